@@ -1,0 +1,52 @@
+# Helpers shared by every library, executable, test and benchmark of the project.
+# Each library lists its sources one per line, so adding a file is a one-line change.
+
+find_program(TOBBLE_CCACHE ccache)
+if(TOBBLE_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${TOBBLE_CCACHE})
+endif()
+
+find_package(Threads REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+
+add_library(tobble_options INTERFACE)
+target_compile_options(tobble_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual
+  -Wnull-dereference -Wimplicit-fallthrough -Wformat=2)
+if(TOBBLE_WERROR)
+  target_compile_options(tobble_options INTERFACE -Werror)
+endif()
+if(TOBBLE_SANITIZE)
+  target_compile_options(tobble_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tobble_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(tobble_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_link_libraries(tobble_options INTERFACE Threads::Threads)
+
+# tobble_library(<target> SOURCES <files...> [DEPS <targets...>])
+# Declares a static library whose headers are included as "<folder>/<file>.h"
+# from the repository root, e.g. #include "engine/base/Delegate.h".
+function(tobble_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_link_libraries(${target} PUBLIC tobble_options ${ARG_DEPS})
+endfunction()
+
+# tobble_test(<target> SOURCES <files...> [DEPS <targets...>])
+# One GoogleTest executable per library; every TEST becomes a ctest case.
+function(tobble_test target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE tobble_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# tobble_bench(<target> SOURCES <files...> [DEPS <targets...>])
+function(tobble_bench target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE tobble_options ${ARG_DEPS})
+endfunction()
