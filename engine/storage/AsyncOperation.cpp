@@ -1,0 +1,13 @@
+#include "engine/storage/AsyncOperation.h"
+
+namespace engine {
+
+void AsyncOperation::Complete() {
+    if (_done) {
+        return;
+    }
+    _done = true;
+    Completed.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Whole-file helpers over the file system. Text is UTF-8: reading drops a byte-order mark,
+// writing never adds one. Every failure is a FileSystemException whose Kind() tells a missing
+// file, an existing target and a full disk apart.
+class File {
+public:
+    // True for an existing regular file (a folder of that name is not a file).
+    static bool Exists(const std::string& path);
+
+    static std::string ReadAllText(const std::string& path);
+    static std::vector<std::uint8_t> ReadAllBytes(const std::string& path);
+
+    // Create or truncate, then write. A crash midway can leave a partial file: use the atomic
+    // forms for anything the player would miss.
+    static void WriteAllText(const std::string& path, std::string_view text);
+    static void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+    // Appends, creating the file when missing.
+    static void AppendAllText(const std::string& path, std::string_view text);
+
+    // Writes a temporary file next to the target, puts it on the disk, then renames it over the
+    // target: afterwards the target holds either the old or the new content, never a mix.
+    static void WriteAllTextAtomic(const std::string& path, std::string_view text);
+    static void WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+
+    // Deleting a file that does not exist is no error; its folder must exist.
+    static void Delete(const std::string& path);
+    // Fails with AlreadyExists when the destination exists and overwrite is false.
+    static void Copy(const std::string& source, const std::string& destination, bool overwrite = false);
+    // Fails with AlreadyExists when the destination exists (never replaces it).
+    static void Move(const std::string& source, const std::string& destination);
+    // Clears read-only and similar restrictions so that the owner can write and delete the file.
+    static void ResetAttributes(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/storage/MemoryStream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/Exceptions.h"
+
+namespace engine {
+
+std::size_t MemoryStream::Read(void* buffer, std::size_t count) {
+    const std::size_t available = _position < _bytes.size() ? _bytes.size() - _position : 0;
+    const std::size_t n = std::min(count, available);
+    if (n > 0) {
+        std::memcpy(buffer, _bytes.data() + _position, n);
+        _position += n;
+    }
+    return n;
+}
+
+void MemoryStream::Write(const void* buffer, std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    if (_position + count > _bytes.size()) {
+        _bytes.resize(_position + count);
+    }
+    std::memcpy(_bytes.data() + _position, buffer, count);
+    _position += count;
+}
+
+void MemoryStream::Seek(std::int64_t position) {
+    if (position < 0) {
+        throw ArgumentOutOfRangeException("position");
+    }
+    _position = static_cast<std::size_t>(position);
+}
+
+}  // namespace engine
