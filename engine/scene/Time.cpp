@@ -1,0 +1,188 @@
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/base/Exceptions.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float DefaultFixedStep = 0.02f;
+constexpr float DefaultMaximumDelta = 0.3333333f;
+// Weight of the newest frame in the smoothed delta.
+constexpr double SmoothingWeight = 0.2;
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+struct Time::State {
+    double delta = 0.0;
+    double unscaledDelta = 0.0;
+    double smoothDelta = 0.0;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    double fixedTime = 0.0;
+    double accumulator = 0.0;
+    float timeScale = 1.0f;
+    float fixedDelta = DefaultFixedStep;
+    float maximumDelta = DefaultMaximumDelta;
+    std::int64_t frameCount = 0;
+    bool inFixedStep = false;
+    bool manualRealtime = false;
+    double manualRealtimeNow = 0.0;
+    Clock::time_point start = Clock::now();
+};
+
+Time::State& Time::S() noexcept {
+    static State state;
+    return state;
+}
+
+float Time::DeltaTime() noexcept {
+    const State& s = S();
+    return s.inFixedStep ? s.fixedDelta : static_cast<float>(s.delta);
+}
+
+float Time::UnscaledDeltaTime() noexcept {
+    const State& s = S();
+    return s.inFixedStep ? s.fixedDelta : static_cast<float>(s.unscaledDelta);
+}
+
+float Time::SmoothDeltaTime() noexcept {
+    return static_cast<float>(S().smoothDelta);
+}
+
+float Time::GameTime() noexcept {
+    return static_cast<float>(GameTimeAsDouble());
+}
+
+double Time::GameTimeAsDouble() noexcept {
+    const State& s = S();
+    return s.inFixedStep ? s.fixedTime : s.time;
+}
+
+float Time::UnscaledTime() noexcept {
+    return static_cast<float>(S().unscaledTime);
+}
+
+double Time::UnscaledTimeAsDouble() noexcept {
+    return S().unscaledTime;
+}
+
+float Time::RealtimeSinceStartup() noexcept {
+    return static_cast<float>(RealtimeSinceStartupAsDouble());
+}
+
+double Time::RealtimeSinceStartupAsDouble() noexcept {
+    const State& s = S();
+    if (s.manualRealtime) {
+        return s.manualRealtimeNow;
+    }
+    return std::chrono::duration<double>(Clock::now() - s.start).count();
+}
+
+float Time::TimeScale() noexcept {
+    return S().timeScale;
+}
+
+void Time::SetTimeScale(float scale) {
+    if (!(scale >= 0.0f)) {
+        throw ArgumentOutOfRangeException("value", "Time scale must be zero or positive.");
+    }
+    S().timeScale = scale;
+}
+
+float Time::FixedDeltaTime() noexcept {
+    return S().fixedDelta;
+}
+
+void Time::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0.0f)) {
+        throw ArgumentOutOfRangeException("value", "The fixed step must be positive.");
+    }
+    S().fixedDelta = seconds;
+}
+
+float Time::FixedTime() noexcept {
+    return static_cast<float>(S().fixedTime);
+}
+
+bool Time::InFixedTimeStep() noexcept {
+    return S().inFixedStep;
+}
+
+float Time::MaximumDeltaTime() noexcept {
+    return S().maximumDelta;
+}
+
+void Time::SetMaximumDeltaTime(float seconds) {
+    if (!(seconds > 0.0f)) {
+        throw ArgumentOutOfRangeException("value", "The maximum delta time must be positive.");
+    }
+    S().maximumDelta = seconds;
+}
+
+std::int64_t Time::FrameCount() noexcept {
+    return S().frameCount;
+}
+
+void Time::UseManualRealtime(bool manual) {
+    State& s = S();
+    if (manual && !s.manualRealtime) {
+        s.manualRealtimeNow = RealtimeSinceStartupAsDouble();
+    }
+    s.manualRealtime = manual;
+}
+
+bool Time::UsesManualRealtime() noexcept {
+    return S().manualRealtime;
+}
+
+void Time::AdvanceManualRealtime(double seconds) {
+    S().manualRealtimeNow += std::max(0.0, seconds);
+}
+
+void Time::Reset() {
+    const bool manual = S().manualRealtime;
+    S() = State();
+    S().manualRealtime = manual;
+}
+
+void Time::BeginFrame(double rawDelta) {
+    State& s = S();
+    rawDelta = std::max(0.0, rawDelta);
+    ++s.frameCount;
+    s.inFixedStep = false;
+    s.unscaledDelta = rawDelta;
+    s.unscaledTime += rawDelta;
+    // The cap bounds game time per frame (and with it the physics steps of a long hitch).
+    s.delta = std::min(rawDelta * s.timeScale, static_cast<double>(s.maximumDelta));
+    s.time += s.delta;
+    s.smoothDelta = s.frameCount == 1 ? s.delta : s.smoothDelta + SmoothingWeight * (s.delta - s.smoothDelta);
+    s.accumulator += s.delta;
+    if (s.manualRealtime) {
+        s.manualRealtimeNow += rawDelta;
+    }
+}
+
+bool Time::TakeFixedStep() {
+    State& s = S();
+    const double step = s.fixedDelta;
+    // A little slack, so a frame delta equal to the step always takes exactly one step.
+    if (s.accumulator + step * 1e-6 < step) {
+        return false;
+    }
+    s.accumulator = std::max(0.0, s.accumulator - step);
+    s.fixedTime += step;
+    s.inFixedStep = true;
+    return true;
+}
+
+void Time::EndFixedStep() {
+    S().inFixedStep = false;
+}
+
+}  // namespace engine

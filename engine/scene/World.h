@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Transform;
+
+// The scene runtime behind the public API: it owns every game object, the scenes, the per-frame
+// dispatch lists and the destruction queues, and applies the life-cycle rules. GameObject,
+// Component, SceneManager, Templates and the frame driver drive it; game code never needs it except
+// to reset between tests (World::Reset).
+class World {
+public:
+    struct SceneData {
+        int handle = 0;
+        std::string name;
+        bool loaded = false;
+        // Dormant scenes hold templates, or a scene while its builder runs: no hooks run there.
+        bool dormant = false;
+        bool survivesLoads = false;
+        bool templates = false;
+        std::vector<GameObject*> roots;
+    };
+
+    static World& Get();
+    // Frees every object and scene without running hooks, empties every queue and restarts ids.
+    static void Reset();
+
+    // --- Objects ---------------------------------------------------------------------------------
+    GameObject* CreateGameObject(std::string name, Transform* parent);
+    GameObject* CreateGameObjectIn(std::string name, int sceneHandle);
+    int NextInstanceId() noexcept { return ++_lastInstanceId; }
+    // The scene new root objects go to: the innermost builder's scene, else the active scene
+    // (an "Untitled" scene is made when none is loaded).
+    int CreationScene();
+    void PushCreationScene(int handle) { _creationScenes.push_back(handle); }
+    void PopCreationScene() { _creationScenes.pop_back(); }
+
+    // --- Scenes ----------------------------------------------------------------------------------
+    SceneData* FindScene(int handle);
+    SceneData& RequireScene(int handle);
+    SceneData& NewScene(std::string name, bool dormant);
+    std::vector<SceneData*> LoadedScenes(bool withSurvivor);
+    int ActiveScene() const noexcept { return _activeScene; }
+    void SetActiveSceneHandle(int handle) noexcept { _activeScene = handle; }
+    int SurvivorScene();
+    int TemplateScene();
+    // Wakes a dormant scene's objects (or keeps a template dormant).
+    void WakeScene(SceneData& scene);
+    void DestroySceneObjects(SceneData& scene);
+    void ForgetScene(int handle);
+
+    // --- Life cycle ------------------------------------------------------------------------------
+    void Attach(GameObject& object, std::unique_ptr<Component> component, std::uint8_t hooks);
+    // Brings a component's hooks in line with its state (wake, enable, disable), once each.
+    void Sync(Component& component);
+    // Recomputes active-in-hierarchy below `object` and syncs every component, parents first.
+    void RefreshHierarchy(GameObject& object);
+    void SetDormant(GameObject& object, bool dormant);
+    void MoveToScene(GameObject& object, int sceneHandle);
+    void DetachFromParentOrScene(GameObject& object);
+    // siblingIndex -1 appends.
+    void AttachToParentOrScene(GameObject& object, Transform* parent, int siblingIndex);
+
+    void RequestDestroy(Object* object, float delay);
+    void DestroyNow(Object* object);
+    // Runs deferred destruction (and delayed destroys that came due); the frame driver's slot.
+    void ProcessDestruction();
+    std::size_t PendingDestroyCount() const noexcept {
+        return _destroyQueue.size() + _delayedDestroys.size();
+    }
+
+    // --- Per-frame dispatch ----------------------------------------------------------------------
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    bool HasPendingStarts() const noexcept { return !_pendingStarts.empty(); }
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    // Every game object of the loaded scenes (and the survivor scene), in hierarchy order.
+    void CollectObjects(bool includeInactive, std::vector<GameObject*>& out);
+
+    std::size_t ObjectCount() const noexcept { return _objects.size(); }
+
+private:
+    enum ListKind { FixedList = 0, UpdateList = 1, LateList = 2 };
+    struct DispatchList {
+        std::vector<Behaviour*> items;
+        std::size_t holes = 0;
+        int walking = 0;
+    };
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double due;
+    };
+
+    World() = default;
+    void AddToLists(Component& component);
+    void RemoveFromLists(Component& component);
+    void Compact(DispatchList& list, ListKind kind);
+    template <class Call>
+    void RunList(ListKind kind, const char* hook, Call call);
+    template <class Send>
+    void SendToBehaviours(const char* hook, Send send);
+    void SetActiveFlags(GameObject& object, bool activeInHierarchy);
+    void SetDormantFlags(GameObject& object, bool dormant);
+    void SetSceneRecursive(GameObject& object, int sceneHandle);
+    void SyncSubtree(GameObject& object);
+    void UnlistSubtree(GameObject& object);
+    void DestroyObjectHierarchy(GameObject& object);
+    void DestroyComponent(Component& component);
+    void FreeGameObject(GameObject& object);
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<std::unique_ptr<SceneData>> _scenes;
+    std::vector<int> _creationScenes;
+    int _activeScene = 0;
+    int _lastSceneHandle = 0;
+    int _survivorScene = 0;
+    int _templateScene = 0;
+    int _lastInstanceId = 0;
+    DispatchList _lists[3];
+    std::vector<Ref<Component>> _pendingStarts;
+    std::vector<Ref<Object>> _destroyQueue;
+    std::vector<DelayedDestroy> _delayedDestroys;
+};
+
+}  // namespace engine
