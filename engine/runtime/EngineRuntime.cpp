@@ -1,0 +1,31 @@
+#include "engine/runtime/EngineRuntime.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/FrameHooks.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+
+namespace {
+bool installed = false;
+}
+
+void EngineRuntime::Install() {
+    if (installed) {
+        return;
+    }
+    installed = true;
+    // Input first: every later slot of the frame reads this frame's touches, buttons and keys.
+    FrameHooks::Add(FramePhase::Input, 0, "Input.BeginFrame", [] {
+        Input::BeginFrame(Time::UnscaledDeltaTime());
+    }).Release();
+    // Asynchronous loads complete on the main thread after the per-frame updates.
+    FrameHooks::Add(FramePhase::AfterUpdate, 10, "Resources.Update", &Resources::Update).Release();
+}
+
+bool EngineRuntime::IsInstalled() {
+    return installed;
+}
+
+}  // namespace engine
