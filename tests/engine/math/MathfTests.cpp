@@ -119,5 +119,19 @@ TEST(MathfTest, SmoothDampRespectsMaxSpeedAndAngles) {
     EXPECT_GT(angle, 350.0f);  // went up through 360, not down through 180
 }
 
+// With the game paused the frame time is 0: a value resting on its target must stay finite and still.
+TEST(MathfTest, SmoothDampWithZeroFrameTimeStaysPut) {
+    struct Case {
+        float current, target, velocity;
+    } cases[] = {{5.0f, 5.0f, 0.0f}, {2.0f, 5.0f, 3.0f}, {-1.0f, 5.0f, 0.0f}};
+    for (const Case& c : cases) {
+        float velocity = c.velocity;
+        const float value = Mathf::SmoothDamp(c.current, c.target, velocity, 0.3f, Mathf::Infinity, 0.0f);
+        EXPECT_EQ(value, c.current);
+        EXPECT_TRUE(std::isfinite(velocity));
+        EXPECT_EQ(velocity, c.velocity);
+    }
+}
+
 }  // namespace
 }  // namespace engine
