@@ -1,0 +1,42 @@
+# Game framework core: engine loops, timers, the global event bus, futures and executors.
+tobble_library(game_core
+  SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/GEvent.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/Threads/FixedThreadsExecutor.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/Threads/SingleThreadExecutor.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Behaviour/ControlLoopBehaviour.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Behaviour/LoopBehaviour.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Futures/DelayFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Futures/FutureBehaviour.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Futures/FutureScenarioFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Futures/FutureUtils.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Futures/SyncLoopFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Futures/UpdateLoopFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Futures/WaitFramesFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Futures/WaitFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Futures/WaitSignalFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoop.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Transit/ControlLoopTransit.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/_Base/DropEvent.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/AppEngine/_Base/DroppableItemBase.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/Coroutine/CoroutineFutureBase.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/Future.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/FutureBase.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/ThreadSafeFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/Util/CompositeFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/Util/FutureGroupBase.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/Util/FutureQueue.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/Util/FutureScenario.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/Util/SemaphoreFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/Util/SequenceFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/Util/ThreadSafe/FutureWatcher.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Events/CollisionEvents.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Events/CommonEvents.cpp
+  DEPS
+    engine_base
+    engine_math
+)
