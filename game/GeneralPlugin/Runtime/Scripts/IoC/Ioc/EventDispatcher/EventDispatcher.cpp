@@ -1,0 +1,22 @@
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/EventDispatcher/EventDispatcher.h"
+
+namespace Modules::General::Ioc {
+
+namespace {
+
+std::unique_ptr<EventAggregator>& Holder() {
+    static std::unique_ptr<EventAggregator> aggregator = std::make_unique<EventAggregator>();
+    return aggregator;
+}
+
+}  // namespace
+
+EventAggregator& EventDispatcher::Aggregator() {
+    return *Holder();
+}
+
+void EventDispatcher::Reset() {
+    Holder() = std::make_unique<EventAggregator>();
+}
+
+}  // namespace Modules::General::Ioc

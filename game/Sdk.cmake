@@ -1,0 +1,45 @@
+# SDK runtime: service container, locator, event aggregator, diagnostics, singletons and contracts.
+set(_sdk ${CMAKE_CURRENT_SOURCE_DIR}/GeneralPlugin/Runtime/Scripts)
+tobble_library(game_sdk
+  SOURCES
+    ${_sdk}/Abstraction/AbTestPopupData.cpp
+    ${_sdk}/Abstraction/ModulesSamplingAbTestData.cpp
+    ${_sdk}/Abstraction/PrivacyPopupContentTexts.cpp
+    ${_sdk}/Abstraction/PurchaseData.cpp
+    ${_sdk}/Abstraction/SamplingAbTestData.cpp
+    ${_sdk}/Debug/BuildInfo.cpp
+    ${_sdk}/Debug/TypeNameHelper.cpp
+    ${_sdk}/HelperClasses/AuxiliaryCode/AutoSingletonsRoot.cpp
+    ${_sdk}/IoC/Assertions/Assert.cpp
+    ${_sdk}/IoC/Assertions/AssertionException.cpp
+    ${_sdk}/IoC/Assertions/ExceptionExtensions.cpp
+    ${_sdk}/IoC/Ioc/EventAggregator/ComplexSubscriberDescriptor.cpp
+    ${_sdk}/IoC/Ioc/EventAggregator/EventAggregator.cpp
+    ${_sdk}/IoC/Ioc/EventAggregator/EventHandlerAdapters.cpp
+    ${_sdk}/IoC/Ioc/EventAggregator/EventTask.cpp
+    ${_sdk}/IoC/Ioc/EventAggregator/EventType.cpp
+    ${_sdk}/IoC/Ioc/EventDispatcher/EventDispatcher.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/AnyPtr.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/CallSiteChain.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/CallSiteFactory.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/CallSiteResolver.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/ConstructorInfo.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/FluentDescriptorBase.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/ServiceContainer.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/ServiceContainerOptions.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/ServiceDescriptor.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/ServiceEntity.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/ServiceEntityCollection.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/ServiceFactory.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/ServiceFluentDescriptor.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/ServiceFluentDescriptorExtensions.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/ServiceProviderEngine.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/ServiceProviderEngineScope.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/ServiceProviderExtension.cpp
+    ${_sdk}/IoC/Ioc/ServiceContainer/Type.cpp
+    ${_sdk}/IoC/Services.cpp
+  DEPS
+    engine_base
+    engine_scene
+    engine_storage
+)
