@@ -1,6 +1,8 @@
 #include "engine/runtime/EngineRuntime.h"
 
+#include "engine/async/MainThreadQueue.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebRequestTransport.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Resources.h"
@@ -22,6 +24,8 @@ void EngineRuntime::Install() {
     }).Release();
     // Asynchronous loads complete on the main thread after the per-frame updates.
     FrameHooks::Add(FramePhase::AfterUpdate, 10, "Resources.Update", &Resources::Update).Release();
+    // Finished web requests call their owners back on the main thread, like every other result.
+    WebRequestTransport::Shared().SetMainThreadPoster(&MainThreadQueue::Post);
 }
 
 bool EngineRuntime::IsInstalled() {

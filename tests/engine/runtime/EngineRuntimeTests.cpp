@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <thread>
 #include <vector>
 
+#include "engine/base/Thread.h"
 #include "engine/input/Input.h"
+#include "engine/net/WebRequest.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/scene/ComponentT.h"
 #include "engine/scene/FrameHooks.h"
@@ -47,6 +53,27 @@ TEST_F(EngineRuntimeTest, InstallingTwiceAddsNoSecondHook) {
     EngineRuntime::Install();
     EXPECT_EQ(FrameHooks::Count(FramePhase::Input), before);
     EXPECT_TRUE(EngineRuntime::IsInstalled());
+}
+
+TEST_F(EngineRuntimeTest, WebRequestsCompleteOnTheMainThreadDuringAFrame) {
+    const std::string path = ::testing::TempDir() + "runtime_web_request.txt";
+    std::ofstream(path) << "hello";
+    auto request = WebRequest::Get("file://" + path);
+    int calls = 0;
+    bool onMain = false;
+    request->SetCompletionCallback([&] {
+        ++calls;
+        onMain = Thread::IsMainThread();
+    });
+    request->Send();
+    for (int frame = 0; frame < 500 && calls == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        RunFrame();
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(onMain);
+    EXPECT_EQ(request->Text(), "hello");
+    std::remove(path.c_str());
 }
 
 }  // namespace
