@@ -1,5 +1,8 @@
 #include "engine/runtime/EngineRuntime.h"
 
+#include "engine/anim/animator/AnimatorController.h"
+#include "engine/anim/skeletal/SkeletonData.h"
+#include "engine/anim/timeline/TimelineContent.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequestTransport.h"
@@ -26,6 +29,10 @@ void EngineRuntime::Install() {
     FrameHooks::Add(FramePhase::AfterUpdate, 10, "Resources.Update", &Resources::Update).Release();
     // Finished web requests call their owners back on the main thread, like every other result.
     WebRequestTransport::Shared().SetMainThreadPoster(&MainThreadQueue::Post);
+    // Timelines, rigs and animator controllers are content loaded by resource path.
+    TimelineContent::RegisterLoader();
+    skeletal::SkeletonData::RegisterLoader();
+    AnimatorController::RegisterLoader();
 }
 
 bool EngineRuntime::IsInstalled() {
