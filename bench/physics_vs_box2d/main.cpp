@@ -1,0 +1,125 @@
+// Steps the arena (walls, a twelve-part ragdoll, N items) 600 times through the engine's physics
+// layer and as raw Box2D calls, five times each, and prints the median cost of a step for both.
+//   physics_vs_box2d [--items N] [--asleep]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+
+#include "bench/physics_vs_box2d/Arena.h"
+
+namespace {
+
+constexpr int Steps = 600;
+constexpr int Repetitions = 5;
+constexpr int MaxSettleSteps = 20000;
+
+struct Options {
+    int items = 200;
+    bool asleep = false;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--items") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long items = std::strtol(argv[++i], &end, 10);
+            if (end == nullptr || *end != '\0' || items < 0 || items > 100000) {
+                return false;
+            }
+            options.items = static_cast<int>(items);
+        } else if (std::strcmp(argv[i], "--asleep") == 0) {
+            options.asleep = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Microseconds per step over steps 2..600 (the first step pays for the first contacts and caches).
+double lastPoseSum = 0.0;
+
+double TimeOnce(const std::function<std::unique_ptr<bench::Arena>()>& make, bool asleep, int& settleSteps) {
+    std::unique_ptr<bench::Arena> arena = make();
+    settleSteps = 0;
+    if (asleep) {
+        while (!arena->AllAsleep() && settleSteps < MaxSettleSteps) {
+            arena->Step();
+            ++settleSteps;
+        }
+    }
+    arena->Step();
+    const auto start = std::chrono::steady_clock::now();
+    for (int step = 1; step < Steps; ++step) {
+        arena->Step();
+    }
+    const auto stop = std::chrono::steady_clock::now();
+    // The two worlds must end in the same state for the comparison to mean anything.
+    double poseSum = 0.0;
+    for (const b2Body* body = arena->Box2DWorld().GetBodyList(); body != nullptr; body = body->GetNext()) {
+        poseSum += body->GetPosition().x + 2.0 * body->GetPosition().y + 3.0 * body->GetAngle();
+    }
+    lastPoseSum = poseSum;
+    return std::chrono::duration<double, std::micro>(stop - start).count() / (Steps - 1);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: physics_vs_box2d [--items N] [--asleep]\n");
+        return 2;
+    }
+    const bench::ArenaScene scene = bench::ArenaScene::Make(options.items);
+    std::vector<double> engineTimes;
+    std::vector<double> rawTimes;
+    for (int rep = 0; rep < Repetitions; ++rep) {
+        int engineSettle = 0;
+        int rawSettle = 0;
+        double engineSum = 0.0;
+        double rawSum = 0.0;
+        // Alternate which side runs first, so neither always meets a warm (or cold) machine.
+        auto runEngine = [&] {
+            engineTimes.push_back(
+                TimeOnce([&] { return bench::MakeEngineArena(scene); }, options.asleep, engineSettle));
+            engineSum = lastPoseSum;
+        };
+        auto runRaw = [&] {
+            rawTimes.push_back(
+                TimeOnce([&] { return bench::MakeRawArena(scene); }, options.asleep, rawSettle));
+            rawSum = lastPoseSum;
+        };
+        if (rep % 2 == 0) {
+            runEngine();
+            runRaw();
+        } else {
+            runRaw();
+            runEngine();
+        }
+        std::printf(
+            "repetition %d: engine %.2f us (settled in %d steps), raw %.2f us (settled in %d steps), %s\n",
+            rep + 1, engineTimes.back(), engineSettle, rawTimes.back(), rawSettle,
+            engineSum == rawSum ? "same final poses" : "final poses differ");
+    }
+    const double engineUs = Median(engineTimes);
+    const double rawUs = Median(rawTimes);
+    std::printf("items %d, %s\n", options.items, options.asleep ? "asleep" : "awake");
+    std::printf("engine_us_per_step %.3f\n", engineUs);
+    std::printf("raw_us_per_step %.3f\n", rawUs);
+    std::printf("ratio %.3f\n", rawUs > 0.0 ? engineUs / rawUs : 0.0);
+    return 0;
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics2d/ContactFilter2D.h"
+#include "engine/physics2d/NotCopied.h"
+#include "engine/physics2d/PhysicsMaterial2D.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Ref.h"
+
+class b2Body;
+class b2Fixture;
+class b2Shape;
+struct b2Transform;
+
+namespace engine {
+
+class Rigidbody2D;
+class IContactListener2D;
+struct ContactPoint2D;
+
+// The base of every 2D shape on an object. While the object is active and the collider enabled it
+// has fixtures in the world: on the body of the nearest Rigidbody2D at or above its object, or on a
+// static body of its own when there is none. Its layer is the object's layer (read before each
+// step). A disabled or inactive collider has no fixtures, so it neither collides nor is found.
+// Subclasses describe their shapes in the object's local space; this class places them on the body.
+class Collider2D : public Behaviour {
+public:
+    ~Collider2D() override;
+
+    bool IsTrigger() const noexcept { return _isTrigger; }
+    void SetIsTrigger(bool trigger);
+    const Vector2& Offset() const noexcept { return _offset; }
+    void SetOffset(const Vector2& offset);
+    float Density() const noexcept { return _density; }
+    void SetDensity(float density);
+
+    const std::shared_ptr<PhysicsMaterial2D>& SharedMaterial() const noexcept { return _material; }
+    void SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material);
+    // The values in force: the collider's material, else its body's, else the defaults.
+    float Friction() const;
+    float Bounciness() const;
+
+    // The body this collider moves with (nullptr for a static collider without one).
+    Rigidbody2D* AttachedRigidbody() const noexcept;
+    // World-space box around the shapes (zero size at the object's position when not in the world).
+    Bounds GetBounds() const;
+    bool OverlapPoint(const Vector2& point) const;
+    // The nearest point of the shapes to the position (the position itself when inside).
+    Vector2 ClosestPoint(const Vector2& position) const;
+
+    bool IsTouching(const Collider2D& other) const;
+    bool IsTouchingLayers(LayerMask mask = LayerMask::Everything()) const;
+    // Touching any collider the filter lets through.
+    bool IsTouching(const ContactFilter2D& filter) const;
+    std::size_t GetContacts(std::span<Collider2D*> results) const;
+    std::size_t GetContacts(const ContactFilter2D& filter, std::span<Collider2D*> results) const;
+    std::size_t GetContacts(std::span<ContactPoint2D> results) const;
+    // Colliders whose shapes overlap this one's now (by geometry, whatever the layer matrix says).
+    std::size_t Overlap(const ContactFilter2D& filter, std::span<Collider2D*> results) const;
+
+    // --- Life cycle ------------------------------------------------------------------------------
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // --- Physics layer ---------------------------------------------------------------------------
+    std::span<b2Fixture* const> Fixtures() const noexcept { return {_state->fixtures}; }
+    b2Body* B2Body() const noexcept { return _state->body; }
+    // Rebuilds the fixtures from the current shape and attachment (after a shape change or when the
+    // body under it appears or goes away).
+    void Rebuild();
+    void DestroyFixtures();
+    // Drops the links to a body that is going away without touching Box2D.
+    void ForgetBody() noexcept;
+    void ForgetFixture(b2Fixture* fixture) noexcept;
+    // The body this collider should move with: the nearest live Rigidbody2D at or above its object.
+    Rigidbody2D* ResolveBody() const;
+    // Before each step (colliders with a static body of their own): follows the transform, the
+    // layer and the listeners.
+    void BeforeStep();
+    // Notices a change of the object's layer (live contacts are filtered again) and of its contact
+    // listeners. Called for the colliders of awake bodies after each step.
+    void RefreshState();
+    // Components to call for this collider's contacts (own object, then the body's object).
+    struct Listener {
+        IContactListener2D* target;
+        Ref<Object> alive;  // the component behind it, to skip one destroyed by an earlier handler
+    };
+    std::span<const Listener> Listeners();
+    std::size_t& RegistryIndex() noexcept { return _state->registry; }
+    std::size_t& ListenIndex() noexcept { return _state->listenIndex; }
+    void ApplyMaterial();
+
+protected:
+    Collider2D() = default;
+    Collider2D(const Collider2D&) = default;
+
+    // Receives the shapes in body space.
+    class ShapeSink {
+    public:
+        virtual ~ShapeSink() = default;
+        virtual void Add(const b2Shape& shape) = 0;
+    };
+    // Maps the object's local points into the space of the body the fixtures go on.
+    class LocalToBody {
+    public:
+        Vector2 Point(const Vector2& local) const;
+        // A length in local space scaled like the object (largest axis scale).
+        float Length(float local) const;
+        Vector2 scaleXY{1.0f, 1.0f};
+        float cosA = 1.0f;
+        float sinA = 0.0f;
+        Vector2 translation;
+    };
+    // Subclasses emit their shapes (offset already included by them) through the mapping.
+    virtual void BuildShapes(const LocalToBody& map, ShapeSink& sink) const = 0;
+    // Subclasses call this after a change of their shape.
+    void ShapeChanged() { Rebuild(); }
+
+private:
+    struct State {
+        b2Body* body = nullptr;
+        b2Body* ownBody = nullptr;
+        Rigidbody2D* attached = nullptr;
+        std::vector<b2Fixture*> fixtures;
+        std::size_t registry = static_cast<std::size_t>(-1);
+        int layer = 0;
+        std::vector<Listener> listeners;
+        std::size_t listenedOwnCount = static_cast<std::size_t>(-1);
+        std::size_t listenedBodyCount = 0;
+        const GameObject* listenedBodyObject = nullptr;
+        std::size_t listenIndex = static_cast<std::size_t>(-1);
+        bool building = false;
+    };
+
+    bool InWorld() const noexcept;
+    void Attach();
+    void CreateFixtures();
+    LocalToBody BodyMapping() const;
+    void RefreshListeners();
+
+    bool _isTrigger = false;
+    Vector2 _offset;
+    float _density = 1.0f;
+    std::shared_ptr<PhysicsMaterial2D> _material;
+    NotCopied<State> _state;
+};
+
+}  // namespace engine
