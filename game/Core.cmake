@@ -34,9 +34,25 @@ tobble_library(game_core
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/Util/SemaphoreFuture.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/Util/SequenceFuture.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Basement/ZuvekFramework/Futures/Util/ThreadSafe/FutureWatcher.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/EasingFunctions/EasingFunction.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Events/CollisionEvents.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Events/CommonEvents.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Futures/AngleShakeFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Futures/CanvasAlphaFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Futures/ColorTargetFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Futures/LinearFloatParameterFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Futures/LinearShakeFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Futures/LocalRotationFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Futures/ScaleTransformAnimationCurveFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Futures/ScaleTransformEasingFunctionFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Futures/TranslateAnchoredPositionEasingFunctionFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Futures/TranslatePositionAnimationCurveFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Futures/TranslatePositionEasingFunctionFuture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/BusinessLogic/Utils/NodeData.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Effects/AnimationCurveLibrary/DynamicData.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Utils/Common/Utils/RndUtils.cpp
   DEPS
     engine_base
     engine_math
+    engine_scene
 )

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <random>
+#include <span>
+#include <vector>
+
+namespace Utils::Common::Utils {
+
+// Random elements from a generator of its own, apart from the engine's global one (so reseeding that
+// one does not change these picks). Main thread only.
+class RndUtils {
+public:
+    // The default of T for an empty collection, the only element without a draw, else a uniform pick.
+    template <class T>
+    static T RandomVal(std::span<const T> args) {
+        if (args.empty()) {
+            return T{};
+        }
+        if (args.size() == 1) {
+            return args[0];
+        }
+        std::uniform_int_distribution<std::size_t> index(0, args.size() - 1);
+        return args[index(Rnd())];
+    }
+
+    template <class T>
+    static T RandomVal(const std::vector<T>& args) {
+        return RandomVal(std::span<const T>(args));
+    }
+
+private:
+    // Made on first use, seeded from the system's entropy source.
+    static std::mt19937& Rnd();
+};
+
+}  // namespace Utils::Common::Utils
