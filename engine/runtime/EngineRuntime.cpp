@@ -4,8 +4,10 @@
 #include "engine/anim/skeletal/SkeletonData.h"
 #include "engine/anim/timeline/TimelineContent.h"
 #include "engine/async/MainThreadQueue.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequestTransport.h"
+#include "engine/runtime/AudioTimeline.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Resources.h"
@@ -33,6 +35,9 @@ void EngineRuntime::Install() {
     TimelineContent::RegisterLoader();
     skeletal::SkeletonData::RegisterLoader();
     AnimatorController::RegisterLoader();
+    // Clip and mixer loaders and the audio update, before anything loads a sound.
+    AudioSystem::Install();
+    AudioTimeline::Install();
 }
 
 bool EngineRuntime::IsInstalled() {
