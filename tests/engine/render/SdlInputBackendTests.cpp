@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/render_sdl/SdlInputBackend.h"
+
+namespace engine {
+namespace {
+
+// Window of 200 x 100 logical pixels drawn at twice the density.
+class SdlInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Input::Reset();
+        backend.SetSizes(200, 100, 400, 200);
+    }
+    void TearDown() override { Input::Reset(); }
+
+    void Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
+        }
+        backend.HandleEvent(e);
+    }
+    void Key(SDL_Keycode key, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = key;
+        backend.HandleEvent(e);
+    }
+    static void Frame() { Input::BeginFrame(0.02f); }
+
+    SdlInputBackend backend;
+};
+
+TEST_F(SdlInput, MouseIsFingerZeroInBottomLeftPixels) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 50, 25);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 150));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    Mouse(SDL_MOUSEMOTION, 60, 25);
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    Mouse(SDL_MOUSEBUTTONUP, 60, 25);
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(SdlInput, LeftCtrlAddsASecondFingerMirroredAroundTheCentre) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 50, 25);
+    Key(SDLK_LCTRL, true);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(1).position, Vector2(300, 50));
+    Mouse(SDL_MOUSEMOTION, 100, 50);  // to the centre: both fingers meet
+    Frame();
+    EXPECT_EQ(Input::GetTouch(1).position, Vector2(200, 100));
+    Key(SDLK_LCTRL, false);
+    Frame();
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+}
+
+TEST_F(SdlInput, ArrowsTiltAndEscapeIsTheBackKey) {
+    Key(SDLK_RIGHT, true);
+    Frame();
+    EXPECT_GT(Input::Acceleration().x, 0.3f);
+    EXPECT_LT(Input::Acceleration().z, 0.0f);
+    Key(SDLK_RIGHT, false);
+    Key(SDLK_ESCAPE, true);
+    Frame();
+    EXPECT_EQ(Input::Acceleration(), Vector3(0, 0, -1));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/FullScreenQuad.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render_sdl/GlRenderDevice.h"
+#include "engine/render_sdl/SdlWindow.h"
+#include "tests/engine/render/RenderFixture.h"
+#include "tests/engine/render/XvfbDisplay.h"
+
+// SDL's D-Bus set-up and Mesa's driver keep allocations until exit on purpose (and Mesa unloads its
+// driver, so they cannot be matched by module in a suppression). While a window is open, leak
+// tracking is off; the window suite's other tests and every other suite are checked as usual.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
+namespace engine::testing {
+namespace {
+
+constexpr const char* ReferencePath = "tests/engine/render/data/scene_reference.png";
+
+// A real window on a private X server, drawing through OpenGL on Mesa's software renderer.
+class Window : public SceneFixture {
+protected:
+    static void SetUpTestSuite() { display = std::make_unique<XvfbDisplay>(); }
+    static void TearDownTestSuite() { display.reset(); }
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        if (!display->Ok()) {
+            GTEST_SKIP() << "Xvfb is not available";
+        }
+        SortingLayer::Reset();
+        SdlWindow::Options options;
+        options.width = 120;
+        options.height = 200;
+        options.vsync = false;
+        if (__lsan_disable != nullptr) {
+            __lsan_disable();
+            leakTrackingOff = true;
+        }
+        window = SdlWindow::Open(options);
+        ASSERT_NE(window, nullptr) << "no GL 3.3 window on " << display->Name();
+        window->SetReadBack(true);
+    }
+    void TearDown() override {
+        window.reset();
+        if (leakTrackingOff) {
+            __lsan_enable();
+        }
+        RenderSystem::Reset();
+        Screen::Reset();
+        SceneFixture::TearDown();
+    }
+
+    static std::shared_ptr<Sprite> ShapeSprite(SpriteShapeKind kind, int w, int h, Color color,
+                                               bool filled = true, float outline = 3.0f) {
+        SpriteShape shape;
+        shape.kind = kind;
+        shape.width = w;
+        shape.height = h;
+        shape.color = color;
+        shape.filled = filled;
+        shape.outlineWidth = outline;
+        return shape.Rasterise();
+    }
+
+    // The test scene: shapes, a masked sprite, a line, a trail, particles, and the whole view
+    // drawn into a render texture and shown through a tinting post effect.
+    static void BuildScene() {
+        constexpr int PostLayer = 8;
+        GameObject* eye = Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->GetTransform().SetPosition({0, 0, -10});
+        auto* main = eye->AddComponent<Camera>();
+        main->SetBackgroundColor(Color(0.1f, 0.1f, 0.2f, 1.0f));
+        main->SetCullingMask(~(1 << PostLayer));
+        auto target =
+            RenderTexture::Create(Screen::Width(), Screen::Height(), 24, RenderTextureFormat::ARGBHalf);
+        main->SetTargetTexture(target);
+
+        GameObject* postEye = Create("Post Camera");
+        postEye->GetTransform().SetPosition({0, 0, -10});
+        auto* post = postEye->AddComponent<Camera>();
+        post->SetCullingMask(1 << PostLayer);
+        post->SetDepth(1.0f);
+        GameObject* quad = Create("Post Quad");
+        quad->SetLayer(PostLayer);
+        auto material = Material::Create(Shader::PostTint);
+        material->SetMainTexture(target);
+        material->SetColor(Color(1.0f, 0.8f, 0.6f, 1.0f));
+        material->SetFloat("_Intensity", 0.75f);
+        quad->AddComponent<FullScreenQuad>()->SetSharedMaterial(material);
+
+        auto* frame = Create("Frame")->AddComponent<SpriteRenderer>();
+        frame->SetSprite(
+            ShapeSprite(SpriteShapeKind::Rectangle, 280, 480, Color(0.9f, 0.9f, 0.9f), false, 12.0f));
+        GameObject* body = Create("Body");
+        body->GetTransform().SetPosition({-0.8f, -1.0f, 0});
+        body->GetTransform().SetEulerAngles({0, 0, 20});
+        body->AddComponent<SpriteRenderer>()->SetSprite(
+            ShapeSprite(SpriteShapeKind::Capsule, 60, 160, Color(1, 0.5f, 0.2f)));
+        auto* head = AddTo("Head", {-0.3f, 1.2f, 0})->AddComponent<SpriteRenderer>();
+        head->SetSprite(ShapeSprite(SpriteShapeKind::Circle, 80, 80, Color(1, 0.85f, 0.6f)));
+        head->SetFlipX(true);
+        head->SetSortingOrder(2);
+
+        GameObject* lens = AddTo("Lens", {1.0f, 2.5f, 0});
+        lens->AddComponent<SpriteMask>()->SetSprite(
+            ShapeSprite(SpriteShapeKind::Circle, 100, 100, Color::White()));
+        auto* striped = lens->AddComponent<SpriteRenderer>();
+        striped->SetSprite(ShapeSprite(SpriteShapeKind::Rectangle, 200, 40, Color(0.2f, 0.7f, 1.0f)));
+        striped->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+
+        auto* beam = AddTo("Beam", {})->AddComponent<LineRenderer>();
+        beam->SetPositionCount(3);
+        const Vector3 points[3] = {{-1.2f, -3.5f, 0}, {0.0f, -2.5f, 0}, {1.2f, -3.5f, 0}};
+        beam->SetPositions(points);
+        beam->SetWidthMultiplier(0.15f);
+        beam->SetStartColor(Color::Yellow());
+        beam->SetEndColor(Color::Red());
+
+        GameObject* comet = AddTo("Comet", {-1.0f, 3.0f, 0});
+        auto* trail = comet->AddComponent<TrailRenderer>();
+        trail->SetTime(1.0f);
+        trail->SetWidthMultiplier(0.2f);
+        trail->SetMinVertexDistance(0.01f);
+        trail->SetStartColor(Color::Green());
+        trail->SetEndColor(Color(0, 1, 0, 0));
+
+        GameObject* sparks = AddTo("Sparks", {1.0f, -1.0f, 0});
+        sparks->SetActive(false);
+        auto* particles = sparks->AddComponent<ParticleSystem>();
+        particles->Main().startLifetime = 10.0f;
+        particles->Main().startSpeed = MinMaxCurve(0.5f, 1.5f);
+        particles->Main().startSize = 0.3f;
+        particles->Main().startColor = MinMaxGradient(Color::Magenta(), Color::Cyan());
+        particles->Shape().shapeType = ParticleSystemShapeType::Circle;
+        particles->Emission().rateOverTime = 0.0f;
+        particles->Emission().bursts = {{0.0f, 12.0f}};
+        sparks->SetActive(true);
+    }
+    static GameObject* AddTo(const char* name, const Vector3& position) {
+        GameObject* object = Create(name);
+        object->GetTransform().SetPosition(position);
+        return object;
+    }
+
+    static inline std::unique_ptr<XvfbDisplay> display;
+    std::unique_ptr<SdlWindow> window;
+    bool leakTrackingOff = false;
+};
+
+TEST_F(Window, TestSceneMatchesTheReferenceScreenshot) {
+    BuildScene();
+    GameObject* comet = GameObject::Find("Comet");
+    for (int i = 0; i < 20; ++i) {
+        comet->GetTransform().SetPosition({-1.5f + i * 0.1f, 3.0f + 0.03f * i, 0});
+        RunFrame();
+    }
+    const std::string shot = (std::filesystem::temp_directory_path() / "tobble_scene.png").string();
+    ASSERT_TRUE(RenderSystem::SaveScreenshot(shot));
+    DecodedImage actual;
+    ASSERT_TRUE(ImageCodec::ReadPng(shot, actual));
+    EXPECT_EQ(actual.width, 120);
+    EXPECT_EQ(actual.height, 200);
+
+    if (std::getenv("TOBBLE_UPDATE_REFERENCE") != nullptr) {
+        std::filesystem::copy_file(shot, ReferencePath, std::filesystem::copy_options::overwrite_existing);
+    }
+    DecodedImage reference;
+    ASSERT_TRUE(ImageCodec::ReadPng(ReferencePath, reference)) << "missing " << ReferencePath;
+    ASSERT_EQ(actual.pixels.size(), reference.pixels.size());
+    int off = 0;
+    int worst = 0;
+    for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+        const Color32 a = actual.pixels[i];
+        const Color32 b = reference.pixels[i];
+        const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        worst = std::max(worst, d);
+        off += d > 8 ? 1 : 0;
+    }
+    // Rasterisers may differ by a rounding step on edges; anything wider is a real change.
+    EXPECT_LE(off, static_cast<int>(actual.pixels.size() / 200)) << "worst channel difference " << worst;
+    // The tint shows: the background is no longer its plain colour.
+    const Color32 corner = actual.pixels[0];
+    EXPECT_NE(corner, Color32(Color(0.1f, 0.1f, 0.2f, 1.0f)));
+}
+
+TEST_F(Window, ResizingKeepsTheArenaHeightAndClosingQuits) {
+    GameObject* eye = Create("Main Camera");
+    eye->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    RunFrame();
+    EXPECT_EQ(Screen::Width(), 120);
+    SDL_SetWindowSize(window->Handle(), 300, 200);
+    for (int i = 0; i < 300 && Screen::Width() != 300; ++i) {
+        SDL_Delay(10);
+        RunFrame();
+    }
+    EXPECT_EQ(Screen::Width(), 300);
+    EXPECT_EQ(Screen::Height(), 200);
+    EXPECT_FLOAT_EQ(camera->Aspect(), 1.5f);
+    EXPECT_NEAR(camera->WorldToScreenPoint({0, 5, 0}).y, 200.0f, 1e-3f);
+
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(window->Handle());
+    SDL_PushEvent(&close);
+    EXPECT_FALSE(Application::IsQuitting());
+    RunFrame();
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+}  // namespace
+}  // namespace engine::testing
