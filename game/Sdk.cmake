@@ -1,5 +1,7 @@
-# SDK runtime: service container, locator, event aggregator, diagnostics, singletons and contracts.
+# SDK runtime: service container, locator, event aggregator, diagnostics, singletons and contracts;
+# start-up queue, services initializer, scheduler, statistics, collection helpers.
 set(_sdk ${CMAKE_CURRENT_SOURCE_DIR}/GeneralPlugin/Runtime/Scripts)
+set(_sdk_runtime ${CMAKE_CURRENT_SOURCE_DIR}/GeneralPlugin/Runtime)
 tobble_library(game_sdk
   SOURCES
     ${_sdk}/Abstraction/AbTestPopupData.cpp
@@ -7,9 +9,14 @@ tobble_library(game_sdk
     ${_sdk}/Abstraction/PrivacyPopupContentTexts.cpp
     ${_sdk}/Abstraction/PurchaseData.cpp
     ${_sdk}/Abstraction/SamplingAbTestData.cpp
+    ${_sdk}/Android/PlatformInfo.cpp
     ${_sdk}/Debug/BuildInfo.cpp
     ${_sdk}/Debug/TypeNameHelper.cpp
     ${_sdk}/HelperClasses/AuxiliaryCode/AutoSingletonsRoot.cpp
+    ${_sdk}/InitilzationQueue/InitializationQueue.cpp
+    ${_sdk}/InitilzationQueue/InitializationQueueConfiguration.cpp
+    ${_sdk}/InitilzationQueue/SdkServiceClasses.cpp
+    ${_sdk}/InitilzationQueue/ServiceClassRegistry.cpp
     ${_sdk}/IoC/Assertions/Assert.cpp
     ${_sdk}/IoC/Assertions/AssertionException.cpp
     ${_sdk}/IoC/Assertions/ExceptionExtensions.cpp
@@ -38,8 +45,25 @@ tobble_library(game_sdk
     ${_sdk}/IoC/Ioc/ServiceContainer/ServiceProviderExtension.cpp
     ${_sdk}/IoC/Ioc/ServiceContainer/Type.cpp
     ${_sdk}/IoC/Services.cpp
+    ${_sdk}/ServiceInitializer/ServicesInitializer.cpp
+    ${_sdk}/Storage/CustomPreferences.cpp
+    ${_sdk_runtime}/Statistics/StatisticsManager.cpp
+    ${_sdk_runtime}/ZkScripts/Scheduler.cpp
+    ${_sdk_runtime}/ZkScripts/SchedulerTask.cpp
   DEPS
     engine_base
     engine_scene
     engine_storage
+)
+
+# The start-up queue's sample services (not part of the game's configuration).
+set(_sdk_samples ${_sdk_runtime}/Samples/InitializationQueue)
+tobble_library(game_sdk_samples
+  SOURCES
+    ${_sdk_samples}/ServiceA.cpp
+    ${_sdk_samples}/ServiceB.cpp
+    ${_sdk_samples}/ServiceC.cpp
+    ${_sdk_samples}/TestInitializationQueue.cpp
+  DEPS
+    game_sdk
 )

@@ -1,0 +1,22 @@
+#include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Asset/AssetQueue.h"
+
+#include "engine/base/Exceptions.h"
+
+namespace Modules::General::HelperClasses {
+
+AssetQueue::AssetQueue(int capacity) {
+    if (capacity < 0) {
+        throw engine::ArgumentOutOfRangeException("capacity", "Non-negative number required.");
+    }
+}
+
+std::shared_ptr<Asset> AssetQueue::Dequeue() {
+    if (!IsReady()) {
+        return nullptr;
+    }
+    std::shared_ptr<Asset> first = std::move(queue.front());
+    queue.pop_front();
+    return first;
+}
+
+}  // namespace Modules::General::HelperClasses

@@ -1,0 +1,167 @@
+#include "game/GeneralPlugin/Runtime/Scripts/Utilities/CSVReader.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/base/Exceptions.h"
+#include "engine/storage/ApplicationPaths.h"
+#include "engine/storage/File.h"
+#include "engine/storage/Path.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
+
+namespace Modules::General::Utilities {
+
+namespace {
+
+constexpr std::string_view TextTablesFolder = "Assets/Resources/Texts/";
+constexpr std::string_view TextTableExtension = ".csv";
+constexpr std::string_view LineEnd = "\n";
+
+// Left to right, without overlaps, as a plain text replace does.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, start)) {
+        result.append(text.substr(start, found - start));
+        result.append(to);
+        start = found + from.size();
+    }
+    result.append(text.substr(start));
+    return result;
+}
+
+void RequirePlainFileName(std::string_view fileName) {
+    const bool plain = !fileName.empty() && fileName != "." && fileName.find("..") == std::string_view::npos &&
+                       fileName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    if (!plain) {
+        throw engine::ArgumentException("The file name must be a plain name without folders.", "fileName");
+    }
+}
+
+void RequireSingleLine(std::string_view text, const char* paramName) {
+    if (text.find_first_of("\r\n") != std::string_view::npos) {
+        throw engine::ArgumentException("A table field cannot hold a line break.", paramName);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CSVReader::SplitCsvGridByRows(std::string_view text) {
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        const std::string_view row = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (row.find(COMMENT_KEY) == std::string_view::npos) {
+            rows.emplace_back(row);
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return rows;
+}
+
+std::vector<std::string> CSVReader::SplitCsvLine(std::string_view row) {
+    const std::string line = ReplaceAll(row, "\"\"", "\"");
+    std::vector<std::string> fields;
+    const std::size_t length = line.size();
+    std::size_t fieldStart = 0;
+    bool lastWasBoundary = false;
+    for (std::size_t i = 0; i < length; ++i) {
+        lastWasBoundary = line[i] == ',' && (i == 0 || line[i - 1] != '"');
+        if (!lastWasBoundary) {
+            continue;
+        }
+        if (i + 1 == length) {
+            // A trailing comma stays with the last field instead of opening an empty one.
+            fields.push_back(line.substr(fieldStart));
+        } else {
+            fields.push_back(line.substr(fieldStart, i - fieldStart));
+            fieldStart = i + 1;
+        }
+    }
+    if (length > 0 && !lastWasBoundary) {
+        fields.push_back(line.substr(fieldStart));
+    }
+    for (std::string& field : fields) {
+        if (field.find("\",\"") != std::string::npos) {
+            field = ReplaceAll(field, "\",\"", ",");
+        }
+    }
+    return fields;
+}
+
+CSVReader::Grid CSVReader::SplitCsvGrid(std::string_view text) {
+    const std::vector<std::string> rows = SplitCsvGridByRows(text);
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(rows.size());
+    std::size_t width = 0;
+    for (const std::string& row : rows) {
+        cells.push_back(SplitCsvLine(row));
+        width = std::max(width, cells.back().size());
+    }
+    Grid grid(width + 1, std::vector<std::optional<std::string>>(rows.size() + 1));
+    for (std::size_t y = 0; y < cells.size(); ++y) {
+        for (std::size_t x = 0; x < cells[y].size(); ++x) {
+            grid[x][y] = std::move(cells[y][x]);
+        }
+    }
+    return grid;
+}
+
+void CSVReader::DebugOutputGrid(const Grid& grid) {
+    if (grid.empty()) {
+        return;
+    }
+    const std::size_t columns = grid.size() - 1;
+    const std::size_t rows = grid[0].size() - 1;
+    for (std::size_t y = 0; y < rows; ++y) {
+        const std::optional<std::string>& first = grid[0][y];
+        if (!first || first->empty()) {
+            continue;
+        }
+        std::string text;
+        for (std::size_t x = 0; x < columns; ++x) {
+            text += grid[x][y].value_or(std::string());
+            text += ", ";
+        }
+        CustomDebug::Log(text);
+    }
+}
+
+std::string CSVReader::GetJsonStringWithCsvFormat(std::string_view json) {
+    return ReplaceAll(ReplaceAll(json, "\"", "\"\""), ",", "\",\"");
+}
+
+void CSVReader::SaveLineToCSV(std::string_view key, std::string_view value, std::string_view fileName) {
+    RequireSingleLine(key, "key");
+    RequireSingleLine(value, "value");
+    const std::string path = TextTablePath(fileName);
+    std::string line;
+    AppendLine(line, GetJsonStringWithCsvFormat(key), GetJsonStringWithCsvFormat(value));
+    engine::File::AppendAllText(path, line);
+}
+
+std::string CSVReader::TextTablePath(std::string_view fileName) {
+    RequirePlainFileName(fileName);
+    std::string relative(TextTablesFolder);
+    relative.append(fileName);
+    relative.append(TextTableExtension);
+    return engine::Path::Combine(engine::ApplicationPaths::ProjectPath(), relative);
+}
+
+void CSVReader::AppendLine(std::string& text, std::string_view key, std::string_view value) {
+    text.append(key);
+    text.push_back(',');
+    text.append(value);
+    text.append(LineEnd);
+}
+
+void CSVReader::WriteFile(const std::string& path, const std::string& text) {
+    engine::File::WriteAllText(path, text);
+}
+
+}  // namespace Modules::General::Utilities
