@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/platform/Product.h"
+#include "engine/platform/SubscriptionInfo.h"
+
+namespace engine::purchasing {
+
+// Reads the subscription state out of a subscription product's receipt, at a given moment (the
+// caller passes a clock it trusts). Periods come from the receipt's product details
+// ("subscriptionPeriod", "freeTrialPeriod" as ISO 8601 durations); a subscription that renews
+// itself runs until the end of the period containing `now`, a cancelled one until the end of its
+// first paid period. Raises the ReceiptParserException kinds for products it cannot read.
+class SubscriptionReceiptParser {
+public:
+    static SubscriptionInfo Parse(const Product& product, DateTime nowUtc,
+                                  const std::optional<std::string>& introductoryPriceJson = std::nullopt);
+};
+
+}  // namespace engine::purchasing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Device.h"
+#include "engine/platform/FakeAndroidSide.h"
+#include "engine/platform/RecordingSystemDialogs.h"
+#include "engine/storage/ApplicationPaths.h"
+
+namespace engine::test {
+
+// A scratch persistent-data folder for one test, removed afterwards.
+class ScratchDataFolder {
+public:
+    ScratchDataFolder() {
+        _path = std::filesystem::temp_directory_path() /
+                ("tobble-platform-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+        ApplicationPaths::SetPersistentDataPath(_path.string());
+    }
+    ~ScratchDataFolder() {
+        ApplicationPaths::ResetToDefaults();
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    std::string Path() const { return _path.string(); }
+
+private:
+    std::filesystem::path _path;
+};
+
+// A fresh VM, device and Android side per test, with the recording dialogs.
+class AndroidSideTest : public ::testing::Test {
+protected:
+    AndroidSideTest() {
+        JavaVm::Instance().Reset();
+        Device::Reset();
+        dialogs = std::make_shared<RecordingSystemDialogs>();
+        side = std::make_unique<FakeAndroidSide>(JavaVm::Instance(), dialogs);
+    }
+    ~AndroidSideTest() override {
+        side.reset();
+        JavaVm::Instance().Reset();
+        Device::Reset();
+    }
+    JavaVm& Vm() { return JavaVm::Instance(); }
+    void Drain() { ASSERT_TRUE(side->JavaThread().WaitIdle()); }
+
+    ScratchDataFolder data;
+    Event<bool> pauseChanged;
+    std::shared_ptr<RecordingSystemDialogs> dialogs;
+    std::unique_ptr<FakeAndroidSide> side;
+};
+
+}  // namespace engine::test
