@@ -34,7 +34,8 @@ bool BezierUtils::CalculateComplicatedBezier(const std::vector<Vector3>& points,
     }
     for (const Spline& segment : segments) {
         for (int i = 0; i < resolution; ++i) {
-            const engine::Vector2 point = segment.Evaluate(static_cast<float>(i) / static_cast<float>(resolution));
+            const engine::Vector2 point =
+                segment.Evaluate(static_cast<float>(i) / static_cast<float>(resolution));
             samples.emplace_back(point.x, point.y, 0.0f);
         }
     }

@@ -16,7 +16,8 @@ public:
     // point is not in the result. Fewer than three points: `result` becomes none and the answer is
     // false. Handles are one world unit long whatever the segment's length.
     static bool CalculateComplicatedBezier(const std::vector<engine::Vector3>& points,
-                                           std::optional<std::vector<engine::Vector3>>& result, int resolution);
+                                           std::optional<std::vector<engine::Vector3>>& result,
+                                           int resolution);
 
 private:
     static void CalculateSegmentTangents(std::vector<Spline>& segments);

@@ -43,7 +43,8 @@ std::vector<float> SolveQuadratic(float b, float c, float d) {
 
 engine::Vector2 Spline::Evaluate(float t) const {
     const float s = 1.0f - t;
-    const Vector3 point = p0 * (s * s * s) + p1 * (3.0f * t * s * s) + p2 * (3.0f * t * t * s) + p3 * (t * t * t);
+    const Vector3 point =
+        p0 * (s * s * s) + p1 * (3.0f * t * s * s) + p2 * (3.0f * t * t * s) + p3 * (t * t * t);
     return {point.x, point.y};
 }
 

@@ -68,12 +68,14 @@ std::vector<Vector3> Bezier::GetQuadraticCurve(const Vector3& start, const Vecto
     return GetQuadraticCurve(start, end, pivot, pointsCount);
 }
 
-std::vector<Vector3> Bezier::GetCubicCurve(const Vector3& start, const Vector3& end, const Vector3& firstPivot,
-                                           const Vector3& secondPivot, int pointsCount) {
+std::vector<Vector3> Bezier::GetCubicCurve(const Vector3& start, const Vector3& end,
+                                           const Vector3& firstPivot, const Vector3& secondPivot,
+                                           int pointsCount) {
     if ((firstPivot - secondPivot).SqrMagnitude() < 9.9999994e-11f) {
         return GetQuadraticCurve(start, end, firstPivot, pointsCount);
     }
-    return Sample(pointsCount, [&](float t) { return GetCubicPoint(start, end, firstPivot, secondPivot, t); });
+    return Sample(pointsCount,
+                  [&](float t) { return GetCubicPoint(start, end, firstPivot, secondPivot, t); });
 }
 
 }  // namespace Modules::General::HelperClasses

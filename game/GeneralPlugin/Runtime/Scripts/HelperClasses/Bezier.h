@@ -16,20 +16,23 @@ public:
     static engine::Vector3 GetQuadraticPoint(const engine::Vector3& start, const engine::Vector3& end,
                                              const engine::Vector3& pivot, float t);
     static engine::Vector3 GetCubicPoint(const engine::Vector3& start, const engine::Vector3& end,
-                                         const engine::Vector3& firstPivot, const engine::Vector3& secondPivot,
-                                         float t);
+                                         const engine::Vector3& firstPivot,
+                                         const engine::Vector3& secondPivot, float t);
 
-    static std::vector<engine::Vector3> GetLinearCurve(const engine::Vector3& start, const engine::Vector3& end,
-                                                       int pointsCount);
-    static std::vector<engine::Vector3> GetQuadraticCurve(const engine::Vector3& start, const engine::Vector3& end,
+    static std::vector<engine::Vector3> GetLinearCurve(const engine::Vector3& start,
+                                                       const engine::Vector3& end, int pointsCount);
+    static std::vector<engine::Vector3> GetQuadraticCurve(const engine::Vector3& start,
+                                                          const engine::Vector3& end,
                                                           const engine::Vector3& pivot, int pointsCount);
     // Bends to the right of the way from start to end for a positive curviness (left for a negative
     // one) by half the chord times the curviness; 0 is the straight line. Start and end must differ
     // in x or y.
-    static std::vector<engine::Vector3> GetQuadraticCurve(const engine::Vector3& start, const engine::Vector3& end,
-                                                          float curviness, int pointsCount);
+    static std::vector<engine::Vector3> GetQuadraticCurve(const engine::Vector3& start,
+                                                          const engine::Vector3& end, float curviness,
+                                                          int pointsCount);
     // Two pivots that coincide give the quadratic curve through that pivot.
-    static std::vector<engine::Vector3> GetCubicCurve(const engine::Vector3& start, const engine::Vector3& end,
+    static std::vector<engine::Vector3> GetCubicCurve(const engine::Vector3& start,
+                                                      const engine::Vector3& end,
                                                       const engine::Vector3& firstPivot,
                                                       const engine::Vector3& secondPivot, int pointsCount);
 };

@@ -22,7 +22,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     std::string result;
     result.reserve(text.size());
     std::size_t start = 0;
-    for (std::size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, start)) {
+    for (std::size_t found = text.find(from); found != std::string_view::npos;
+         found = text.find(from, start)) {
         result.append(text.substr(start, found - start));
         result.append(to);
         start = found + from.size();
@@ -32,7 +33,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 void RequirePlainFileName(std::string_view fileName) {
-    const bool plain = !fileName.empty() && fileName != "." && fileName.find("..") == std::string_view::npos &&
+    const bool plain = !fileName.empty() && fileName != "." &&
+                       fileName.find("..") == std::string_view::npos &&
                        fileName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
     if (!plain) {
         throw engine::ArgumentException("The file name must be a plain name without folders.", "fileName");

@@ -53,7 +53,8 @@ ExtendedVersion::ExtendedVersion(std::vector<std::int32_t> versionNumbers) {
     for (std::int32_t number : versionNumbers) {
         if (number < 0) {
             throw engine::ArgumentOutOfRangeException(
-                "versionNumbers", engine::Format("Negative version numbers like {0} are not allowed!", number));
+                "versionNumbers",
+                engine::Format("Negative version numbers like {0} are not allowed!", number));
         }
     }
     intRepresentation = std::move(versionNumbers);
@@ -76,8 +77,8 @@ ExtendedVersion::ExtendedVersion(std::string_view version) {
             throw engine::ArgumentException("Can't parse version " + part + "!");
         }
         if (*number < 0) {
-            throw engine::ArgumentOutOfRangeException("subversion",
-                                                      "Negative version numbers like " + part + " are not allowed!");
+            throw engine::ArgumentOutOfRangeException(
+                "subversion", "Negative version numbers like " + part + " are not allowed!");
         }
         intRepresentation.push_back(*number);
         splitStringRepresentation.push_back(part);

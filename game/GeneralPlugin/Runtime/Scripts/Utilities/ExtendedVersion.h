@@ -73,4 +73,5 @@ private:
 
 }  // namespace Modules::General::Utilities
 
-ENGINE_REGISTER_TYPE(Modules::General::Utilities::ExtendedVersion, "Modules.General.Utilities", "ExtendedVersion");
+ENGINE_REGISTER_TYPE(Modules::General::Utilities::ExtendedVersion, "Modules.General.Utilities",
+                     "ExtendedVersion");

@@ -54,7 +54,8 @@ const std::string& AssetLink::Name() const {
 
 const std::string& AssetLink::ResourcePath() const {
     return Cached(resourcePath, [this] {
-        const std::string relative = detail::AssetPaths::AfterMarker(FullPath().value_or(std::string()), RESOURCE_FOLDER);
+        const std::string relative =
+            detail::AssetPaths::AfterMarker(FullPath().value_or(std::string()), RESOURCE_FOLDER);
         return relative.empty() ? relative : detail::AssetPaths::ResourcePathOf(relative);
     });
 }
@@ -68,7 +69,8 @@ const std::string& AssetLink::StreamingAssetPath() const {
 }
 
 const std::string& AssetLink::CachedWWWStreamingAssetPath() const {
-    return Cached(cachedWWWStreamingAssetPath, [this] { return detail::AssetPaths::WwwUrlOf(StreamingAssetPath()); });
+    return Cached(cachedWWWStreamingAssetPath,
+                  [this] { return detail::AssetPaths::WwwUrlOf(StreamingAssetPath()); });
 }
 
 bool AssetLink::IsLoaded() const {

@@ -26,8 +26,9 @@ std::string AssetPaths::StreamingPathOf(std::string_view relative) {
 }
 
 std::string AssetPaths::WwwUrlOf(std::string_view streamingPath) {
-    return streamingPath.empty() ? std::string()
-                                 : PathUtils::AppendWwwJarPrefix(PathUtils::AppendWwwFilePrefix(streamingPath));
+    return streamingPath.empty()
+               ? std::string()
+               : PathUtils::AppendWwwJarPrefix(PathUtils::AppendWwwFilePrefix(streamingPath));
 }
 
 }  // namespace Modules::General::HelperClasses::detail

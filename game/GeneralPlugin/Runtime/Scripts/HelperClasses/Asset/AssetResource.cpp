@@ -58,7 +58,9 @@ void AssetResource::GetAssetAsync(std::function<void(std::shared_ptr<void>)> cal
         callback(_resource->AssetPointer());
         return;
     }
-    LoadAsync([this, callback = std::move(callback)] { callback(IsLoaded() ? _resource->AssetPointer() : nullptr); });
+    LoadAsync([this, callback = std::move(callback)] {
+        callback(IsLoaded() ? _resource->AssetPointer() : nullptr);
+    });
 }
 
 void AssetResource::GetInstanceAsync(std::function<void(engine::GameObject*)> callback) {
@@ -66,7 +68,8 @@ void AssetResource::GetInstanceAsync(std::function<void(engine::GameObject*)> ca
         callback(InstantiateLoaded());
         return;
     }
-    LoadAsync([this, callback = std::move(callback)] { callback(IsLoaded() ? InstantiateLoaded() : nullptr); });
+    LoadAsync(
+        [this, callback = std::move(callback)] { callback(IsLoaded() ? InstantiateLoaded() : nullptr); });
 }
 
 }  // namespace Modules::General::HelperClasses

@@ -89,7 +89,8 @@ void StreamingSlot::LoadAsync(const std::string& url, std::function<void()> done
         _request->SetCompletionCallback(std::move(finish));
     } else {
         // Without the application's poster the callback would run on the transport's worker.
-        _request->SetCompletionCallback([finish = std::move(finish)] { engine::MainThreadQueue::Post(finish); });
+        _request->SetCompletionCallback(
+            [finish = std::move(finish)] { engine::MainThreadQueue::Post(finish); });
     }
     _request->Send();
 }

@@ -20,8 +20,8 @@ void GUIDMapper::Parse() {
         return;
     }
     const engine::Stopwatch watch = engine::Stopwatch::StartNew();
-    const std::string path = Utilities::PathUtils::AppendPathComponent(Utilities::PathUtils::GetDataRoot(),
-                                                                       MappingFileName);
+    const std::string path =
+        Utilities::PathUtils::AppendPathComponent(Utilities::PathUtils::GetDataRoot(), MappingFileName);
     std::string text;
     if (!ReadMappingText(path, text)) {
         CustomDebug::LogError("GUIDMapper.Error can't find file : " + path);

@@ -19,7 +19,8 @@ constexpr bool HasFlag(BindingFlags flags, BindingFlags flag) {
 }
 
 // The lookups of members by object: instance members (52) with an object, static ones (56) without.
-constexpr BindingFlags InstanceMembers = BindingFlags::Instance | BindingFlags::Public | BindingFlags::NonPublic;
+constexpr BindingFlags InstanceMembers =
+    BindingFlags::Instance | BindingFlags::Public | BindingFlags::NonPublic;
 constexpr BindingFlags StaticMembers = BindingFlags::Static | BindingFlags::Public | BindingFlags::NonPublic;
 
 enum class MemberAccess { Public, NonPublic };

@@ -14,7 +14,8 @@ class ReflectedDelegate {
 public:
     ReflectedDelegate() = default;
     template <class Sig>
-    explicit ReflectedDelegate(engine::Delegate<Sig> delegate) : _delegate(std::move(delegate)), _signature(typeid(Sig)) {}
+    explicit ReflectedDelegate(engine::Delegate<Sig> delegate)
+        : _delegate(std::move(delegate)), _signature(typeid(Sig)) {}
 
     explicit operator bool() const { return _delegate.has_value(); }
     std::type_index Signature() const { return _signature; }

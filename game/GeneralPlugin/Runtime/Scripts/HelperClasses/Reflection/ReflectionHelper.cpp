@@ -74,7 +74,8 @@ const PropertyInfo* ReflectionHelper::GetPropertyInfo(Ioc::Type type, const Ioc:
     return Find(type, propertyName, MemberInfo::Kind::Property, object ? InstanceMembers : StaticMembers);
 }
 
-const MethodInfo* ReflectionHelper::GetMethodInfo(Ioc::Type type, std::string_view methodName, BindingFlags flags) {
+const MethodInfo* ReflectionHelper::GetMethodInfo(Ioc::Type type, std::string_view methodName,
+                                                  BindingFlags flags) {
     return Find(type, methodName, MemberInfo::Kind::Method, flags);
 }
 

@@ -57,7 +57,8 @@ public:
     static void Clear();
 
     // The registered field (or property), or none for an empty type or an unknown name.
-    static const FieldInfo* GetFieldInfo(Ioc::Type type, const Ioc::AnyPtr& object, std::string_view fieldName);
+    static const FieldInfo* GetFieldInfo(Ioc::Type type, const Ioc::AnyPtr& object,
+                                         std::string_view fieldName);
     static const PropertyInfo* GetPropertyInfo(Ioc::Type type, const Ioc::AnyPtr& object,
                                                std::string_view propertyName);
     static const MethodInfo* GetMethodInfo(Ioc::Type type, std::string_view methodName, BindingFlags flags);
@@ -77,7 +78,8 @@ public:
     // Writes when the member exists (a missing one is ignored); InvalidCastException for a value
     // that does not hold the member's type.
     template <class V>
-    static void SetFieldValue(Ioc::Type type, const Ioc::AnyPtr& object, std::string_view fieldName, V value) {
+    static void SetFieldValue(Ioc::Type type, const Ioc::AnyPtr& object, std::string_view fieldName,
+                              V value) {
         if (const FieldInfo* field = GetFieldInfo(type, object, fieldName)) {
             field->SetValue(object, std::any(std::move(value)));
         }
@@ -108,20 +110,22 @@ public:
     // The getter or setter of the named property bound to `object`. The property must exist
     // (NullReferenceException); a signature that does not fit is a bind failure.
     template <class T>
-    static T CreateDelegateToPropertyGet(Ioc::Type type, const Ioc::AnyPtr& object, std::string_view propertyName,
-                                         bool throwOnBindFailure) {
+    static T CreateDelegateToPropertyGet(Ioc::Type type, const Ioc::AnyPtr& object,
+                                         std::string_view propertyName, bool throwOnBindFailure) {
         return Bind<T>(RequireProperty(type, object, propertyName).bindGetter, object, throwOnBindFailure);
     }
     template <class T>
-    static T CreateDelegateToPropertySet(Ioc::Type type, const Ioc::AnyPtr& object, std::string_view propertyName,
-                                         bool throwOnBindFailure) {
+    static T CreateDelegateToPropertySet(Ioc::Type type, const Ioc::AnyPtr& object,
+                                         std::string_view propertyName, bool throwOnBindFailure) {
         return Bind<T>(RequireProperty(type, object, propertyName).bindSetter, object, throwOnBindFailure);
     }
     // The named static method as a delegate of its own signature; an empty one when there is none.
-    static ReflectedDelegate CreateDelegateToMethod(Ioc::Type type, std::string_view methodName, BindingFlags flags);
+    static ReflectedDelegate CreateDelegateToMethod(Ioc::Type type, std::string_view methodName,
+                                                    BindingFlags flags);
 
 private:
-    static const PropertyInfo& RequireProperty(Ioc::Type type, const Ioc::AnyPtr& object, std::string_view name);
+    static const PropertyInfo& RequireProperty(Ioc::Type type, const Ioc::AnyPtr& object,
+                                               std::string_view name);
 
     template <class T>
     static T BindFailure(bool throwOnBindFailure, const char* reason) {

@@ -76,7 +76,8 @@ public:
 
     // A property with a getter and, when `set` is given, a setter.
     template <class V>
-    TypeMembers& Property(std::string name, std::function<V(Owner&)> get, std::function<void(Owner&, V)> set = {},
+    TypeMembers& Property(std::string name, std::function<V(Owner&)> get,
+                          std::function<void(Owner&, V)> set = {},
                           MemberAccess access = MemberAccess::NonPublic) {
         MemberInfo info(MemberInfo::Kind::Property, name, typeid(V), false, access);
         if (get) {
@@ -97,7 +98,8 @@ public:
             info.bindSetter = std::function<engine::Delegate<void(V)>(const Ioc::AnyPtr&)>(
                 [set, name](const Ioc::AnyPtr& object) -> engine::Delegate<void(V)> {
                     std::shared_ptr<Owner> owner = detail::RequireOwner<Owner>(object, name);
-                    return engine::Delegate<void(V)>([set, owner](V value) { set(*owner, std::move(value)); });
+                    return engine::Delegate<void(V)>(
+                        [set, owner](V value) { set(*owner, std::move(value)); });
                 });
         }
         detail::AddMember(Ioc::TypeOf<Owner>(), std::move(info));
@@ -111,7 +113,8 @@ public:
     }
 
     template <class Sig>
-    TypeMembers& StaticMethod(std::string name, Sig* function, MemberAccess access = MemberAccess::NonPublic) {
+    TypeMembers& StaticMethod(std::string name, Sig* function,
+                              MemberAccess access = MemberAccess::NonPublic) {
         MemberInfo info(MemberInfo::Kind::Method, std::move(name), typeid(Sig), true, access);
         info.bindMethod = std::function<engine::Delegate<Sig>(const Ioc::AnyPtr&)>(
             [function](const Ioc::AnyPtr&) { return engine::Delegate<Sig>(function); });
@@ -123,7 +126,8 @@ public:
 private:
     template <class Sig, class M, class R, class... Args>
     TypeMembers& AddMethod(std::string name, M method, MemberAccess access, R (*)(Args...)) {
-        static_assert(std::is_invocable_r_v<R, M, Owner&, Args...>, "the method does not have this signature");
+        static_assert(std::is_invocable_r_v<R, M, Owner&, Args...>,
+                      "the method does not have this signature");
         MemberInfo info(MemberInfo::Kind::Method, name, typeid(Sig), false, access);
         info.bindMethod = std::function<engine::Delegate<Sig>(const Ioc::AnyPtr&)>(
             [method, name](const Ioc::AnyPtr& object) -> engine::Delegate<Sig> {
