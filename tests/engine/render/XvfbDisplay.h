@@ -1,5 +1,6 @@
 #pragma once
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -24,43 +25,48 @@ public:
         if (access(server, X_OK) != 0) {
             return;
         }
-        for (int display = 91; display < 140 && _pid <= 0; ++display) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-            const std::string lock = "/tmp/.X" + std::to_string(display) + "-lock";
-            if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0) {
-                continue;
-            }
-            const std::string name = ":" + std::to_string(display);
-            const char* argv[] = {server,       name.c_str(), "-screen", "0",
-                                  "800x600x24", "-nolisten",  "tcp",     nullptr};
-            pid_t pid = 0;
-            if (posix_spawn(&pid, server, nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-                return;
-            }
-            for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                int status = 0;
-                if (waitpid(pid, &status, WNOHANG) == pid) {
-                    pid = -1;  // lost a race for the number; try the next one
-                    break;
+        // The server picks a free display number itself and writes it to the pipe once it is
+        // listening, so parallel test processes never race for one number.
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {server,       "-displayfd", fd.c_str(), "-screen", "0",
+                              "800x600x24", "-nolisten",  "tcp",      nullptr};
+        pid_t pid = 0;
+        const int spawned =
+            posix_spawn(&pid, server, &actions, nullptr, const_cast<char* const*>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (spawned != 0) {
+            close(fds[0]);
+            return;
+        }
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        // Read until the newline, for at most ten seconds in all.
+        for (int waited = 0; waited < 100 && number.find('\n') == std::string::npos; ++waited) {
+            if (poll(&ready, 1, 100) > 0) {
+                char buffer[16];
+                const ssize_t got = read(fds[0], buffer, sizeof buffer);
+                if (got <= 0) {
+                    break;  // the server exited
                 }
-            }
-            // A server that lost a race for the number exits at once, while the socket it saw may
-            // be the winner's: make sure ours is still running before taking the display.
-            if (pid > 0 && access(socket.c_str(), F_OK) == 0) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                int status = 0;
-                if (waitpid(pid, &status, WNOHANG) == pid) {
-                    pid = -1;
-                }
-            }
-            if (pid > 0 && access(socket.c_str(), F_OK) == 0) {
-                _pid = pid;
-                _name = name;
-            } else if (pid > 0) {
-                Stop(pid);
+                number.append(buffer, static_cast<std::size_t>(got));
             }
         }
+        close(fds[0]);
+        if (number.empty() || number.find('\n') == std::string::npos) {
+            Stop(pid);
+            return;
+        }
+        number.erase(number.find('\n'));
+        _pid = pid;
+        _name = ":" + number;
         if (_pid > 0) {
             if (const char* old = std::getenv("DISPLAY")) {
                 _oldDisplay = old;
