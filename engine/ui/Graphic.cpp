@@ -1,0 +1,47 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/IMeshModifier.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Graphic::Awake() {
+    if (GetComponent<RectTransform>() == nullptr) {
+        GetGameObject().AddComponent<RectTransform>();
+    }
+}
+
+RectTransform* Graphic::GetRectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+Canvas* Graphic::GetCanvas() const {
+    return GetComponentInParent<Canvas>();
+}
+
+void Graphic::BuildMesh(UiMesh& mesh) {
+    mesh.Clear();
+    PopulateMesh(mesh);
+    for (IMeshModifier* effect : GetComponents<IMeshModifier>()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(effect);
+        if (behaviour == nullptr || behaviour->IsActiveAndEnabled()) {
+            effect->ModifyMesh(mesh);
+        }
+    }
+}
+
+void Graphic::PopulateMesh(UiMesh& mesh) {
+    const RectTransform* rect = GetRectTransform();
+    if (rect != nullptr) {
+        mesh.AddQuad(rect->GetRect(), {0, 0, 1, 1}, Color32(_color));
+    }
+}
+
+bool Graphic::HitTest(const Vector2& localPoint) const {
+    const RectTransform* rect = GetRectTransform();
+    return rect != nullptr && rect->GetRect().Contains(localPoint);
+}
+
+}  // namespace engine

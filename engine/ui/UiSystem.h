@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Transform;
+
+// Drives the UI from the frame: after input is read it lets the current event system route the
+// fingers; after late updates it runs the canvas update (scalers, placement of root canvases,
+// layout groups and fitters, parents first); before rendering it keeps one canvas batch per root
+// canvas for the render system to draw, with a camera of its own for overlay canvases. Installed
+// by the first enabled canvas or event system.
+class UiSystem {
+public:
+    // The layer overlay canvases draw on and the overlay camera sees.
+    static constexpr int UiLayer = 5;
+
+    static void EnsureInstalled();
+
+    // Scalers, placement and layout of every root canvas now (tests call it to lay out at once).
+    static void UpdateCanvases();
+    // Layout of one tree: groups and fitters, parents before children.
+    static void LayoutTree(Transform& root);
+    // Batches for this frame's root canvases.
+    static void SyncBatches();
+    // The camera that draws overlay canvases (made on first use), or nullptr headless before use.
+    static Camera* OverlayCamera();
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteShape.h"
+#include "engine/render_sdl/SdlWindow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/engine/render/XvfbDisplay.h"
+#include "tests/engine/scene/SceneFixture.h"
+
+// SDL and Mesa keep allocations until exit on purpose; leak tracking is off while the window is open.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
+namespace engine::testing {
+namespace {
+
+constexpr const char* ReferencePath = "tests/engine/ui/data/canvas_reference.png";
+
+// A canvas drawn through OpenGL in a real window on a private X server.
+class UiWindow : public SceneFixture {
+protected:
+    static void SetUpTestSuite() { display = std::make_unique<XvfbDisplay>(); }
+    static void TearDownTestSuite() { display.reset(); }
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        if (!display->Ok()) {
+            GTEST_SKIP() << "Xvfb is not available";
+        }
+        SdlWindow::Options options;
+        options.width = 240;
+        options.height = 320;
+        options.vsync = false;
+        if (__lsan_disable != nullptr) {
+            __lsan_disable();
+            leakTrackingOff = true;
+        }
+        window = SdlWindow::Open(options);
+        ASSERT_NE(window, nullptr) << "no GL 3.3 window on " << display->Name();
+        window->SetReadBack(true);
+    }
+    void TearDown() override {
+        window.reset();
+        if (leakTrackingOff) {
+            __lsan_enable();
+        }
+        RenderSystem::Reset();
+        Screen::Reset();
+        SceneFixture::TearDown();
+    }
+
+    static RectTransform* Place(Component& element, Transform& parent, float x, float y, float w, float h) {
+        element.GetTransform().SetParent(&parent, false);
+        auto* rect = element.GetComponent<RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({w, h});
+        rect->SetAnchoredPosition({x, y});
+        return rect;
+    }
+    static Image* AddImage(const char* name, Transform& parent, float x, float y, float w, float h,
+                           Color color) {
+        auto* image = Create(name)->AddComponent<Image>();
+        image->SetColor(color);
+        Place(*image, parent, x, y, w, h);
+        return image;
+    }
+    static Text* AddText(const char* name, Transform& parent, float x, float y, float w, float h,
+                         const std::string& value, TextAnchor anchor = TextAnchor::MiddleCenter) {
+        auto* text = Create(name)->AddComponent<Text>();
+        text->SetText(value);
+        text->SetFontSize(16);
+        text->SetColor(Color::White());
+        text->SetAlignment(anchor);
+        Place(*text, parent, x, y, w, h);
+        return text;
+    }
+
+    // A title, a button, a round image, a scroll view with a list, and a dropdown.
+    static void BuildCanvas() {
+        GameObject* eye = Create("Main Camera");
+        eye->GetTransform().SetPosition({0, 0, -10});
+        eye->AddComponent<Camera>()->SetBackgroundColor(Color(0.12f, 0.12f, 0.16f, 1.0f));
+        GameObject* root = Create("Canvas");
+        root->AddComponent<Canvas>();
+        root->AddComponent<GraphicRaycaster>();
+        Transform& canvas = root->GetTransform();
+
+        AddText("Title", canvas, 10, 280, 220, 30, "Tobble shop", TextAnchor::MiddleLeft);
+        Image* button = AddImage("Button", canvas, 10, 230, 120, 40, Color(0.2f, 0.6f, 0.3f, 1.0f));
+        button->GetGameObject().AddComponent<Button>();
+        AddText("Caption", button->GetTransform(), 0, 0, 120, 40, "Buy 100");
+
+        SpriteShape shape;
+        shape.kind = SpriteShapeKind::Circle;
+        shape.width = shape.height = 64;
+        shape.color = Color(1.0f, 0.8f, 0.2f, 1.0f);
+        Image* coin = AddImage("Coin", canvas, 160, 222, 56, 56, Color::White());
+        coin->SetSprite(shape.Rasterise());
+
+        Image* view = AddImage("Scroll View", canvas, 10, 70, 220, 140, Color(0.25f, 0.25f, 0.3f, 1.0f));
+        view->GetGameObject().AddComponent<Mask>();
+        auto* scroll = view->GetGameObject().AddComponent<ScrollRect>();
+        auto* content = Create("Content")->AddComponent<RectTransform>();
+        content->GetTransform().SetParent(&view->GetTransform(), false);
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({1, 1});
+        content->SetPivot({0, 1});
+        content->SetSizeDelta({0, 250});
+        content->SetAnchoredPosition({0, 30});  // scrolled a little: the first row is cut by the mask
+        auto* list = content->GetGameObject().AddComponent<VerticalLayoutGroup>();
+        list->SetSpacing(6);
+        list->SetPadding({6, 6, 6, 6});
+        list->SetChildControlWidth(true);
+        list->SetChildForceExpandHeight(false);
+        for (int i = 0; i < 5; ++i) {
+            const Color shade = i % 2 == 0 ? Color(0.8f, 0.3f, 0.3f, 1.0f) : Color(0.3f, 0.4f, 0.8f, 1.0f);
+            Image* row = AddImage("Row", content->GetTransform(), 0, 0, 10, 40, shade);
+            AddText("Label", row->GetTransform(), 8, 0, 190, 40, "Weapon " + std::to_string(i + 1),
+                    TextAnchor::MiddleLeft);
+        }
+        scroll->SetHorizontal(false);
+        scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
+        scroll->SetContent(content);
+
+        Image* box = AddImage("Dropdown", canvas, 10, 15, 220, 40, Color(0.9f, 0.9f, 0.9f, 1.0f));
+        auto* dropdown = box->GetGameObject().AddComponent<Dropdown>();
+        Text* label = AddText("Label", box->GetTransform(), 10, 0, 180, 40, "", TextAnchor::MiddleLeft);
+        label->SetColor(Color::Black());
+        Image* arrow = AddImage("Arrow", box->GetTransform(), 192, 12, 16, 16, Color(0.2f, 0.2f, 0.2f, 1.0f));
+        (void)arrow;
+        dropdown->SetCaptionText(label);
+        dropdown->AddOptions(std::vector<std::string>{"Hammer", "Rocket", "Anvil"});
+        dropdown->SetValueWithoutNotify(1);
+    }
+
+    static inline std::unique_ptr<XvfbDisplay> display;
+    std::unique_ptr<SdlWindow> window;
+    bool leakTrackingOff = false;
+};
+
+TEST_F(UiWindow, CanvasMatchesTheReferenceScreenshot) {
+    BuildCanvas();
+    RunFrames(3);
+    const std::string shot = (std::filesystem::temp_directory_path() / "tobble_canvas.png").string();
+    ASSERT_TRUE(RenderSystem::SaveScreenshot(shot));
+    DecodedImage actual;
+    ASSERT_TRUE(ImageCodec::ReadPng(shot, actual));
+    ASSERT_EQ(actual.width, 240);
+    ASSERT_EQ(actual.height, 320);
+    if (std::getenv("TOBBLE_UPDATE_REFERENCE") != nullptr) {
+        std::filesystem::copy_file(shot, ReferencePath, std::filesystem::copy_options::overwrite_existing);
+    }
+    DecodedImage reference;
+    ASSERT_TRUE(ImageCodec::ReadPng(ReferencePath, reference)) << "missing " << ReferencePath;
+    ASSERT_EQ(actual.pixels.size(), reference.pixels.size());
+    int off = 0;
+    int worst = 0;
+    for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+        const Color32 a = actual.pixels[i];
+        const Color32 b = reference.pixels[i];
+        const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        worst = std::max(worst, d);
+        off += d > 8 ? 1 : 0;
+    }
+    // Glyph edges may differ by a rounding step between rasterisers; anything wider is a change.
+    EXPECT_LE(off, static_cast<int>(actual.pixels.size() / 200)) << "worst channel difference " << worst;
+}
+
+}  // namespace
+}  // namespace engine::testing
