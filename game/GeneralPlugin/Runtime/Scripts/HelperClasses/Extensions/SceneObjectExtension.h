@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+
+// Hierarchy searches for components and recursive layer changes on scene objects.
+class SceneObjectExtension {
+public:
+    // The object's own T, else the first found the same way in each child in order (inactive too).
+    template <class T>
+    static T* FindComponentInChildren(const engine::GameObject* object) {
+        if (object == nullptr) {
+            return nullptr;
+        }
+        if (T* own = object->GetComponent<T>()) {
+            return own;
+        }
+        for (const engine::Transform* child : object->GetTransform().Children()) {
+            if (T* found = FindComponentInChildren<T>(&child->GetGameObject())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // The first T on the object, then on each ancestor upwards (active or not).
+    template <class T>
+    static T* FindComponentInParent(const engine::GameObject* object) {
+        for (const engine::Transform* at = object != nullptr ? &object->GetTransform() : nullptr;
+             at != nullptr; at = at->Parent()) {
+            if (T* found = at->GetGameObject().GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    static void FindComponentsInChildren(const engine::GameObject* object, std::vector<T*>& found) {
+        if (object == nullptr) {
+            return;
+        }
+        if (T* own = object->GetComponent<T>()) {
+            found.push_back(own);
+        }
+        for (const engine::Transform* child : object->GetTransform().Children()) {
+            FindComponentsInChildren<T>(&child->GetGameObject(), found);
+        }
+    }
+
+    // The engine's search of the object and its active children.
+    template <class T>
+    static bool TryGetComponentInChildren(const engine::GameObject& object, T*& component) {
+        component = object.GetComponentInChildren<T>();
+        return component != nullptr;
+    }
+
+    // The given component when set; else the object's own, added when missing. Stored back too.
+    template <class T>
+    static T* GetRequiredComponent(engine::GameObject& object, engine::Ref<T>& component) {
+        if (!component) {
+            T* own = object.GetComponent<T>();
+            component = own != nullptr ? own : object.AddComponent<T>();
+        }
+        return component.Get();
+    }
+
+    // Ancestors only, from the parent up, searching only those active in the hierarchy.
+    template <class T>
+    static T* GetComponentOnlyInParent(const engine::GameObject& object) {
+        for (const engine::Transform* at = object.GetTransform().Parent(); at != nullptr; at = at->Parent()) {
+            if (!at->GetGameObject().ActiveInHierarchy()) {
+                continue;
+            }
+            if (T* found = at->GetGameObject().GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static void SetLayerRecursively(engine::GameObject* object, int newLayer);
+    // Renderers get the sorting layer id (and order when given); canvases the order.
+    static void SetSortingLayerRecursively(engine::GameObject* object, int newLayer,
+                                           std::optional<int> newOrder = std::nullopt);
+};

@@ -1,0 +1,32 @@
+# SDK runtime, scene side: object pools (current and older), callback cache and poolable
+# reference, the debug overlay gesture, the shared routine host and the engine-type extensions.
+set(_ss ${CMAKE_CURRENT_SOURCE_DIR}/GeneralPlugin/Runtime/Scripts)
+tobble_library(game_sdk_scene
+  SOURCES
+    ${_ss}/../Obsolete/Pool/ObjectPool.cpp
+    ${_ss}/../Obsolete/Pool/ObjectPoolHelper.cpp
+    ${_ss}/../Obsolete/Pool/PoolManager.cpp
+    ${_ss}/../Obsolete/Pool/PoolableObjectInfo.cpp
+    ${_ss}/Debug/CustomGUI.cpp
+    ${_ss}/HelperClasses/Extensions/AsyncOperationExtension.cpp
+    ${_ss}/HelperClasses/Extensions/ColorExtension.cpp
+    ${_ss}/HelperClasses/Extensions/EngineObjectExtension.cpp
+    ${_ss}/HelperClasses/Extensions/SceneObjectExtension.cpp
+    ${_ss}/HelperClasses/Extensions/StringExtension.cpp
+    ${_ss}/HelperClasses/Extensions/TimeSpanExtension.cpp
+    ${_ss}/HelperClasses/Extensions/TransformExtension.cpp
+    ${_ss}/HelperClasses/Pool/Pool.cpp
+    ${_ss}/HelperClasses/Pool/PoolManager.cpp
+    ${_ss}/HelperClasses/Pool/PoolUnit.cpp
+    ${_ss}/HelperClasses/Pool/UnitGroup.cpp
+  DEPS
+    game_sdk
+    engine_async
+    engine_input
+    engine_math
+    engine_net
+    engine_render
+    engine_scene
+    engine_storage
+    engine_ui
+)
