@@ -9,4 +9,5 @@ set(BASE_TEXT_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/Rounding.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Stopwatch.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TimeSpan.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Version.cpp
 )

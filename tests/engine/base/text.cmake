@@ -5,4 +5,5 @@ set(BASE_TEXT_TESTS
   ${CMAKE_CURRENT_SOURCE_DIR}/FormatTests.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/JsonTests.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/NumberTextTests.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/VersionTests.cpp
 )

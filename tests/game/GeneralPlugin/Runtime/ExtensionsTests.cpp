@@ -177,5 +177,20 @@ TEST(NumericExtensionTest, ClampTestsMinFirst) {
     }
 }
 
+TEST(NumericExtensionTest, CutTruncatesTowardZeroAndParityReadsTheLowBit) {
+    EXPECT_FLOAT_EQ(NumericExtension::Cut(1.239f, 2), 1.23f);
+    EXPECT_FLOAT_EQ(NumericExtension::Cut(-1.239f, 2), -1.23f);
+    EXPECT_FLOAT_EQ(NumericExtension::Cut(7.9f, 0), 7.0f);
+    EXPECT_FLOAT_EQ(NumericExtension::Cut(3e9f, 0), -2147483648.0f);  // past the 32-bit range
+    EXPECT_TRUE(NumericExtension::IsEven(-4));
+    EXPECT_TRUE(NumericExtension::IsOdd(-3));
+    EXPECT_FALSE(NumericExtension::IsOdd(0));
+}
+
+TEST(BaseExtensionTest, ToVersionParsesOrRaises) {
+    EXPECT_EQ(BaseExtension::ToVersion("2.5.1").ToString(), "2.5.1");
+    EXPECT_THROW(BaseExtension::ToVersion("2"), engine::ArgumentException);
+}
+
 }  // namespace
 }  // namespace ExtensionsTests

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "engine/base/Version.h"
 
 // The values of an enumeration. C++ cannot list an enumeration's values, so the enumeration's
 // author names them once by specialising EnumValueList:
@@ -25,4 +28,7 @@ public:
                          [](T a, T b) { return static_cast<Unsigned>(a) < static_cast<Unsigned>(b); });
         return values;
     }
+
+    // A version text ("1.2", "1.2.3", "1.2.3.4"); a malformed one raises the version parser's error.
+    static engine::Version ToVersion(std::string_view v) { return engine::Version::Parse(v); }
 };
