@@ -57,6 +57,11 @@ struct State {
     Vector2 pendingMousePosition;
     Vector2 mouseDelta;
     float mouseSensitivity = 0.1f;
+    Vector2 scrollDelta;  // this frame's wheel
+    Vector2 pendingScroll;
+
+    std::string inputString;  // this frame's typed text
+    std::string pendingText;
 
     std::array<Switch, kKeySlots> keys{};
     std::vector<Transition> keyQueue;
@@ -206,6 +211,10 @@ void Input::BeginFrame(float unscaledDeltaTime) {
     AdvanceSwitches(state.keys, state.keyQueue);
     state.mouseDelta = state.pendingMousePosition - state.mousePosition;
     state.mousePosition = state.pendingMousePosition;
+    state.scrollDelta = state.pendingScroll;
+    state.pendingScroll = Vector2::Zero();
+    state.inputString.swap(state.pendingText);
+    state.pendingText.clear();
 
     state.updateMouse.Invoke();
 }
@@ -258,6 +267,11 @@ Vector3 Input::MousePosition() {
     return Vector3(GetState().mousePosition);
 }
 
+Vector2 Input::MouseScrollDelta() {
+    const State& state = GetState();
+    return state.resetThisFrame ? Vector2::Zero() : state.scrollDelta;
+}
+
 bool Input::GetKey(KeyCode key) {
     const int slot = KeySlot(key);
     return slot >= 0 && !Blocked() && GetState().keys[static_cast<std::size_t>(slot)].held;
@@ -279,6 +293,10 @@ bool Input::AnyKey() {
     const auto held = [](const Switch& s) { return s.held; };
     return std::any_of(state.keys.begin(), state.keys.end(), held) ||
            std::any_of(state.mouse.begin(), state.mouse.end(), held);
+}
+
+const std::string& Input::InputString() {
+    return GetState().inputString;
 }
 
 float Input::GetAxis(std::string_view axisName) {
@@ -340,6 +358,14 @@ void Input::SetKey(KeyCode key, bool down) {
     if (slot >= 0) {
         GetState().keyQueue.push_back({slot, down});
     }
+}
+
+void Input::AddMouseScroll(const Vector2& delta) {
+    GetState().pendingScroll += delta;
+}
+
+void Input::AddText(std::string_view text) {
+    GetState().pendingText.append(text);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Event.h"
@@ -11,12 +12,12 @@
 
 namespace engine {
 
-// The input state the game reads during a frame: touches, mouse buttons and position, keys, the
-// mouse axes and the accelerometer. A back-end (the desktop window, or a test) feeds raw changes
-// at any time between frames; the frame driver calls BeginFrame once at the start of each frame,
-// which turns the changes into this frame's state. "Down" and "up" are true only in the frame
-// in which the change is reported; a press and release fed within one frame are reported in two
-// consecutive frames so that neither is lost. Main thread only.
+// The input state the game reads during a frame: touches, mouse buttons and position, the wheel,
+// keys, typed text, the mouse axes and the accelerometer. A back-end (the desktop window, or a
+// test) feeds raw changes at any time between frames; the frame driver calls BeginFrame once at
+// the start of each frame, which turns the changes into this frame's state. "Down" and "up" are
+// true only in the frame in which the change is reported; a press and release fed within one
+// frame are reported in two consecutive frames so that neither is lost. Main thread only.
 class Input {
 public:
     // Frame ---------------------------------------------------------------------------------
@@ -47,11 +48,16 @@ public:
     static bool GetMouseButtonUp(int button);
     // Pixels from the bottom-left corner; z is 0.
     static Vector3 MousePosition();
+    // The wheel turned this frame, in notches (fractions with smooth wheels and touch pads): y is
+    // positive away from the user (scrolling up), x to the right. Zero after ResetInputAxes.
+    static Vector2 MouseScrollDelta();
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool AnyKey();
+    // The text typed this frame, UTF-8. Editing keys (Backspace, Return) are keys, not text.
+    static const std::string& InputString();
 
     // "Mouse X" and "Mouse Y": the mouse movement of this frame in pixels times MouseSensitivity.
     // An unknown axis raises ArgumentException.
@@ -74,6 +80,9 @@ public:
     static void SetMousePosition(const Vector2& position);
     static void SetMouseButton(int button, bool down);
     static void SetKey(KeyCode key, bool down);
+    // Wheel movement and typed text add up until the next frame, which reports them once.
+    static void AddMouseScroll(const Vector2& delta);
+    static void AddText(std::string_view text);
 };
 
 }  // namespace engine

@@ -51,6 +51,43 @@ Shading ShadingOf(const DrawCommand& command) {
     return s;
 }
 
+// One triangle edge's edge function (twice the signed area it spans with a pixel centre), with the
+// tie rule that makes triangles sharing the edge cover a pixel centre lying on it exactly once.
+//
+// Two things make that hold in floating point. The value is always computed from the edge's end
+// points in one fixed order, whichever triangle asks, so both neighbours get bit-identical values
+// of opposite sign (after their own orientation) and never both see "inside". A centre exactly on
+// the edge goes to the triangle for which it is a top or left edge (interior below or to the
+// right); the neighbour sees the same edge running the other way, which is neither.
+class EdgeFunction {
+public:
+    // from -> to in the triangle's winding; orient is +1 for counter-clockwise (y up), else -1.
+    EdgeFunction(const Vector2& from, const Vector2& to, float orient) {
+        const bool swapped = to.x < from.x || (to.x == from.x && to.y < from.y);
+        _origin = swapped ? to : from;
+        _end = swapped ? from : to;
+        _sign = swapped ? -orient : orient;
+        // Direction of travel with the interior on the left.
+        const double dx = (static_cast<double>(to.x) - from.x) * orient;
+        const double dy = (static_cast<double>(to.y) - from.y) * orient;
+        _tieInside = dy < 0.0 || (dy == 0.0 && dx < 0.0);
+    }
+
+    // Positive inside, zero on the edge.
+    double At(double px, double py) const {
+        const double value = (static_cast<double>(_end.x) - _origin.x) * (py - _origin.y) -
+                             (static_cast<double>(_end.y) - _origin.y) * (px - _origin.x);
+        return value * _sign;
+    }
+    bool Covers(double value) const { return value > 0.0 || (value == 0.0 && _tieInside); }
+
+private:
+    Vector2 _origin;
+    Vector2 _end;
+    double _sign = 1.0;
+    bool _tieInside = false;
+};
+
 }  // namespace
 
 void SoftwareRenderDevice::Target::Resize(int w, int h) {
@@ -133,10 +170,13 @@ void SoftwareRenderDevice::DrawTriangles(Target& target, const RenderPass& pass,
         const RenderVertex& b = pass.vertices[pass.indices[command.firstIndex + k + 1]];
         const RenderVertex& c = pass.vertices[pass.indices[command.firstIndex + k + 2]];
         const Vector2 pa = toPixel(a.position), pb = toPixel(b.position), pc = toPixel(c.position);
-        const float area = Vector2::Cross(pb - pa, pc - pa);
-        if (std::abs(area) < 1e-12f) {
+        const double area = Vector2::Cross(pb - pa, pc - pa);
+        if (std::abs(area) < 1e-12) {
             continue;
         }
+        // Each edge lies opposite the vertex whose weight its value gives.
+        const float orient = area > 0.0 ? 1.0f : -1.0f;
+        const EdgeFunction ea(pb, pc, orient), eb(pc, pa, orient), ec(pa, pb, orient);
         const int minX =
             std::max(static_cast<int>(std::floor(std::min({pa.x, pb.x, pc.x}))), static_cast<int>(vp.x));
         const int maxX =
@@ -147,13 +187,15 @@ void SoftwareRenderDevice::DrawTriangles(Target& target, const RenderPass& pass,
             std::min(static_cast<int>(std::ceil(std::max({pa.y, pb.y, pc.y}))), static_cast<int>(vp.YMax()));
         for (int y = std::max(minY, 0); y < std::min(maxY, target.height); ++y) {
             for (int x = std::max(minX, 0); x < std::min(maxX, target.width); ++x) {
-                const Vector2 p{x + 0.5f, y + 0.5f};
-                const float wa = Vector2::Cross(pb - p, pc - p) / area;
-                const float wb = Vector2::Cross(pc - p, pa - p) / area;
-                const float wc = 1.0f - wa - wb;
-                if (wa < 0.0f || wb < 0.0f || wc < 0.0f) {
+                const double px = x + 0.5, py = y + 0.5;
+                const double fa = ea.At(px, py), fb = eb.At(px, py), fc = ec.At(px, py);
+                if (!ea.Covers(fa) || !eb.Covers(fb) || !ec.Covers(fc)) {
                     continue;
                 }
+                const double sum = fa + fb + fc;
+                const float wa = static_cast<float>(fa / sum);
+                const float wb = static_cast<float>(fb / sum);
+                const float wc = 1.0f - wa - wb;
                 const std::size_t i = static_cast<std::size_t>(y) * target.width + x;
                 const float u = a.uv.x * wa + b.uv.x * wb + c.uv.x * wc;
                 const float v = a.uv.y * wa + b.uv.y * wb + c.uv.y * wc;

@@ -1,6 +1,7 @@
 #include "engine/render_sdl/SdlInputBackend.h"
 
 #include <SDL2/SDL_keycode.h>
+#include <SDL2/SDL_version.h>
 
 #include "engine/input/Input.h"
 #include "engine/math/Vector3.h"
@@ -135,6 +136,25 @@ void SdlInputBackend::HandleEvent(const SDL_Event& event) {
             }
             return;
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+                return;
+            }
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+            Vector2 delta{event.wheel.preciseX, event.wheel.preciseY};
+#else
+            Vector2 delta{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)};
+#endif
+            // "Natural" scrolling reports the content's movement; the engine wants the wheel's.
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                delta = -delta;
+            }
+            Input::AddMouseScroll(delta);
+            return;
+        }
+        case SDL_TEXTINPUT:
+            Input::AddText(event.text.text);
+            return;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = event.type == SDL_KEYDOWN;

@@ -8,8 +8,9 @@ namespace engine {
 
 // Turns SDL window events into engine input: the left mouse button is finger 0; holding Left Ctrl
 // while it is down adds finger 1 mirrored around the screen centre (for pinch and two-finger
-// gestures); arrow keys tilt the accelerometer; Escape is the phone's back key. Positions become
-// pixels from the bottom-left corner of the drawable. Driven by SdlWindow; tests feed it events.
+// gestures); arrow keys tilt the accelerometer; Escape is the phone's back key; the wheel and typed
+// text pass through. Positions become pixels from the bottom-left corner of the drawable. Driven
+// by SdlWindow; tests feed it events.
 class SdlInputBackend {
 public:
     // Window size in window coordinates and the drawable size in pixels (they differ on high-DPI).

@@ -51,6 +51,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    // Typed text is always collected: a desktop keyboard costs nothing while no field is focused,
+    // and the UI hands the text only to the focused input field.
+    SDL_StartTextInput();
     window->UpdateSizes();
     try {
         auto device = std::make_unique<GlRenderDevice>(window->_window);

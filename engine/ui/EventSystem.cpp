@@ -11,6 +11,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -192,6 +193,9 @@ void EventSystem::Process() {
     }
     _processing = true;
     ProcessTouches();
+    if (_listed) {
+        ProcessWheelAndText();
+    }
     _processing = false;
     if (!_listed) {
         ReleaseAll();  // disabled by a handler during the pass
@@ -247,6 +251,22 @@ void EventSystem::ProcessTouches() {
             it = _pointers.erase(it);
         } else {
             ++it;
+        }
+    }
+}
+
+void EventSystem::ProcessWheelAndText() {
+    const Vector2 wheel = Input::MouseScrollDelta();
+    if (wheel.x != 0.0f || wheel.y != 0.0f) {
+        const Vector3 mouse = Input::MousePosition();
+        Scroll({mouse.x, mouse.y}, wheel);
+    }
+    // Typing goes to the focused field only; the field ignores it unless it is editing.
+    const std::string& typed = Input::InputString();
+    GameObject* selected = _listed ? _selected.Get() : nullptr;
+    if (!typed.empty() && selected != nullptr) {
+        if (auto* field = selected->GetComponent<InputField>()) {
+            field->InsertText(typed);
         }
     }
 }

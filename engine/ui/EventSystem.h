@@ -11,12 +11,12 @@
 
 namespace engine {
 
-// Routes the fingers to the UI. Each frame, right after input is read, the current event system
-// hit-tests every finger against the enabled graphic raycasters (topmost canvas and element
-// first) and sends enter, exit, down, up, click and drag events to the handlers it finds. It keeps
-// the selected object and answers, per finger, whether the finger is over the UI, which is how the
-// game leaves alone the fingers the UI took. Only the current system (the most recently enabled
-// one still enabled) processes input.
+// Routes the fingers, the wheel and typed text to the UI. Each frame, right after input is read,
+// the current event system hit-tests every finger against the enabled graphic raycasters (topmost
+// canvas and element first) and sends enter, exit, down, up, click and drag events to the
+// handlers it finds. It keeps the selected object and answers, per finger, whether the finger is
+// over the UI, which is how the game leaves alone the fingers the UI took. Only the current
+// system (the most recently enabled one still enabled) processes input.
 class EventSystem final : public ComponentT<EventSystem> {
 public:
     EventSystem() = default;
@@ -50,11 +50,13 @@ public:
     // Everything under a screen point, topmost first.
     void RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& results) const;
     // Sends a scroll (wheel or two-finger) at a point to the topmost scroll handler under it.
+    // Processing sends the frame's wheel this way at the mouse position.
     void Scroll(const Vector2& screenPoint, const Vector2& scrollDelta);
 
     // Forgets every finger's state and re-reads the touch input (after an input back-end change).
     void UpdateModules();
-    // Processes this frame's touches (the frame hook calls it on the current system).
+    // Processes this frame's touches, then the wheel and the typed text, which goes to the
+    // selected input field (the frame hook calls it on the current system).
     void Process();
 
     void OnEnable() override;
@@ -63,6 +65,7 @@ public:
 
 private:
     void ProcessTouches();
+    void ProcessWheelAndText();
     void ReleaseAll();
     PointerEventData& PointerFor(int fingerId, const Vector2& position, bool& created);
     void UpdateHover(PointerEventData& data, GameObject* hovered);

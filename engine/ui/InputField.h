@@ -16,11 +16,11 @@ namespace engine {
 class Graphic;
 class Text;
 
-// A one-line text entry. A click focuses it; typed text (fed by the platform through InsertText),
-// Backspace and Return edit it while focused; losing focus or Return ends the edit and raises the
-// end-edit event with the whole text. Text is filtered by the content type (integer fields keep
-// digits and a leading minus) and the character limit, from code as from typing. The placeholder
-// shows while the text is empty.
+// A one-line text entry. A click focuses it; typed text (the frame's typing, which the event
+// system hands to the selected field, or InsertText from code), Backspace and Return edit it while
+// focused; losing focus or Return ends the edit and raises the end-edit event with the whole text.
+// Text is filtered by the content type (integer fields keep digits and a leading minus) and the
+// character limit, from code as from typing. The placeholder shows while the text is empty.
 class InputField final : public ComponentT<InputField, Selectable>, public IPointerClickHandler {
 public:
     enum class ContentType { Standard = 0, IntegerNumber = 2, DecimalNumber = 3 };

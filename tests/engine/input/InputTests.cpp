@@ -168,6 +168,29 @@ TEST_F(InputTest, MouseAxesFollowMovementAndResetClearsTheFrame) {
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);  // no movement since
 }
 
+TEST_F(InputTest, WheelAndTypedTextAddUpBetweenFramesAndLastOneFrame) {
+    Input::AddMouseScroll({0, 1});
+    Input::AddMouseScroll({0.5f, 2});
+    Input::AddText("h");
+    Input::AddText("\xC3\xA9!");  // UTF-8 passes through untouched
+    // Nothing shows before the frame.
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2::Zero());
+    EXPECT_EQ(Input::InputString(), "");
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{0.5f, 3}));
+    EXPECT_EQ(Input::InputString(), "h\xC3\xA9!");
+    Input::ResetInputAxes();  // the wheel is an axis; text is not
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2::Zero());
+    EXPECT_EQ(Input::InputString(), "h\xC3\xA9!");
+
+    Input::AddText("x");
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2::Zero());
+    EXPECT_EQ(Input::InputString(), "x");
+    Frame();
+    EXPECT_EQ(Input::InputString(), "");
+}
+
 TEST_F(InputTest, TheFrameHookRunsAfterTheStateIsAdvancedAndDefaultsAreRestoredByReset) {
     int calls = 0;
     bool sawDown = false;

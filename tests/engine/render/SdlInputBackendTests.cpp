@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/input/Input.h"
 #include "engine/render_sdl/SdlInputBackend.h"
 
@@ -29,6 +31,21 @@ protected:
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.keysym.sym = key;
+        backend.HandleEvent(e);
+    }
+    void Wheel(float x, float y, bool flipped = false, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.x = static_cast<Sint32>(x), e.wheel.y = static_cast<Sint32>(y);
+        e.wheel.preciseX = x, e.wheel.preciseY = y;
+        e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        backend.HandleEvent(e);
+    }
+    void Text(const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, text, sizeof e.text.text - 1);
         backend.HandleEvent(e);
     }
     static void Frame() { Input::BeginFrame(0.02f); }
@@ -80,6 +97,17 @@ TEST_F(SdlInput, ArrowsTiltAndEscapeIsTheBackKey) {
     Frame();
     EXPECT_EQ(Input::Acceleration(), Vector3(0, 0, -1));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+TEST_F(SdlInput, WheelAndTypedTextReachTheFrame) {
+    Wheel(0, 1);
+    Wheel(0.5f, -3, true);                  // natural scrolling: the wheel turned the other way
+    Wheel(0, 7, false, SDL_TOUCH_MOUSEID);  // synthesised from a touch: ignored like its clicks
+    Text("a");
+    Text("\xE2\x82\xAC");
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(-0.5f, 4));
+    EXPECT_EQ(Input::InputString(), "a\xE2\x82\xAC");
 }
 
 }  // namespace

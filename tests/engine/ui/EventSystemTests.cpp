@@ -6,8 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine::testing {
@@ -207,6 +209,54 @@ TEST_F(EventSystemTest, AHandlerDisablingTheSystemMidRouteIsSafe) {
     EXPECT_EQ(EventSystem::Current(), nullptr);
     EXPECT_FALSE(eventSystem->IsPointerOverGameObject(1));
     EXPECT_FALSE(button->IsPressed());
+}
+
+TEST_F(EventSystemTest, WheelScrollsWhatIsUnderTheMouseAndTypingFillsTheFocusedField) {
+    // Two scroll views side by side (tall content, scrolled to the top) and two fields above them.
+    std::vector<RectTransform*> contents;
+    for (float x : {0.0f, 200.0f}) {
+        Image* view = AddImage("View", canvas->GetTransform(), x, 0, 100, 100);
+        auto* scroll = view->GetGameObject().AddComponent<ScrollRect>();
+        scroll->SetHorizontal(false);
+        scroll->SetScrollSensitivity(10);
+        RectTransform* content = Create("Content", &view->GetTransform())->AddComponent<RectTransform>();
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({1, 1});
+        content->SetPivot({0, 1});
+        content->SetSizeDelta({0, 300});
+        content->SetAnchoredPosition({0, 0});
+        scroll->SetContent(content);
+        contents.push_back(content);
+    }
+    std::vector<InputField*> fields;
+    for (float x : {0.0f, 200.0f}) {
+        fields.push_back(AddImage("Field", canvas->GetTransform(), x, 200, 100, 30)
+                             ->GetGameObject()
+                             .AddComponent<InputField>());
+    }
+
+    Input::SetMousePosition({250, 50});
+    Input::AddMouseScroll({0, -2});  // wheel towards the user: further down the content
+    RunFrame();
+    EXPECT_FLOAT_EQ(contents[0]->AnchoredPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(contents[1]->AnchoredPosition().y, 20.0f);
+    Input::SetMousePosition({150, 50});  // between the views: nothing scrolls
+    Input::AddMouseScroll({0, -2});
+    RunFrame();
+    EXPECT_FLOAT_EQ(contents[1]->AnchoredPosition().y, 20.0f);
+
+    Input::AddText("lost");  // nothing focused yet
+    Tap({10, 210});
+    Input::AddText("h\xC3\xA9");
+    RunFrame();
+    Input::AddText("y");
+    RunFrame();
+    EXPECT_EQ(fields[0]->GetText(), "h\xC3\xA9y");
+    EXPECT_EQ(fields[1]->GetText(), "");
+    Tap({150, 280});  // pressing elsewhere ends the edit: typing goes nowhere
+    Input::AddText("z");
+    RunFrame();
+    EXPECT_EQ(fields[0]->GetText(), "h\xC3\xA9y");
 }
 
 }  // namespace
