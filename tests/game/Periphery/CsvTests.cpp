@@ -23,7 +23,7 @@ using Modules::General::Utilities::CSVReader;
 using Rows = std::vector<std::vector<std::string>>;
 
 std::string ReadCase(const std::string& name) {
-    return engine::File::ReadAllText(std::string(PERIPHERY_DATA_DIR) + "/csv-spectrum/" + name);
+    return engine::File::ReadAllText(std::string(PERIPHERY_DATA_DIR) + "/csv-corpus/" + name);
 }
 
 // Every non-empty row of the text as fields.
