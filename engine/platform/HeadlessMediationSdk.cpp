@@ -1,5 +1,7 @@
 #include "engine/platform/HeadlessMediationSdk.h"
 
+#include <atomic>
+
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/storage/ApplicationPaths.h"
@@ -217,8 +219,10 @@ void HeadlessMediationSdk::Show(Format format, const std::string& adUnitId, cons
     bool reward;
     std::chrono::milliseconds duration;
     MediationAdInfo ad;
+    std::shared_ptr<IMediationAdPresenter> presenter;
     {
         std::lock_guard lock(_mutex);
+        presenter = _presenter;
         auto& readiness = rewarded ? _rewardedReady : _interstitialReady;
         ready = readiness[adUnitId];
         readiness[adUnitId] = false;  // a shown ad is used up
@@ -243,7 +247,7 @@ void HeadlessMediationSdk::Show(Format format, const std::string& adUnitId, cons
         return;
     }
     // On screen: displayed, then the impression's revenue, then perhaps a tap.
-    _thread->Post([weak, rewarded, click, adUnitId, ad] {
+    _thread->Post([weak, rewarded, click, reward, duration, presenter, adUnitId, ad] {
         auto self = weak.lock();
         if (!self) {
             return;
@@ -263,26 +267,52 @@ void HeadlessMediationSdk::Show(Format format, const std::string& adUnitId, cons
                 }
             }
         });
+        if (!presenter) {
+            return;
+        }
+        // The drawn overlay ends the show; a second close is ignored.
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        presenter->PresentAd(
+            rewarded ? IMediationAdPresenter::AdKind::Rewarded : IMediationAdPresenter::AdKind::Interstitial,
+            adUnitId, duration, [weak, ended, rewarded, reward, adUnitId, ad](bool watchedToEnd) {
+                auto owner = weak.lock();
+                if (!owner || ended->exchange(true)) {
+                    return;
+                }
+                owner->_thread->Post([weak, rewarded, reward, watchedToEnd, adUnitId, ad] {
+                    if (auto alive = weak.lock()) {
+                        alive->EndShow(rewarded, reward && watchedToEnd, adUnitId, ad);
+                    }
+                });
+            });
     });
-    // The end of the show: the reward of a video watched to the end, then the close.
+    if (presenter) {
+        return;
+    }
+    // The end of the show after the scripted time.
     _thread->PostDelayed(
         [weak, rewarded, reward, adUnitId, ad] {
-            auto self = weak.lock();
-            if (!self) {
-                return;
+            if (auto self = weak.lock()) {
+                self->EndShow(rewarded, reward, adUnitId, ad);
             }
-            self->Raise([self, rewarded, reward, adUnitId, ad] {
-                if (rewarded) {
-                    if (reward) {
-                        self->RewardedAdReceivedReward.Invoke(adUnitId, MediationReward{"reward", 1}, ad);
-                    }
-                    self->RewardedAdHidden.Invoke(adUnitId, ad);
-                } else {
-                    self->InterstitialHidden.Invoke(adUnitId, ad);
-                }
-            });
         },
         duration);
+}
+
+// The reward of a video watched to the end, then the close.
+void HeadlessMediationSdk::EndShow(bool rewarded, bool reward, const std::string& adUnitId,
+                                   const MediationAdInfo& ad) {
+    auto self = shared_from_this();
+    Raise([self, rewarded, reward, adUnitId, ad] {
+        if (rewarded) {
+            if (reward) {
+                self->RewardedAdReceivedReward.Invoke(adUnitId, MediationReward{"reward", 1}, ad);
+            }
+            self->RewardedAdHidden.Invoke(adUnitId, ad);
+        } else {
+            self->InterstitialHidden.Invoke(adUnitId, ad);
+        }
+    });
 }
 
 // --- Banner --------------------------------------------------------------------------------------
@@ -309,20 +339,39 @@ void HeadlessMediationSdk::CreateBanner(const std::string& adUnitId, BannerPosit
 }
 
 void HeadlessMediationSdk::ShowBanner(const std::string& adUnitId) {
-    std::lock_guard lock(_mutex);
-    auto found = _banners.find(adUnitId);
-    if (found == _banners.end() || !found->second.created) {
-        Log::Warning("[Mediation] banner " + adUnitId + " shown before it was created");
-        return;
+    BannerPosition position;
+    std::shared_ptr<IMediationAdPresenter> presenter;
+    {
+        std::lock_guard lock(_mutex);
+        auto found = _banners.find(adUnitId);
+        if (found == _banners.end() || !found->second.created) {
+            Log::Warning("[Mediation] banner " + adUnitId + " shown before it was created");
+            return;
+        }
+        found->second.visible = true;
+        position = found->second.position;
+        presenter = _presenter;
     }
-    found->second.visible = true;
+    if (presenter) {
+        presenter->SetBannerVisible(adUnitId, position, true);
+    }
 }
 
 void HeadlessMediationSdk::HideBanner(const std::string& adUnitId) {
-    std::lock_guard lock(_mutex);
-    auto found = _banners.find(adUnitId);
-    if (found != _banners.end()) {
+    BannerPosition position;
+    std::shared_ptr<IMediationAdPresenter> presenter;
+    {
+        std::lock_guard lock(_mutex);
+        auto found = _banners.find(adUnitId);
+        if (found == _banners.end()) {
+            return;
+        }
         found->second.visible = false;
+        position = found->second.position;
+        presenter = _presenter;
+    }
+    if (presenter) {
+        presenter->SetBannerVisible(adUnitId, position, false);
     }
 }
 
@@ -448,6 +497,11 @@ void HeadlessMediationSdk::LoadConsent() {
 }
 
 // --- Scripting -----------------------------------------------------------------------------------
+
+void HeadlessMediationSdk::SetPresenter(std::shared_ptr<IMediationAdPresenter> presenter) {
+    std::lock_guard lock(_mutex);
+    _presenter = std::move(presenter);
+}
 
 void HeadlessMediationSdk::SetConfiguration(MediationSdkConfiguration configuration) {
     std::lock_guard lock(_mutex);

@@ -15,6 +15,21 @@
 
 namespace engine {
 
+// Where a window build draws the stand-in's ads. Without one the SDK "shows" a full-screen ad for
+// its scripted time; with one, the presenter decides when the show ends by calling `closed` once
+// (any thread), saying whether the ad was watched to the end. PresentAd is called on the SDK's
+// thread after the displayed callbacks; SetBannerVisible on the thread that shows or hides.
+class IMediationAdPresenter {
+public:
+    enum class AdKind { Interstitial, Rewarded };
+
+    virtual ~IMediationAdPresenter() = default;
+    virtual void PresentAd(AdKind kind, const std::string& adUnitId, std::chrono::milliseconds showTime,
+                           std::function<void(bool watchedToEnd)> closed) = 0;
+    // A banner was shown or hidden at its anchor.
+    virtual void SetBannerVisible(const std::string& adUnitId, BannerPosition position, bool visible) = 0;
+};
+
 struct HeadlessMediationOptions {
     // Where the SDK's events are raised; on the SDK's own thread when empty.
     std::function<void(std::function<void()>)> dispatch;
@@ -73,6 +88,9 @@ public:
     void ShowCmpForExistingUser(std::function<void(const std::optional<CmpError>&)> done) override;
     std::optional<bool> AdditionalConsentStatus(int vendorId) const override;
 
+    // Where ads are drawn from the next show on; without one a show lasts the scripted time.
+    void SetPresenter(std::shared_ptr<IMediationAdPresenter> presenter);
+
     // --- Scripting and inspection ---------------------------------------------------------------
     void SetConfiguration(MediationSdkConfiguration configuration);
     void SetStartDelay(std::chrono::milliseconds delay);
@@ -107,6 +125,7 @@ private:
     void Raise(std::function<void()> raise);
     void Load(Format format, const std::string& adUnitId);
     void Show(Format format, const std::string& adUnitId, const std::string& placement);
+    void EndShow(bool rewarded, bool reward, const std::string& adUnitId, const MediationAdInfo& ad);
     MediationAdInfo AdFor(const std::string& adUnitId, const std::string& placement) const;
     void RecordConsent(bool accepted);
     void LoadConsent();
@@ -140,6 +159,7 @@ private:
     std::map<std::string, bool> _rewardedReady;
     std::map<std::string, BannerState> _banners;
     int _debuggerShown = 0;
+    std::shared_ptr<IMediationAdPresenter> _presenter;
     std::unique_ptr<Looper> _thread;
 };
 
