@@ -6,21 +6,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/base/Random.h"
+#include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Extensions/ArrayExtension.h"
 
 namespace Utils::Collections {
 
 namespace detail {
-
-// The uniform pick of the engine's global generator: the default of T for an empty collection.
-template <class T>
-T RandomObject(std::span<const T> collection) {
-    if (collection.empty()) {
-        return T{};
-    }
-    return collection[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(collection.size())))];
-}
 
 // Pointer-like values (raw and smart pointers, weak scene handles) can be nothing; plain values cannot.
 template <class T>
@@ -56,7 +46,7 @@ public:
                 candidates.erase(it);
             }
         }
-        return detail::RandomObject(std::span<const T>(candidates));
+        return ArrayExtension::RandomObject(candidates);
     }
 
     template <class T>
