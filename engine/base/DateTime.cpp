@@ -1,9 +1,9 @@
 #include "engine/base/DateTime.h"
 
+#include "engine/base/DeviceClock.h"
 #include "engine/base/Exceptions.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -222,10 +222,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::UtcNow() {
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks =
-        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);
-    return DateTime(UnixEpochTicks + ticks.count(), DateTimeKind::Utc);
+    return DateTime(DeviceClock::UtcNowTicks(), DateTimeKind::Utc);
 }
 
 DateTime DateTime::Now() {

@@ -34,6 +34,7 @@ public:
     static DateTime MaxValue() { return DateTime(MaxTicks); }
     static DateTime UnixEpoch() { return DateTime(UnixEpochTicks, DateTimeKind::Utc); }
 
+    // The device clock's wall time (DeviceClock; a test's fake clock while one is installed).
     static DateTime UtcNow();
     // Local wall-clock time with the full clock resolution.
     static DateTime Now();

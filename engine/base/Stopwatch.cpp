@@ -1,13 +1,11 @@
 #include "engine/base/Stopwatch.h"
 
-#include <chrono>
+#include "engine/base/DeviceClock.h"
 
 namespace engine {
 
 std::int64_t Stopwatch::GetTimestamp() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(now)
-        .count();
+    return DeviceClock::MonotonicTicks();
 }
 
 Stopwatch Stopwatch::StartNew() {

@@ -6,11 +6,11 @@
 
 namespace engine {
 
-// Measures elapsed wall time on the monotonic clock (never jumps with the system clock). Used for
-// load timings in logs and for the real-time waits of the async layer.
+// Measures elapsed time on the device's monotonic clock (DeviceClock: never jumps with the wall
+// clock, counts time spent suspended, steps with a test's fake clock). Used for load timings in logs.
 class Stopwatch {
 public:
-    // Monotonic time in 100-ns ticks from an arbitrary origin; only differences mean anything.
+    // DeviceClock::MonotonicTicks: 100-ns ticks from an arbitrary origin; only differences mean anything.
     static std::int64_t GetTimestamp();
 
     static Stopwatch StartNew();

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "engine/base/DeviceClock.h"
 #include "engine/base/Exceptions.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ struct Transition {
 struct State {
     float time = 0.0f;
     bool hasClock = false;
-    std::chrono::steady_clock::time_point lastFrame;
+    std::int64_t lastFrame = 0;  // DeviceClock monotonic ticks
 
     std::vector<Finger> fingers;  // in the order they first went down
     std::vector<Touch> touches;
@@ -182,8 +183,9 @@ bool Blocked() {
 
 void Input::BeginFrame() {
     State& state = GetState();
-    const auto now = std::chrono::steady_clock::now();
-    const float elapsed = state.hasClock ? std::chrono::duration<float>(now - state.lastFrame).count() : 0.0f;
+    const std::int64_t now = DeviceClock::MonotonicTicks();
+    const float elapsed =
+        state.hasClock ? static_cast<float>(static_cast<double>(now - state.lastFrame) * 1e-7) : 0.0f;
     state.hasClock = true;
     state.lastFrame = now;
     BeginFrame(elapsed);

@@ -1,8 +1,9 @@
 #include "engine/scene/FrameDriver.h"
 
-#include <chrono>
+#include <cstdint>
 #include <optional>
 
+#include "engine/base/DeviceClock.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
@@ -18,7 +19,7 @@ struct DriverState {
     bool inFrame = false;
     FramePhase phase = FramePhase::Count;
     int steps = 0;
-    std::optional<std::chrono::steady_clock::time_point> lastFrame;
+    std::optional<std::int64_t> lastFrame;  // DeviceClock monotonic ticks
 };
 
 DriverState& State() {
@@ -95,9 +96,8 @@ void FrameDriver::RunFrames(int count, double deltaSeconds) {
 
 void FrameDriver::RunFrame() {
     DriverState& state = State();
-    const auto now = std::chrono::steady_clock::now();
-    const double delta =
-        state.lastFrame ? std::chrono::duration<double>(now - *state.lastFrame).count() : 0.0;
+    const std::int64_t now = DeviceClock::MonotonicTicks();
+    const double delta = state.lastFrame ? static_cast<double>(now - *state.lastFrame) * 1e-7 : 0.0;
     state.lastFrame = now;
     RunFrame(delta);
 }

@@ -1,8 +1,7 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
-#include <chrono>
-
+#include "engine/base/DeviceClock.h"
 #include "engine/base/Exceptions.h"
 
 namespace engine {
@@ -13,8 +12,6 @@ constexpr float DefaultFixedStep = 0.02f;
 constexpr float DefaultMaximumDelta = 0.3333333f;
 // Weight of the newest frame in the smoothed delta.
 constexpr double SmoothingWeight = 0.2;
-
-using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
@@ -33,7 +30,7 @@ struct Time::State {
     bool inFixedStep = false;
     bool manualRealtime = false;
     double manualRealtimeNow = 0.0;
-    Clock::time_point start = Clock::now();
+    std::int64_t start = DeviceClock::MonotonicTicks();
 };
 
 Time::State& Time::S() noexcept {
@@ -81,7 +78,7 @@ double Time::RealtimeSinceStartupAsDouble() noexcept {
     if (s.manualRealtime) {
         return s.manualRealtimeNow;
     }
-    return std::chrono::duration<double>(Clock::now() - s.start).count();
+    return static_cast<double>(DeviceClock::MonotonicTicks() - s.start) * 1e-7;
 }
 
 float Time::TimeScale() noexcept {

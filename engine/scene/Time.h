@@ -6,9 +6,9 @@ namespace engine {
 
 // The three clocks and the frame's step sizes. Scaled game time advances by the frame's delta times
 // the time scale (0 stops it, and physics with it); unscaled time advances by the frame's delta;
-// real time is the wall clock since start-up (or a manual clock in headless tests). The frame driver
-// advances everything at the start of each frame; everyone else only reads (and sets the scale,
-// fixed step and cap).
+// real time is the device's monotonic clock (DeviceClock) since start-up, or a manual clock in
+// headless tests. The frame driver advances everything at the start of each frame; everyone else
+// only reads (and sets the scale, fixed step and cap).
 class Time {
 public:
     // Scaled seconds of the current frame; inside a physics step, the fixed step.
@@ -22,7 +22,7 @@ public:
     static double GameTimeAsDouble() noexcept;
     static float UnscaledTime() noexcept;
     static double UnscaledTimeAsDouble() noexcept;
-    // Wall-clock seconds since start-up; read at every call, not per frame.
+    // Seconds of the device's monotonic clock since start-up; read at every call, not per frame.
     static float RealtimeSinceStartup() noexcept;
     static double RealtimeSinceStartupAsDouble() noexcept;
 

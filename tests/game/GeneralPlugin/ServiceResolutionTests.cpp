@@ -89,6 +89,38 @@ TEST(ServiceResolution, ScopesDisposeWhatTheyCachedNewestFirst) {
     EXPECT_EQ(log->disposed, (std::vector<std::string>{"second", "first", "first", "singleton"}));
 }
 
+TEST(ServiceResolution, ScopesOfADisposedContainerResolveNothing) {
+    auto log = std::make_shared<DisposeLog>();
+    ServiceContainer container;
+    Add::AddSingletonService<RootTracked, RootTracked>(container, Tracking<RootTracked>(log, "singleton"));
+    Add::AddScopedService<FirstTracked, FirstTracked>(container, Tracking<FirstTracked>(log, "first"));
+    auto scope = container.CreateScope();
+    ASSERT_TRUE(scope->GetService(TypeOf<RootTracked>()));
+    container.Dispose();
+    EXPECT_EQ(log->disposed, (std::vector<std::string>{"singleton"}));
+
+    // A live scope of the disposed container refuses every resolution, so no second "singleton" is
+    // built behind the disposed root.
+    for (const Ioc::Type type :
+         {TypeOf<RootTracked>(), TypeOf<FirstTracked>(), TypeOf<Ioc::IServiceContainer>()}) {
+        try {
+            scope->GetService(type);
+            ADD_FAILURE() << "no error for " << type.FullName();
+        } catch (const engine::ObjectDisposedException& error) {
+            EXPECT_EQ(error.ObjectName(), "IServiceContainer");
+        }
+    }
+    scope->Dispose();
+    EXPECT_EQ(log->disposed, (std::vector<std::string>{"singleton"}));
+    // The scope's own disposal still comes first.
+    try {
+        scope->GetService(TypeOf<RootTracked>());
+        ADD_FAILURE() << "no error";
+    } catch (const engine::ObjectDisposedException& error) {
+        EXPECT_EQ(error.ObjectName(), "IServiceProvider");
+    }
+}
+
 TEST(ServiceResolution, DisposableTransientsAreCapturedOnlyWhenAsked) {
     for (bool capture : {false, true}) {
         SCOPED_TRACE(capture);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -13,8 +14,8 @@
 #include "game/Scripts/Utils/Common/Extensions/TransformExtensions.h"
 #include "game/Scripts/Utils/Common/Extensions/VectorExtensions.h"
 #include "game/Scripts/Utils/Common/Utils/BitMask32.h"
-#include "game/Scripts/Utils/Common/Utils/LuckRoll.h"
 #include "game/Scripts/Utils/Common/Utils/ParseUtils.h"
+#include "game/Scripts/Utils/Common/Utils/RndUtils.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace {
@@ -206,18 +207,46 @@ TEST_F(SceneUtilsTest, OpaquePointsAreReadBottomUpLastFirst) {
 
 namespace {
 
-TEST(LuckRollTest, ChanceGrowsWithEachTryUntilTheGuaranteedOne) {
-    using Utils::Common::Utils::LuckRoll;
+TEST(RndUtilsLuckTest, ChanceGrowsWithEachTryUntilTheGuaranteedOne) {
+    using Utils::Common::Utils::RndUtils;
     for (int round = 0; round < 50; ++round) {
         for (std::int64_t never : {0, 5, 10, -3}) {
-            EXPECT_FALSE(LuckRoll::Luck(never, 5)) << never;
+            EXPECT_FALSE(RndUtils::Luck(never, 5)) << never;
         }
         for (std::int64_t always : {4, 9, 14}) {
-            EXPECT_TRUE(LuckRoll::Luck(always, 5)) << always;
+            EXPECT_TRUE(RndUtils::Luck(always, 5)) << always;
         }
-        EXPECT_TRUE(LuckRoll::Luck(round, 1));
+        EXPECT_TRUE(RndUtils::Luck(round, 1));
     }
-    EXPECT_THROW(LuckRoll::Luck(1, 0), engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(RndUtils::Luck(1, 0), engine::ArgumentOutOfRangeException);
+}
+
+TEST(RndUtilsLuckTest, RollsOnItsOwnGeneratorApartFromTheGlobalOne) {
+    using Utils::Common::Utils::RndUtils;
+    // Luck rolls between global picks leave the global sequence as it was...
+    const auto globalPicks = [](bool withLuck) {
+        engine::Random::InitState(1234);
+        std::vector<int> picks;
+        for (int i = 0; i < 16; ++i) {
+            if (withLuck) {
+                RndUtils::Luck(3, 7);
+            }
+            picks.push_back(engine::Random::Range(0, 1'000'000));
+        }
+        return picks;
+    };
+    EXPECT_EQ(globalPicks(true), globalPicks(false));
+    // ...and reseeding the global generator (a seeded shuffle) does not replay the rolls: each roll
+    // here is an even chance, so 64 equal rolls twice over would be a 2^-64 accident.
+    const auto rolls = [] {
+        engine::Random::InitState(99);
+        std::vector<bool> results;
+        for (int i = 0; i < 64; ++i) {
+            results.push_back(RndUtils::Luck(50, 101));
+        }
+        return results;
+    };
+    EXPECT_NE(rolls(), rolls());
 }
 
 }  // namespace

@@ -141,6 +141,24 @@ TEST_F(PoolTest, ClearKeepsPoolsThatStillLendInstances) {
     PoolManager::Instance().ClearGroup("Nothing", bullet, true);
 }
 
+TEST_F(PoolTest, ClearingTheDefaultPoolKeepsThePoolObject) {
+    PoolManager& manager = PoolManager::Instance();
+    const std::shared_ptr<Pool> defaultPool = manager.Pool();
+    Ref<GameObject> idle = defaultPool->TakeSceneObject(bullet);
+    defaultPool->Restore(idle.Get());
+
+    manager.ClearPool("Pool", true);
+    RunFrame();
+    EXPECT_FALSE(idle);
+    // Out of the registry, yet Pool() goes on answering the one default pool, which still works.
+    EXPECT_EQ(manager.GetPool("Pool"), nullptr);
+    EXPECT_EQ(manager.Pool(), defaultPool);
+    GameObject* again = manager.Pool()->TakeSceneObject(bullet);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(defaultPool->Restore(again));
+    EXPECT_EQ(defaultPool->CreatedCount(), 1);
+}
+
 TEST_F(PoolTest, ClearWithWorkListDestroysEverythingAndReportsEmpty) {
     Ref<GameObject> a = pool->TakeSceneObject(bullet);
     pool->TakeSceneObject(bullet);

@@ -3,6 +3,12 @@
 #include <string>
 
 #include "engine/base/TimeSpan.h"
+#include "engine/render/IRenderDevice.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/AuxiliaryCode/AppSingleton.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Extensions/AsyncOperationExtension.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Extensions/Color32Extension.h"
@@ -15,6 +21,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Extensions/VectorExtension.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/SharedBehaviour.h"
 #include "tests/engine/async/AsyncFixture.h"
+#include "tests/engine/render/RenderFixture.h"
 
 namespace {
 
@@ -139,6 +146,103 @@ TEST_F(SdkSceneExtensionTest, HierarchySearchesAndScaleHelpers) {
     EXPECT_EQ(child->GetTransform().LocalScale().y, 0.25f);
     EXPECT_GT(child->GetTransform().LocalScale().z,
               1e30f);  // a zero world scale divides by the smallest float
+}
+
+// Keeps what each executed pass drew, and the shader its material had while it was drawn.
+struct DrawRecord {
+    std::vector<Vector3> positions;
+    std::string shader;
+    bool clears = false;
+};
+
+class RecordingDevice : public engine::IRenderDevice {
+public:
+    explicit RecordingDevice(std::vector<DrawRecord>& into) : records(into) {}
+    std::string_view Name() const override { return "recording"; }
+    void Execute(const engine::RenderPass& pass) override {
+        DrawRecord record;
+        for (const engine::RenderVertex& vertex : pass.vertices) {
+            record.positions.push_back(vertex.position);
+        }
+        if (!pass.commands.empty() && pass.commands.front().material != nullptr) {
+            record.shader = pass.commands.front().material->GetShader()->Name();
+        }
+        record.clears = pass.clearColor || pass.clearDepth;
+        records.push_back(std::move(record));
+    }
+
+private:
+    std::vector<DrawRecord>& records;
+};
+
+class SceneObjectRenderTest : public engine::testing::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        engine::RenderSystem::SetDevice(std::make_unique<RecordingDevice>(draws));
+        mesh = std::make_shared<engine::Mesh>();
+        const Vector3 corners[] = {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)};
+        const int triangle[] = {0, 1, 2};
+        mesh->SetVertices(corners);
+        mesh->SetTriangles(triangle);
+        material = engine::Material::Create();
+    }
+    void TearDown() override {
+        SceneObjectExtension::replaceShader = nullptr;
+        RenderFixture::TearDown();
+    }
+    engine::GameObject* WithMesh(const char* name, engine::Transform* parent, bool renderer = true) {
+        engine::GameObject* object = Create(name, parent);
+        object->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        if (renderer) {
+            object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        }
+        return object;
+    }
+
+    std::vector<DrawRecord> draws;
+    std::shared_ptr<engine::Mesh> mesh;
+    std::shared_ptr<engine::Material> material;
+};
+
+TEST_F(SceneObjectRenderTest, DrawsEveryMeshOfTheHierarchyAtOncePlacedRelativeToTheObject) {
+    engine::GameObject* root = WithMesh("Root", nullptr);
+    root->GetTransform().SetPosition(Vector3(10, 0, 0));
+    engine::GameObject* hidden = WithMesh("Hidden", &root->GetTransform());
+    hidden->GetTransform().SetLocalPosition(Vector3(0, 2, 0));
+    hidden->GetTransform().SetLocalScale(Vector3(2, 2, 2));
+    hidden->SetActive(false);
+    WithMesh("Bare", &root->GetTransform(), false);  // no renderer, no material: not drawn
+    SceneObjectExtension::replaceShader = engine::Shader::Register("Test/Silhouette", {});
+
+    SceneObjectExtension::Render(root, Vector3(1, 1, 0), engine::Quaternion::EulerZ(90.0f), Vector3(3, 3, 3));
+
+    ASSERT_EQ(draws.size(), 2u);
+    // (1, 0, 0) scaled by 3 and turned a quarter: (0, 3, 0), then moved to (1, 1, 0).
+    const Vector3 rootTip = draws[0].positions[1];
+    EXPECT_NEAR(rootTip.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(rootTip.y, 4.0f, 1e-5f);
+    // The child keeps its offset (0, 2, 0) from the object and its own scale times 3.
+    const Vector3 childTip = draws[1].positions[1];
+    EXPECT_NEAR(childTip.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(childTip.y, 9.0f, 1e-5f);
+    for (const DrawRecord& draw : draws) {
+        EXPECT_EQ(draw.shader, "Test/Silhouette");
+        EXPECT_FALSE(draw.clears);
+    }
+    EXPECT_EQ(material->GetShader()->Name(), engine::Shader::SpritesDefault);
+
+    // The material's own shader when no replacement is set; no main camera, no drawing.
+    SceneObjectExtension::replaceShader = nullptr;
+    draws.clear();
+    SceneObjectExtension::Render(root, Vector3(0, 0, 0), engine::Quaternion::Identity());
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].shader, engine::Shader::SpritesDefault);
+    EXPECT_NEAR(draws[0].positions[1].x, 1.0f, 1e-5f);
+    draws.clear();
+    camera->GetGameObject().SetTag("Untagged");
+    SceneObjectExtension::Render(root, Vector3(0, 0, 0), engine::Quaternion::Identity());
+    EXPECT_TRUE(draws.empty());
 }
 
 }  // namespace

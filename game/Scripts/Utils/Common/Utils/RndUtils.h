@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <random>
 #include <span>
 #include <vector>
@@ -28,8 +29,14 @@ public:
         return RandomVal(std::span<const T>(args));
     }
 
+    // The try-counting chance: with r = currentTry mod guaranteedTry, a try succeeds with chance
+    // r / (guaranteedTry - 1), so the chance grows with every try until the try with r = g - 1 always
+    // succeeds, and the count starts over. A negative try never succeeds. Draws from `rnd`, never
+    // from the engine's global generator. A guaranteed try below 1 raises ArgumentOutOfRangeException.
+    static bool Luck(std::int64_t currentTry, std::int64_t guaranteedTry);
+
 private:
-    // Made on first use, seeded from the system's entropy source.
+    // `rnd`: made on first use, seeded from the system's entropy source; shared by every operation.
     static std::mt19937& Rnd();
 };
 

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
-// Hierarchy searches for components and recursive layer changes on scene objects.
+namespace engine {
+class MeshFilter;
+class Shader;
+}  // namespace engine
+
+// Hierarchy searches for components, recursive layer changes and immediate drawing of scene objects.
 class SceneObjectExtension {
 public:
+    // Used by Render in place of each material's own shader while it draws, when set (nothing in the
+    // game sets it).
+    static inline std::shared_ptr<engine::Shader> replaceShader;
+
     // The object's own T, else the first found the same way in each child in order (inactive too).
     template <class T>
     static T* FindComponentInChildren(const engine::GameObject* object) {
@@ -87,4 +99,18 @@ public:
     // Renderers get the sorting layer id (and order when given); canvases the order.
     static void SetSortingLayerRecursively(engine::GameObject* object, int newLayer,
                                            std::optional<int> newOrder = std::nullopt);
+
+    // Draws at once, into the main camera's view and target (without clearing), every mesh of the
+    // object and its descendants (depth-first, inactive ones too) that has a mesh renderer with a
+    // material. Each mesh is placed at `position` plus its world position minus the object's,
+    // rotated by `rotation` times its world rotation and scaled by `scale` times its world scale.
+    // Without a main camera nothing is drawn. Meshes are the engine's only mesh component (skeletal
+    // rigs draw through mesh renderers too), so there is no separate skinned pass.
+    static void Render(engine::GameObject* object, const engine::Vector3& position,
+                       const engine::Quaternion& rotation,
+                       const engine::Vector3& scale = engine::Vector3::One());
+
+private:
+    // Scratch list of Render, kept between calls.
+    static inline std::vector<engine::MeshFilter*> meshFilters;
 };

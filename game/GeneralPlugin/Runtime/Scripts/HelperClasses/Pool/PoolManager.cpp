@@ -67,11 +67,10 @@ void PoolManager::ClearPool(const std::string& poolName, bool clearWorkList) {
     if (pool == nullptr) {
         return;
     }
+    // Only the registration goes: the default pool object is kept for Pool(), and holders of any
+    // pool may go on using it.
     if (pool->Clear(clearWorkList)) {
         pools.Remove(poolName);
-        if (defaultPool == pool) {
-            defaultPool = nullptr;
-        }
     }
 }
 

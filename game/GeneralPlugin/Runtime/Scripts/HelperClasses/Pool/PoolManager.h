@@ -19,7 +19,8 @@ public:
     // Drops the manager and its registry (tests); the next Instance makes a new one.
     static void ResetInstance();
 
-    // The default pool, registered under "Pool".
+    // The default pool, made on first use and registered under "Pool"; kept for good, also when
+    // ClearPool takes it out of the registry.
     std::shared_ptr<class Pool> Pool();
     std::shared_ptr<class Pool> MakePool(const std::string& poolName);
     std::shared_ptr<class Pool> GetPool(const std::string& poolName) const;
@@ -34,7 +35,7 @@ public:
                         bool clearWorkList) {
         ClearGroup(poolName, templateObject, clearWorkList);
     }
-    // Removes the pool from the registry once its clear left it empty.
+    // Removes the pool from the registry once its clear left it empty (nothing else is destroyed).
     void ClearPool(const std::string& poolName, bool clearWorkList);
 
     engine::Transform* WorkAnchor() const { return _workAnchor.Get(); }

@@ -1,9 +1,8 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
 
-#include <time.h>
-
 #include <algorithm>
 
+#include "engine/base/DeviceClock.h"
 #include "engine/base/Exceptions.h"
 #include "engine/math/Mathf.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
@@ -26,11 +25,9 @@ Timer::State& Timer::Containers() {
 }
 
 // Real time must survive changes of the device clock and still count time spent suspended, so it is
-// read from the boot-time clock rather than the wall clock.
+// read from the device's monotonic (boot-time) clock rather than the wall clock.
 double Timer::DefaultNow() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return engine::DeviceClock::MonotonicSeconds();
 }
 
 double Timer::Now() {

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/ScopedFakeClock.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Transit/LoopTransit.h"
 #include "tests/game/Scripts/Basement/LoopTestFixture.h"
 
@@ -114,6 +115,22 @@ TEST_F(TimerTest, ARealTimeTimerCountsTheClockNotTheFrameDelta) {
     Timer::Process(Loops::TIMER, 0.0f);  // time scale 0
     EXPECT_EQ(fired, 0);
     now += 0.5;  // e.g. time spent suspended
+    Timer::Process(Loops::TIMER, 0.0f);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(TimerTest, ARealTimeTimerReadsTheDeviceClockByDefault) {
+    engine::ScopedFakeClock clock(engine::DateTime(2026, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc));
+    Timer::SetClock({});
+    auto timer = Timer::CreateRealtime(1.0f, Count(), nullptr, true);
+    clock.Step(engine::TimeSpan::FromSeconds(0.6));
+    Timer::Process(Loops::TIMER, 0.0f);
+    EXPECT_EQ(fired, 0);
+    // The player moving the date does not count; time spent suspended does.
+    clock.SetUtcNow(engine::DateTime(2027, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc));
+    Timer::Process(Loops::TIMER, 0.0f);
+    EXPECT_EQ(fired, 0);
+    clock.Step(engine::TimeSpan::FromSeconds(0.5));
     Timer::Process(Loops::TIMER, 0.0f);
     EXPECT_EQ(fired, 1);
 }

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/base/Exceptions.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ActivatorCallSite.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ConstantCallSite.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ConstructorCallSite.h"
@@ -61,6 +62,12 @@ AnyPtr CallSiteResolver::VisitSingletonCallSite(const SingletonCallSite& callSit
 AnyPtr CallSiteResolver::ResolveCached(const ScopedCallSite& callSite, ServiceProviderEngineScope& scope) {
     // Held while the object is built, so concurrent resolutions in one scope build it once.
     std::lock_guard guard(scope.Lock());
+    // A scope (or the container) disposed while this resolution ran caches nothing new: the object
+    // would never be disposed.
+    if (scope.IsDisposed()) {
+        throw engine::ObjectDisposedException(&scope == &owner.RootScope() ? "IServiceContainer"
+                                                                           : "IServiceProvider");
+    }
     if (const AnyPtr* cached = scope.FindResolved(callSite.CacheKey())) {
         return *cached;
     }

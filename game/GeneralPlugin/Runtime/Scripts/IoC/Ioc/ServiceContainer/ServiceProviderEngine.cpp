@@ -157,13 +157,15 @@ const ICallSite& ServiceProviderEngine::GetCallSite(ServiceEntity& entity, CallS
     return *entity.CallSite();
 }
 
+// Every resolution, through the container or any of its scopes, is refused once the container is
+// disposed: a child scope would otherwise build a second singleton that nobody ever disposes.
 AnyPtr ServiceProviderEngine::Resolve(Type serviceType, ServiceProviderEngineScope& scope) {
+    ThrowIfDisposed();
     return callSiteResolver.Resolve(serviceType, scope);
 }
 
 AnyPtr ServiceProviderEngine::GetService(Type serviceType) {
-    ThrowIfDisposed();
-    return callSiteResolver.Resolve(serviceType, *rootScope);
+    return Resolve(serviceType, *rootScope);
 }
 
 std::shared_ptr<IServiceScope> ServiceProviderEngine::CreateScope() {

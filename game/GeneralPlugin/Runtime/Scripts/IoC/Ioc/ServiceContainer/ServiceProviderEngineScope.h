@@ -32,6 +32,8 @@ public:
 
     // The scope's lock guards the cache and the capture list; it is held while a cached object is built.
     std::recursive_mutex& Lock() noexcept { return lock; }
+    // Under Lock(): whether Dispose has run.
+    bool IsDisposed() const noexcept { return isDisposed; }
     // Under Lock(): the cached object of the key, or nullptr.
     const AnyPtr* FindResolved(Type cacheKey) const;
     void AddResolved(Type cacheKey, AnyPtr service);
