@@ -7,8 +7,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequestTransport.h"
+#include "engine/render/SpriteLoader.h"
 #include "engine/runtime/AudioTimeline.h"
 #include "engine/scene/FrameHooks.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Resources.h"
 
@@ -35,6 +38,15 @@ void EngineRuntime::Install() {
     TimelineContent::RegisterLoader();
     skeletal::SkeletonData::RegisterLoader();
     AnimatorController::RegisterLoader();
+    // Sprites by path (shape JSON or PNG), and templates for content fields that name one. Templates
+    // belong to Templates: they stay built (not releasable) until Templates::UnloadAll.
+    SpriteLoader::Register();
+    Resources::RegisterLoader<GameObject>(
+        [](const std::string& path) -> std::shared_ptr<GameObject> {
+            GameObject* root = Templates::Load(path);
+            return root != nullptr ? std::shared_ptr<GameObject>(root, [](GameObject*) {}) : nullptr;
+        },
+        false);
     // Clip and mixer loaders and the audio update, before anything loads a sound.
     AudioSystem::Install();
     AudioTimeline::Install();

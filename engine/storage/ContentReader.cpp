@@ -1,6 +1,7 @@
 #include "engine/storage/ContentReader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/storage/ContentException.h"
@@ -64,23 +65,57 @@ struct ParsePosition {
     }
 };
 
+// The library's description without its "[json.exception.parse_error.101] " prefix.
+std::string LibraryProblem(const std::exception& error) {
+    std::string problem = error.what();
+    if (const auto close = problem.find("] "); problem.starts_with("[json.") && close != std::string::npos) {
+        problem.erase(0, close + 2);
+    }
+    return problem;
+}
+
+// Whether a value nests more than `levels` objects and arrays deep; iterative, so any depth is safe.
+bool DeeperThan(const Json& root, std::size_t levels) {
+    std::vector<std::pair<const Json*, std::size_t>> pending{{&root, 1}};
+    while (!pending.empty()) {
+        const auto [value, depth] = pending.back();
+        pending.pop_back();
+        if (!value->is_structured()) {
+            continue;
+        }
+        if (depth > levels) {
+            return true;
+        }
+        for (const Json& child : *value) {
+            pending.emplace_back(&child, depth + 1);
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 ContentReader::ContentReader(std::string file, const Json& root) : _file(std::move(file)) {
-    _frames.push_back(Frame{&root, {}, 0, false, {}});
+    _frames.push_back(Frame{&root, {}, 0, false, false, {}});
 }
 
 Json ContentReader::Parse(std::string_view text, const std::string& file) {
     ParsePosition position;
-    auto track = [&position](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+    auto enter = [&](bool isArray) {
+        position.CountElement();
+        if (position.levels.size() >= MaxDepth) {
+            throw ContentException(file, position.Path(),
+                                   "nesting deeper than " + std::to_string(MaxDepth) + " levels");
+        }
+        position.levels.push_back({isArray, {}, -1});
+    };
+    auto track = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
         switch (event) {
             case Json::parse_event_t::object_start:
-                position.CountElement();
-                position.levels.push_back({false, {}, -1});
+                enter(false);
                 break;
             case Json::parse_event_t::array_start:
-                position.CountElement();
-                position.levels.push_back({true, {}, -1});
+                enter(true);
                 break;
             case Json::parse_event_t::object_end:
             case Json::parse_event_t::array_end:
@@ -101,14 +136,9 @@ Json ContentReader::Parse(std::string_view text, const std::string& file) {
     };
     try {
         return Json::parse(text.begin(), text.end(), track);
-    } catch (const Json::parse_error& error) {
-        std::string problem = error.what();
-        // Drop the library's "[json.exception.parse_error.101] " prefix; keep its description.
-        if (const auto close = problem.find("] ");
-            problem.starts_with("[json.") && close != std::string::npos) {
-            problem.erase(0, close + 2);
-        }
-        throw ContentException(file, position.Path(), problem);
+    } catch (const Json::exception& error) {
+        // Syntax errors, and numbers beyond a double ("1e400") alike.
+        throw ContentException(file, position.Path(), LibraryProblem(error));
     }
 }
 
@@ -137,9 +167,55 @@ void ContentReader::Fail(const std::string& problem) const {
     throw ContentException(_file, KeyPath(), problem);
 }
 
+void ContentReader::FailAt(const std::string& key, const std::string& problem) const {
+    std::string path = KeyPath();
+    path += path.empty() ? key : "." + key;
+    throw ContentException(_file, path, problem);
+}
+
 void ContentReader::Expect(bool ok, const char* what) const {
     if (!ok) {
         Fail(std::string("expected ") + what + ", found " + KindOf(Current()));
+    }
+}
+
+void ContentReader::FailFromJson(const std::exception& error) const {
+    Fail(LibraryProblem(error));
+}
+
+void ContentReader::ExpectDepthAtMost(std::size_t levels) const {
+    if (DeeperThan(Current(), levels)) {
+        Fail("nesting deeper than " + std::to_string(MaxDepth) + " levels");
+    }
+}
+
+void ContentReader::ExpectRoomForLevel() const {
+    if (_frames.size() > MaxDepth) {
+        Fail("nesting deeper than " + std::to_string(MaxDepth) + " levels");
+    }
+}
+
+std::string ContentReader::TakeTypeName() {
+    const Json& object = Current();
+    Expect(object.is_object(), "an object");
+    const auto it = object.find(TypeKey);
+    if (it == object.end()) {
+        return {};
+    }
+    if (!it->is_string()) {
+        Scope scope(*this, *it, TypeKey);
+        Fail(std::string("expected a type name (a string), found ") + KindOf(*it));
+    }
+    _frames.back().typed = true;
+    return it->get<std::string>();
+}
+
+void ContentReader::BeginRecord() {
+    Expect(Current().is_object(), "an object");
+    Frame& frame = _frames.back();
+    frame.used.clear();
+    if (frame.typed) {
+        frame.used.emplace_back(TypeKey);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <map>
 #include <memory>
@@ -32,6 +33,12 @@ class ContentReader;
 template <class T, class Enable = void>
 struct ContentTraits;
 
+namespace detail {
+// The `$type` table of one polymorphic base (ContentTypes.h).
+template <class Base>
+class ContentTypeTable;
+}  // namespace detail
+
 // A record reads its fields by name: `void ReadFields(ContentReader& reader)` calling
 // reader.Field("name", name) for each field. A type that cannot have the member may instead offer
 // a free `void ReadContent(ContentReader&, T&)` found by argument-dependent lookup.
@@ -47,19 +54,27 @@ concept ContentReadable = requires(T& value, ContentReader& reader) {
 // Reads one JSON document into C++ objects, keeping track of the key being read so that every
 // error names the file and the key. Missing members leave fields at their defaults; members no
 // field asked for are logged as warnings (a misspelt key would otherwise be silently ignored).
-// After an object is filled, its OnAfterLoad runs when it implements ISerializationHooks.
+// After an object is filled, its OnAfterLoad runs when it implements ISerializationHooks. Every
+// failure, the JSON library's included, is a ContentException naming the file and the key.
 class ContentReader {
 public:
+    // Deepest nesting of objects and arrays that content may have (parsing and reading).
+    static constexpr std::size_t MaxDepth = 256;
+    // The member that names the derived type of a polymorphic record.
+    static constexpr const char* TypeKey = "$type";
+
     ContentReader(std::string file, const Json& root);
 
-    // Parses content text; a syntax error raises ContentException naming the file and the key at
-    // which the text broke off.
+    // Parses content text; a syntax error, a number beyond the range of a double or nesting deeper
+    // than MaxDepth raises ContentException naming the file and the key at which the text broke off.
     static Json Parse(std::string_view text, const std::string& file);
 
     const std::string& File() const { return _file; }
     const Json& Current() const { return *_frames.back().value; }
     // The key being read, e.g. "weapons[2].damage"; empty at the top level.
     std::string KeyPath() const;
+    // How many levels below the top the reader is.
+    std::size_t KeyDepth() const { return _frames.size() - 1; }
 
     // Reads the current value (the whole document at first) as a T.
     template <class T>
@@ -103,8 +118,17 @@ public:
 
     // Raises ContentException at the current key.
     [[noreturn]] void Fail(const std::string& problem) const;
+    // Raises ContentException at member `key` of the current object (a value that read but is not
+    // acceptable, e.g. out of its range).
+    [[noreturn]] void FailAt(const std::string& key, const std::string& problem) const;
     // Raises "expected <what>, found <kind of the current value>" unless ok.
     void Expect(bool ok, const char* what) const;
+    // Raises ContentException at the current key for an error of the JSON library.
+    [[noreturn]] void FailFromJson(const std::exception& error) const;
+    // Raises ContentException unless the current value nests at most `levels` deep.
+    void ExpectDepthAtMost(std::size_t levels) const;
+    // The current object's "$type" text, empty when it has none; marks the member as read.
+    std::string TakeTypeName();
 
 private:
     struct Frame {
@@ -112,16 +136,19 @@ private:
         std::string key;
         std::size_t index = 0;
         bool isIndex = false;
+        bool typed = false;             // "$type" was read: it is no unknown member
         std::vector<std::string> used;  // members asked for while this frame is a record
     };
 
     class Scope {
     public:
         Scope(ContentReader& reader, const Json& value, std::string key) : _reader(reader) {
-            _reader._frames.push_back(Frame{&value, std::move(key), 0, false, {}});
+            _reader.ExpectRoomForLevel();
+            _reader._frames.push_back(Frame{&value, std::move(key), 0, false, false, {}});
         }
         Scope(ContentReader& reader, const Json& value, std::size_t index) : _reader(reader) {
-            _reader._frames.push_back(Frame{&value, {}, index, true, {}});
+            _reader.ExpectRoomForLevel();
+            _reader._frames.push_back(Frame{&value, {}, index, true, false, {}});
         }
         ~Scope() { _reader._frames.pop_back(); }
         Scope(const Scope&) = delete;
@@ -132,6 +159,8 @@ private:
     };
 
     void WarnUnusedMembers() const;
+    void ExpectRoomForLevel() const;
+    void BeginRecord();
 
     std::string _file;
     std::vector<Frame> _frames;
@@ -139,15 +168,19 @@ private:
 
 template <class T>
 void ContentReader::Read(T& out) {
-    if constexpr (ContentRecord<T>) {
-        Expect(Current().is_object(), "an object");
-        _frames.back().used.clear();
-        out.ReadFields(*this);
-        WarnUnusedMembers();
-    } else if constexpr (ContentReadable<T>) {
-        ReadContent(*this, out);
-    } else {
-        ContentTraits<T>::Read(*this, out);
+    try {
+        if constexpr (ContentRecord<T>) {
+            BeginRecord();
+            out.ReadFields(*this);
+            WarnUnusedMembers();
+        } else if constexpr (ContentReadable<T>) {
+            ReadContent(*this, out);
+        } else {
+            ContentTraits<T>::Read(*this, out);
+        }
+    } catch (const Json::exception& error) {
+        // A reader that used the JSON value directly; the innermost key names the place.
+        FailFromJson(error);
     }
     if constexpr (std::is_base_of_v<ISerializationHooks, T>) {
         out.OnAfterLoad();
@@ -218,9 +251,13 @@ struct ContentTraits<std::string> {
     }
 };
 
+// A Json field is copied whole, so its nesting is bounded like the reader's own.
 template <>
 struct ContentTraits<Json> {
-    static void Read(ContentReader& reader, Json& out) { out = reader.Current(); }
+    static void Read(ContentReader& reader, Json& out) {
+        reader.ExpectDepthAtMost(ContentReader::MaxDepth - reader.KeyDepth());
+        out = reader.Current();
+    }
 };
 
 template <class T, class A>
@@ -259,6 +296,7 @@ struct ContentTraits<std::optional<T>> {
     }
 };
 
+// An owned record: null is none. A polymorphic T is made from the object's "$type" (ContentTypes).
 template <class T>
 struct ContentTraits<std::shared_ptr<T>> {
     static void Read(ContentReader& reader, std::shared_ptr<T>& out) {
@@ -266,9 +304,13 @@ struct ContentTraits<std::shared_ptr<T>> {
             out.reset();
             return;
         }
-        auto value = std::make_shared<T>();
-        reader.Read(*value);
-        out = std::move(value);
+        if constexpr (std::is_polymorphic_v<T>) {
+            out = detail::ContentTypeTable<T>::Make(reader);
+        } else {
+            auto value = std::make_shared<T>();
+            reader.Read(*value);
+            out = std::move(value);
+        }
     }
 };
 
@@ -279,9 +321,13 @@ struct ContentTraits<std::unique_ptr<T>> {
             out.reset();
             return;
         }
-        auto value = std::make_unique<T>();
-        reader.Read(*value);
-        out = std::move(value);
+        if constexpr (std::is_polymorphic_v<T>) {
+            out = detail::ContentTypeTable<T>::Make(reader);
+        } else {
+            auto value = std::make_unique<T>();
+            reader.Read(*value);
+            out = std::move(value);
+        }
     }
 };
 
@@ -346,3 +392,5 @@ struct ContentTraits<Color32> {
 };
 
 }  // namespace engine
+
+#include "engine/storage/ContentTypes.h"  // IWYU pragma: export

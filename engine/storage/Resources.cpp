@@ -195,6 +195,10 @@ std::string Resources::FindTextFile(const std::string& path) {
     return {};
 }
 
+bool Resources::IsResourcePath(const std::string& path) {
+    return NamesResource(path);
+}
+
 std::string Resources::SettingsFile(const std::string& path) {
     if (!NamesResource(path)) {
         return {};

@@ -65,6 +65,8 @@ public:
     // The file behind a settings resource: the path with ".json" (whether or not it exists), or
     // empty for a path that names nothing.
     static std::string SettingsFile(const std::string& path);
+    // Whether a path can name a resource: not empty, not rooted, no ".." segment.
+    static bool IsResourcePath(const std::string& path);
 
 private:
     using UntypedLoader = std::function<std::shared_ptr<void>(const std::string& path)>;

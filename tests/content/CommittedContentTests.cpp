@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "content/generator/SoundRecipes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics2d/LayerTable.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/storage/ApplicationPaths.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+namespace {
+
+class CommittedContentTest : public ::testing::Test {
+protected:
+    void SetUp() override { ApplicationPaths::SetResourcesPath("content/Resources"); }
+    void TearDown() override {
+        Resources::UnloadAll();
+        LayerMask::ResetLayerNames();
+        Physics2D::Reset();
+        ApplicationPaths::ResetToDefaults();
+    }
+};
+
+// Every generated clip loads through the audio loader by its sound name, mono at 22,050 Hz.
+TEST_F(CommittedContentTest, EverySoundLoadsByItsNameAsMono22050) {
+    AudioSystem::Install();
+    for (const Content::SoundRecipe& recipe : Content::SoundRecipes()) {
+        const auto clip = Resources::Load<AudioClip>("Sounds/" + std::string(recipe.path));
+        ASSERT_NE(clip, nullptr) << recipe.path;
+        EXPECT_EQ(clip->Channels(), 1) << recipe.path;
+        EXPECT_EQ(clip->Frequency(), 22050) << recipe.path;
+        EXPECT_NEAR(clip->Length(), recipe.length, 1e-3) << recipe.path;
+    }
+    for (const char* path : {"UI/button_click", "UI/popup_appear", "UI/KO", "UI/ko_coins"}) {
+        EXPECT_NE(Resources::Load<AudioClip>("Sounds/" + std::string(path)), nullptr) << path;
+    }
+}
+
+TEST_F(CommittedContentTest, TheLayerTableNamesTheGamesLayersAndSetsTheMatrix) {
+    ASSERT_TRUE(LayerTable::LoadAndApply());
+    EXPECT_EQ(LayerMask::NameToLayer("Tobble"), 6);
+    for (const char* name : {"Default", "UI", "IgnoreWeapon", "IgnoreGameplayObjects", "Walls", "WallsFx",
+                             "Coin", "Ground", "Roof", "Weapon", "PhysDestroyableWeapon", "LostBullet",
+                             "InteractEnvironmentAndWeapons", "ExculsionZone"}) {
+        EXPECT_GE(LayerMask::NameToLayer(name), 0) << name;
+    }
+    const auto layer = [](const char* name) { return LayerMask::NameToLayer(name); };
+    struct Pair {
+        int a;
+        int b;
+        bool collide;
+    };
+    const Pair pairs[] = {
+        {layer("Tobble"), layer("Ground"), true},
+        {layer("Tobble"), layer("Weapon"), true},
+        {layer("Tobble"), layer("Tobble"), true},
+        {layer("IgnoreWeapon"), layer("Weapon"), false},
+        {layer("IgnoreWeapon"), layer("Walls"), true},
+        {layer("IgnoreGameplayObjects"), layer("Tobble"), false},
+        {layer("IgnoreGameplayObjects"), layer("Ground"), true},
+        {layer("Coin"), layer("Tobble"), false},
+        {layer("LostBullet"), layer("Tobble"), false},
+        {layer("WallsFx"), layer("Default"), false},
+        {19, layer("Weapon"), false},
+        {19, layer("Ground"), true},
+    };
+    for (const Pair& pair : pairs) {
+        EXPECT_EQ(!Physics2D::GetIgnoreLayerCollision(pair.a, pair.b), pair.collide)
+            << pair.a << " " << pair.b;
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/math/Color32.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/storage/ApplicationPaths.h"
+#include "engine/storage/ContentException.h"
+#include "engine/storage/Directory.h"
+#include "engine/storage/File.h"
+#include "engine/storage/Path.h"
+#include "engine/storage/Resources.h"
+#include "tests/engine/storage/TempFolder.h"
+
+namespace engine {
+namespace {
+
+class SpriteLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SpriteLoader::Register();
+        SpriteLoader::ResetReported();
+        ApplicationPaths::SetResourcesPath(folder.Path());
+    }
+    void TearDown() override {
+        Resources::UnloadAll();
+        ApplicationPaths::ResetToDefaults();
+    }
+    std::string Write(const std::string& path, const std::string& text) {
+        const std::string file = folder / path;
+        Directory::CreateDirectory(Path::GetDirectoryName(file));
+        File::WriteAllText(file, text);
+        return file;
+    }
+    testing::TempFolder folder;
+};
+
+TEST_F(SpriteLoaderTest, ShapesAndImagesLoadByPathNamedAfterTheirLastSegment) {
+    Write("Sprites/UI/Coin.json",
+          R"({"kind": 1, "width": 32, "height": 16, "color": {"r": 1, "g": 0.5, "b": 0, "a": 1},
+              "pivot": {"x": 0.5, "y": 0}, "pixelsPerUnit": 32})");
+    const auto coin = Resources::Load<Sprite>("Sprites/UI/Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->Name(), "Coin");
+    EXPECT_EQ(coin->GetTexture()->Width(), 32);
+    EXPECT_EQ(coin->GetTexture()->Height(), 16);
+    EXPECT_FLOAT_EQ(coin->PixelsPerUnit(), 32.0f);
+    EXPECT_FLOAT_EQ(coin->Pivot().y, 0.0f);
+    EXPECT_EQ(coin->GetTexture()->GetPixel32(16, 8).r, 255);
+    EXPECT_EQ(Resources::Load<Sprite>("Sprites/UI/Coin"), coin);
+
+    std::vector<Color32> pixels(6, Color32(0, 0, 255, 255));
+    Directory::CreateDirectory(folder / "Sprites");
+    ASSERT_TRUE(ImageCodec::WritePng(folder / "Sprites/Splash.png", pixels, 3, 2));
+    const auto splash = Resources::Load<Sprite>("Sprites/Splash");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->Name(), "Splash");
+    EXPECT_EQ(splash->GetRect().width, 3.0f);
+    EXPECT_EQ(splash->GetTexture()->GetPixel32(2, 1).b, 255);
+
+    // A shape wins over an image of the same path.
+    Write("Sprites/Splash.json", R"({"width": 8, "height": 8})");
+    Resources::UnloadAll();
+    EXPECT_EQ(Resources::Load<Sprite>("Sprites/Splash")->GetTexture()->Width(), 8);
+}
+
+TEST_F(SpriteLoaderTest, MissingOrUndecodableSpritesAreNullAndLoggedOnce) {
+    Write("Sprites/Broken.png", "not an image");
+    ScopedLogCapture log;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_EQ(Resources::Load<Sprite>("Sprites/Nothing"), nullptr);
+        EXPECT_EQ(Resources::Load<Sprite>("Sprites/Broken"), nullptr);
+        EXPECT_EQ(Resources::Load<Sprite>("../outside"), nullptr);
+    }
+    EXPECT_EQ(log->Count(), 2u);
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "\"Sprites/Nothing\""));
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "\"Sprites/Broken\""));
+}
+
+TEST_F(SpriteLoaderTest, ShapeErrorsNameTheFileAndTheKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"width": 100000})", "width"}, {R"({"height": 0})", "height"},
+        {R"({"kind": 9})", "kind"},        {R"({"pixelsPerUnit": 0})", "pixelsPerUnit"},
+        {R"({"color": "red"})", "color"},  {R"({"points": [{"x": "1"}]})", "points[0].x"},
+    };
+    for (const auto& [text, key] : cases) {
+        const std::string file = Write("Sprites/Bad.json", text);
+        Resources::UnloadAll();
+        try {
+            Resources::Load<Sprite>("Sprites/Bad");
+            ADD_FAILURE() << text;
+        } catch (const ContentException& error) {
+            EXPECT_EQ(error.File(), file);
+            EXPECT_EQ(error.Key(), key) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
