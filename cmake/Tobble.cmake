@@ -19,8 +19,9 @@ if(TOBBLE_WERROR)
 endif()
 if(TOBBLE_SANITIZE)
   target_compile_options(tobble_options INTERFACE
-    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(tobble_options INTERFACE -fsanitize=address,undefined)
+    -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(tobble_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 target_include_directories(tobble_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(tobble_options INTERFACE Threads::Threads)

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioFileInfo.h"
 
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -57,6 +58,10 @@ std::optional<AudioFileInfo> ReadWave(std::span<const std::uint8_t> bytes, std::
         problem = "no usable format chunk";
         return std::nullopt;
     }
+    if (rate > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
+        problem = "the format chunk has an impossible rate";
+        return std::nullopt;
+    }
     if (!dataBytes) {
         problem = "no data chunk";
         return std::nullopt;
@@ -97,7 +102,9 @@ std::optional<AudioFileInfo> ReadOgg(std::span<const std::uint8_t> bytes, std::s
     AudioFileInfo info;
     info.format = AudioFileInfo::Format::OggVorbis;
     info.channels = bytes[packet + 11];
-    info.frequency = static_cast<int>(ReadU32(bytes.data() + packet + 12));
+    const std::uint32_t rate = ReadU32(bytes.data() + packet + 12);
+    info.frequency =
+        rate > static_cast<std::uint32_t>(std::numeric_limits<int>::max()) ? 0 : static_cast<int>(rate);
     if (info.channels == 0 || info.frequency <= 0) {
         problem = "the identification header has no channels or rate";
         return std::nullopt;
@@ -109,10 +116,15 @@ std::optional<AudioFileInfo> ReadOgg(std::span<const std::uint8_t> bytes, std::s
             continue;
         }
         const std::uint64_t granule = ReadU64(page + 6);
-        if (granule != ~std::uint64_t{0}) {
-            info.samples = static_cast<std::int64_t>(granule);
-            return info;
+        if (granule == ~std::uint64_t{0}) {
+            continue;
         }
+        if (granule > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            problem = "the last sample position is out of range";
+            return std::nullopt;
+        }
+        info.samples = static_cast<std::int64_t>(granule);
+        return info;
     }
     problem = "no page with a sample position";
     return std::nullopt;

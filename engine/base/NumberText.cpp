@@ -190,6 +190,8 @@ std::string ScientificText(bool negative, double magnitude, int decimals, char e
     return out;
 }
 
+std::string NonFinite(double value);
+
 // Custom patterns: the number is written where the first digit placeholder stands, literal text
 // before it goes before the number and the rest after it. Sections after ';' are not supported.
 std::string CustomText(double value, std::string_view format) {
@@ -252,6 +254,9 @@ std::string CustomText(double value, std::string_view format) {
     }
     if (percent) {
         value *= 100.0;
+        if (!std::isfinite(value)) {
+            return NonFinite(value);  // near the top of the range the scaling overflows
+        }
     }
     const std::string digits = FixedDigits(std::fabs(value), fracMax);
     const std::size_t dot = digits.find('.');

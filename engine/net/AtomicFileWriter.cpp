@@ -1,16 +1,92 @@
 #include "engine/net/AtomicFileWriter.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string_view>
 
 namespace engine {
 
 namespace {
 
+constexpr std::string_view kTemporaryMark = ".part-";
+
 std::atomic<unsigned> temporaryCounter{0};
+
+// When this process started, less a margin for the coarse clock that stamps files.
+const std::filesystem::file_time_type kProcessStart =
+    std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The process number in "<name>.part-<pid>-<n>", or nothing for another name.
+std::optional<long> TemporaryWriter(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) {
+        return std::nullopt;
+    }
+    const std::string_view suffix = name.substr(mark + kTemporaryMark.size());
+    const std::size_t dash = suffix.find('-');
+    if (dash == std::string_view::npos || !IsDigits(suffix.substr(0, dash)) ||
+        !IsDigits(suffix.substr(dash + 1)) || dash > 9) {
+        return std::nullopt;
+    }
+    return std::stol(std::string(suffix.substr(0, dash)));
+}
+
+// A download killed midway leaves its temporary file behind; the first download of this process
+// into a folder removes those of runs that are over: older than this process, or of a process
+// that is gone. A download of another running process stays.
+void SweepFolderOnce(const std::string& path) {
+    namespace fs = std::filesystem;
+    static std::mutex mutex;
+    static std::set<std::string> swept;
+    const fs::path folder = fs::path(path).parent_path();
+    {
+        std::lock_guard lock(mutex);
+        if (!swept.insert(folder.string()).second) {
+            return;
+        }
+    }
+    std::error_code error;
+    fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        std::error_code ignored;
+        const auto writer = TemporaryWriter(entries->path().filename().string());
+        if (!writer || !entries->is_regular_file(ignored)) {
+            continue;
+        }
+        const bool old = entries->last_write_time(ignored) < kProcessStart && !ignored;
+        const bool gone = *writer > 0 && ::kill(static_cast<pid_t>(*writer), 0) != 0 && errno == ESRCH;
+        if (old || gone) {
+            fs::remove(entries->path(), ignored);
+        }
+    }
+}
+
+// Makes a rename durable: the new directory entry reaches the disk with the folder's metadata.
+void SyncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);  // best effort: some file systems refuse to sync a folder
+        ::close(fd);
+    }
+}
 
 }  // namespace
 
@@ -21,6 +97,7 @@ AtomicFileWriter::~AtomicFileWriter() {
 bool AtomicFileWriter::Open(const std::string& path) {
     Discard();
     _path = path;
+    SweepFolderOnce(path);
     // Unique per process and transfer, so two downloads to one destination never share a file.
     _temporaryPath = path + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(++temporaryCounter);
     _file = std::fopen(_temporaryPath.c_str(), "wbx");
@@ -46,7 +123,9 @@ bool AtomicFileWriter::Commit() {
     if (_file == nullptr) {
         return false;
     }
-    bool flushed = std::fflush(_file) == 0;
+    // The same order as the engine's atomic file writes: the bytes reach the disk before the
+    // rename, and the rename reaches it with the folder, so a crash leaves the old or the new file.
+    bool flushed = std::fflush(_file) == 0 && ::fsync(::fileno(_file)) == 0;
     bool closed = std::fclose(_file) == 0;
     _file = nullptr;
     if (!flushed || !closed) {
@@ -62,6 +141,7 @@ bool AtomicFileWriter::Commit() {
         return false;
     }
     _temporaryPath.clear();
+    SyncFolderOf(_path);
     return true;
 }
 

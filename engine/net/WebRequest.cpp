@@ -61,6 +61,10 @@ std::optional<std::string> WebRequest::GetRequestHeader(std::string_view name) c
 
 void WebRequest::SetUploadData(std::string body, std::string contentType) {
     RequireUnsent();
+    // Sent as the Content-Type header: the same rule as any header value.
+    if (!WebHeaders::IsValidValue(contentType)) {
+        throw ArgumentException("Header value may not contain CR, LF or NUL characters.", "contentType");
+    }
     _state->uploadBody = std::move(body);
     _state->uploadContentType = std::move(contentType);
 }

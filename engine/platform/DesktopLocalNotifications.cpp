@@ -2,7 +2,9 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogText.h"
 #include "engine/storage/ApplicationPaths.h"
+#include "engine/storage/DamagedFile.h"
 #include "engine/storage/Directory.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Path.h"
@@ -121,15 +123,18 @@ void DesktopLocalNotifications::Load() {
             _scheduled[entry.at("id").get<int>()] = read;
         }
     } catch (const std::exception& error) {
-        Log::Error("[Notifications] " + path + " is damaged and was set aside: " + error.what());
+        // Never the library's message: it quotes the text it was reading.
+        const std::string problem = LogText::DescribeJsonError(error);
         _channels.clear();
         _scheduled.clear();
         _nextId = 1;
         try {
-            File::Delete(path + ".damaged");
-            File::Move(path, path + ".damaged");
+            const std::string aside = DamagedFile::SetAside(path);
+            Log::Error("[Notifications] " + path + " is damaged (" + problem + ") and was set aside as " +
+                       aside);
         } catch (const std::exception& moveError) {
-            Log::Error(std::string("[Notifications] cannot set the damaged file aside: ") + moveError.what());
+            Log::Error("[Notifications] " + path + " is damaged (" + problem +
+                       ") and cannot be set aside: " + moveError.what());
         }
     }
 }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Guid.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogText.h"
 #include "engine/platform/FakeAndroidSide.h"
 #include "engine/platform/JavaException.h"
 #include "engine/platform/SubscriptionReceiptParser.h"
 #include "engine/storage/ApplicationPaths.h"
+#include "engine/storage/DamagedFile.h"
 #include "engine/storage/Directory.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Path.h"
@@ -30,9 +33,7 @@ std::string TransactionsPath() {
 }
 
 std::int64_t NowMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return DateTime::UtcNow().ToUnixTimeMilliseconds();
 }
 
 // Order ids in the store's own shape: "GPA.dddd-dddd-dddd-ddddd".
@@ -711,13 +712,15 @@ void DesktopStore::Load() {
             _transactions.push_back(std::move(transaction));
         }
     } catch (const std::exception& error) {
-        Log::Error("[Store] " + path + " is damaged and was set aside: " + error.what());
+        // Never the library's message: it quotes the text it was reading, purchase tokens included.
+        const std::string problem = LogText::DescribeJsonError(error);
         _transactions.clear();
         try {
-            File::Delete(path + ".damaged");
-            File::Move(path, path + ".damaged");
+            const std::string aside = DamagedFile::SetAside(path);
+            Log::Error("[Store] " + path + " is damaged (" + problem + ") and was set aside as " + aside);
         } catch (const std::exception& moveError) {
-            Log::Error(std::string("[Store] cannot set the damaged file aside: ") + moveError.what());
+            Log::Error("[Store] " + path + " is damaged (" + problem +
+                       ") and cannot be set aside: " + moveError.what());
         }
     }
 }

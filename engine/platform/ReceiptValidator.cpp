@@ -3,6 +3,9 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/base/Base64.h"
 #include "engine/base/Json.h"
 #include "engine/platform/ReceiptSecurityException.h"
@@ -26,6 +29,23 @@ std::string TextMember(const Json& object, const char* key, const char* what) {
                                        "\".");
     }
     return found->get<std::string>();
+}
+
+// A whole number within [0, limit]; a text, a fraction or a number out of range is refused.
+std::int64_t WholeNumberMember(const Json& object, const char* key, std::int64_t limit) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return 0;
+    }
+    if (found->is_number_unsigned() && found->get<std::uint64_t>() <= static_cast<std::uint64_t>(limit)) {
+        return static_cast<std::int64_t>(found->get<std::uint64_t>());
+    }
+    if (found->is_number_integer() && !found->is_number_unsigned() && found->get<std::int64_t>() >= 0 &&
+        found->get<std::int64_t>() <= limit) {
+        return found->get<std::int64_t>();
+    }
+    throw ReceiptSecurityException(std::string("The receipt's purchase has no whole number \"") + key +
+                                   "\" in range.");
 }
 
 }  // namespace
@@ -54,8 +74,10 @@ std::vector<PurchaseReceipt> ReceiptValidator::Validate(std::string_view unified
     result.productId = TextMember(purchase, "productId", "purchase");
     result.transactionId = TextMember(purchase, "orderId", "purchase");
     result.purchaseToken = TextMember(purchase, "purchaseToken", "purchase");
-    result.purchaseTimeMilliseconds = purchase.value("purchaseTime", std::int64_t{0});
-    result.purchaseState = purchase.value("purchaseState", 0);
+    result.purchaseTimeMilliseconds =
+        WholeNumberMember(purchase, "purchaseTime", std::numeric_limits<std::int64_t>::max());
+    result.purchaseState =
+        static_cast<int>(WholeNumberMember(purchase, "purchaseState", std::numeric_limits<int>::max()));
     return {result};
 }
 

@@ -3,8 +3,11 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogText.h"
+#include "engine/storage/DamagedFile.h"
 #include "engine/storage/Directory.h"
 #include "engine/storage/File.h"
+#include "engine/storage/FileSystemException.h"
 #include "engine/storage/Path.h"
 
 namespace engine {
@@ -21,26 +24,37 @@ void SharedPreferencesFile::Load() {
     if (!File::Exists(_path)) {
         return;
     }
+    std::string problem;
     try {
         auto json = Json::parse(File::ReadAllText(_path));
         if (!json.is_object()) {
-            throw std::runtime_error("not a JSON object");
-        }
-        for (const auto& [key, value] : json.items()) {
-            if (value.is_string()) {
-                _values[key] = value.get<std::string>();
+            problem = "the root is not an object";
+        } else {
+            for (const auto& [key, value] : json.items()) {
+                if (value.is_string()) {
+                    _values[key] = value.get<std::string>();
+                }
             }
         }
+    } catch (const FileSystemException& error) {
+        // Unreadable for an I/O reason: not damage, and the file stays where it is.
+        Log::Error("[SharedPreferences] cannot read " + _path + ": " + error.what());
+        return;
     } catch (const std::exception& error) {
-        Log::Error("[SharedPreferences] " + _path + " is damaged and was set aside: " + error.what());
-        _values.clear();
-        try {
-            File::Delete(_path + ".damaged");
-            File::Move(_path, _path + ".damaged");
-        } catch (const std::exception& moveError) {
-            Log::Error(std::string("[SharedPreferences] cannot set the damaged file aside: ") +
-                       moveError.what());
-        }
+        // Never the library's message: it quotes the text it was reading, which may be a secret.
+        problem = LogText::DescribeJsonError(error);
+    }
+    if (problem.empty()) {
+        return;
+    }
+    _values.clear();
+    try {
+        const std::string aside = DamagedFile::SetAside(_path);
+        Log::Error("[SharedPreferences] " + _path + " is damaged (" + problem + ") and was set aside as " +
+                   aside);
+    } catch (const std::exception& moveError) {
+        Log::Error("[SharedPreferences] " + _path + " is damaged (" + problem +
+                   ") and cannot be set aside: " + moveError.what());
     }
 }
 

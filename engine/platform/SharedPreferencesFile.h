@@ -11,7 +11,7 @@ namespace engine {
 
 // A named private text store of the Android stand-in, kept as a JSON object in
 // <persistent-data>/shared_prefs/<name>.json. Every commit rewrites the file atomically before it
-// returns, so a committed value survives a crash. A damaged file is set aside as "<file>.damaged"
+// returns, so a committed value survives a crash. A damaged file is set aside (DamagedFile::SetAside)
 // and the store starts empty. Thread-safe.
 class SharedPreferencesFile {
 public:

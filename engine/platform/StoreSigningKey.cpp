@@ -10,6 +10,7 @@
 #include "engine/base/Base64.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
+#include "engine/storage/DamagedFile.h"
 #include "engine/storage/Directory.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Path.h"
@@ -22,6 +23,8 @@ struct StoreSigningKey::Key {
 };
 
 namespace {
+
+constexpr unsigned kOwnerOnly = S_IRUSR | S_IWUSR;
 
 EVP_PKEY* ReadPrivateKey(const std::string& pem) {
     BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
@@ -66,24 +69,39 @@ std::string PublicKeyDerBase64(EVP_PKEY* key) {
     return Base64::Encode(der);
 }
 
+// A key file that others may read (copied in, or made by an older build) is tightened before it
+// is read; one that cannot be tightened is refused rather than used as it is.
+void KeepPrivate(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0) {
+        return;
+    }
+    if (::chmod(path.c_str(), kOwnerOnly) != 0) {
+        throw InvalidOperationException("the store's signing key " + path +
+                                        " is readable by others and its mode cannot be tightened");
+    }
+    Log::Warning("[Store] the signing key " + path + " was readable by others; it is now owner-only");
+}
+
 }  // namespace
 
 std::shared_ptr<StoreSigningKey> StoreSigningKey::LoadOrCreate(const std::string& privateKeyPath) {
     auto key = std::make_unique<Key>();
     if (File::Exists(privateKeyPath)) {
+        KeepPrivate(privateKeyPath);
         key->pkey = ReadPrivateKey(File::ReadAllText(privateKeyPath));
         if (key->pkey == nullptr) {
-            Log::Error("[Store] the signing key " + privateKeyPath +
-                       " is damaged and was set aside; receipts signed with it no longer validate");
-            File::Delete(privateKeyPath + ".damaged");
-            File::Move(privateKeyPath, privateKeyPath + ".damaged");
+            const std::string aside = DamagedFile::SetAside(privateKeyPath);
+            ::chmod(aside.c_str(), kOwnerOnly);
+            Log::Error("[Store] the signing key " + privateKeyPath + " is damaged and was set aside as " +
+                       aside + "; receipts signed with it no longer validate");
         }
     }
     if (key->pkey == nullptr) {
         key->pkey = GenerateKey();
         Directory::CreateDirectory(Path::GetDirectoryName(privateKeyPath));
-        File::WriteAllTextAtomic(privateKeyPath, PrivateKeyPem(key->pkey));
-        ::chmod(privateKeyPath.c_str(), S_IRUSR | S_IWUSR);
+        // Created owner-only: the key is never on the disk readable by others, not even briefly.
+        File::WriteAllTextAtomic(privateKeyPath, PrivateKeyPem(key->pkey), kOwnerOnly);
     }
     auto signingKey = std::shared_ptr<StoreSigningKey>(new StoreSigningKey(std::move(key)));
     const auto publicPath = Path::Combine(Path::GetDirectoryName(privateKeyPath), "store_public_key.txt");

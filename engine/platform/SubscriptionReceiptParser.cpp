@@ -1,6 +1,8 @@
 #include "engine/platform/SubscriptionReceiptParser.h"
 
 #include <cctype>
+#include <cstdint>
+#include <limits>
 
 #include "engine/base/Json.h"
 #include "engine/platform/ReceiptParserException.h"
@@ -17,6 +19,9 @@ struct Period {
     DateTime After(DateTime start) const { return start.AddMonths(months).AddDays(days); }
 };
 
+// Longer than any date range: a period past it cannot end within the calendar.
+constexpr int kMaxPeriodNumber = 10000 * 366;
+
 Period ParsePeriod(const std::string& text) {
     Period period;
     if (text.size() < 2 || text[0] != 'P') {
@@ -27,6 +32,9 @@ Period ParsePeriod(const std::string& text) {
         const char c = text[i];
         if (std::isdigit(static_cast<unsigned char>(c))) {
             number = number * 10 + (c - '0');
+            if (number > kMaxPeriodNumber) {
+                throw ReceiptParserException("The subscription period is out of range.");
+            }
             continue;
         }
         switch (c) {
@@ -45,6 +53,10 @@ Period ParsePeriod(const std::string& text) {
             default:
                 return {};
         }
+        // Each part is bounded, so is their sum for a text of sane length; a longer one is refused.
+        if (period.months > 12 * kMaxPeriodNumber || period.days > 7 * kMaxPeriodNumber) {
+            throw ReceiptParserException("The subscription period is out of range.");
+        }
         number = 0;
     }
     return period;
@@ -58,6 +70,45 @@ SubscriptionResult Flag(bool value) {
     return value ? SubscriptionResult::True : SubscriptionResult::False;
 }
 
+// A member of the expected kind, the fallback when it is missing; anything else is a malformed receipt.
+std::string TextMember(const Json& object, const char* key, std::string fallback) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return fallback;
+    }
+    if (!found->is_string()) {
+        throw ReceiptParserException(std::string("The receipt's \"") + key + "\" is not a text.");
+    }
+    return found->get<std::string>();
+}
+
+bool FlagMember(const Json& object, const char* key, bool fallback) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return fallback;
+    }
+    if (!found->is_boolean()) {
+        throw ReceiptParserException(std::string("The receipt's \"") + key + "\" is not true or false.");
+    }
+    return found->get<bool>();
+}
+
+std::int64_t WholeNumberMember(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return 0;
+    }
+    if (found->is_number_integer() && !found->is_number_unsigned()) {
+        return found->get<std::int64_t>();
+    }
+    if (found->is_number_unsigned() &&
+        found->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        return static_cast<std::int64_t>(found->get<std::uint64_t>());
+    }
+    throw ReceiptParserException(std::string("The receipt's \"") + key +
+                                 "\" is not a whole number in range.");
+}
+
 Json ParseObject(const std::string& text) {
     auto json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
@@ -69,7 +120,21 @@ Json ParseObject(const std::string& text) {
 }  // namespace
 
 SubscriptionInfo SubscriptionReceiptParser::Parse(const Product& product, DateTime nowUtc,
-                                                  const std::optional<std::string>&) {
+                                                  const std::optional<std::string>& introductoryPriceJson) {
+    try {
+        return ParseChecked(product, nowUtc, introductoryPriceJson);
+    } catch (const ReceiptParserException&) {
+        throw;
+    } catch (const ArgumentOutOfRangeException&) {
+        // A purchase time or period that ends outside the calendar.
+        throw ReceiptParserException("The subscription receipt's dates are out of range.");
+    } catch (const Json::exception&) {
+        throw ReceiptParserException("The subscription receipt is malformed.");
+    }
+}
+
+SubscriptionInfo SubscriptionReceiptParser::ParseChecked(const Product& product, DateTime nowUtc,
+                                                         const std::optional<std::string>&) {
     if (product.Definition().type != ProductType::Subscription) {
         throw InvalidProductTypeException();
     }
@@ -81,23 +146,23 @@ SubscriptionInfo SubscriptionReceiptParser::Parse(const Product& product, DateTi
         throw NullReceiptException();
     }
     const auto receipt = ParseObject(receiptText);
-    const auto store = receipt.value("Store", std::string());
+    const auto store = TextMember(receipt, "Store", std::string());
     if (store != "GooglePlay") {
         throw StoreSubscriptionInfoNotSupportedException("Store not supported: " + store);
     }
-    const auto payload = ParseObject(receipt.value("Payload", std::string()));
-    const auto purchase = ParseObject(payload.value("json", std::string()));
+    const auto payload = ParseObject(TextMember(receipt, "Payload", std::string()));
+    const auto purchase = ParseObject(TextMember(payload, "json", std::string()));
     const auto details = payload.contains("skuDetails") && payload["skuDetails"].is_string()
                              ? ParseObject(payload["skuDetails"].get<std::string>())
                              : Json::object();
 
     SubscriptionInfo info;
-    info.productId = purchase.value("productId", product.Definition().storeSpecificId);
+    info.productId = TextMember(purchase, "productId", product.Definition().storeSpecificId);
     info.purchaseDate = DateTime::UnixEpoch().AddMilliseconds(
-        static_cast<double>(purchase.value("purchaseTime", std::int64_t{0})));
-    const auto period = ParsePeriod(details.value("subscriptionPeriod", std::string("P1M")));
-    const auto trial = ParsePeriod(details.value("freeTrialPeriod", std::string()));
-    const bool autoRenewing = purchase.value("autoRenewing", true);
+        static_cast<double>(WholeNumberMember(purchase, "purchaseTime")));
+    const auto period = ParsePeriod(TextMember(details, "subscriptionPeriod", "P1M"));
+    const auto trial = ParsePeriod(TextMember(details, "freeTrialPeriod", std::string()));
+    const bool autoRenewing = FlagMember(purchase, "autoRenewing", true);
     const DateTime now = nowUtc.WithKind(DateTimeKind::Utc);
 
     const DateTime trialEnd = trial.After(info.purchaseDate);

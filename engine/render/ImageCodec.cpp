@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <string_view>
 
 #include "engine/base/Log.h"
 
@@ -28,14 +30,32 @@ SDL_Surface* SurfaceFrom(std::span<const Color32> pixels, int width, int height)
     return surface;
 }
 
+bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view signature) {
+    return bytes.size() >= signature.size() &&
+           std::memcmp(bytes.data(), signature.data(), signature.size()) == 0;
+}
+
+// The loader for the bytes' format, chosen by their signature: PNG and JPEG only. The library
+// knows many more formats (vector images among them), none of which the codec promises or needs.
+const char* FormatOf(std::span<const std::uint8_t> bytes) {
+    if (StartsWith(bytes, std::string_view("\x89PNG\r\n\x1a\n", 8))) {
+        return "PNG";
+    }
+    if (StartsWith(bytes, std::string_view("\xff\xd8\xff", 3))) {
+        return "JPG";
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, DecodedImage& image) {
-    if (bytes.empty()) {
+    const char* format = FormatOf(bytes);
+    if (format == nullptr || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return false;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* loaded = stream != nullptr ? IMG_LoadTyped_RW(stream, 1, format) : nullptr;
     if (loaded == nullptr) {
         return false;
     }

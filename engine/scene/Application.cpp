@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/base/LogText.h"
 #include "engine/scene/World.h"
 
 extern char** environ;
@@ -46,7 +47,7 @@ bool OpenWithDesktop(const std::string& url) {
     std::array<char*, 3> argv = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
-        Log::Warning("[Application] No desktop opener is available for " + url);
+        Log::Warning("[Application] No desktop opener is available for " + LogText::Escape(url));
         return false;
     }
     std::thread([pid] {
@@ -189,7 +190,7 @@ bool Application::IsAllowedUrl(std::string_view url) noexcept {
 bool Application::OpenURL(std::string_view url) {
     if (!IsAllowedUrl(url)) {
         Log::Warning("[Application] Refused to open a link that is not http(s) or a store link: " +
-                     std::string(url));
+                     LogText::Escape(url));
         return false;
     }
     const std::string link(url);

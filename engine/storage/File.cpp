@@ -1,13 +1,17 @@
 #include "engine/storage/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 #include "engine/storage/FileStream.h"
 #include "engine/storage/FileSystemException.h"
@@ -29,12 +33,88 @@ void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes, Fil
     stream.Close();
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 std::string TemporarySibling(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     const std::string folder = Path::GetDirectoryName(path);
-    const std::string name = "." + Path::GetFileName(path) + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter.fetch_add(1));
+    const std::string name = "." + Path::GetFileName(path) + std::string(kTemporaryMark) +
+                             std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
     return Path::Combine(folder, name);
+}
+
+// When this process started, as the file system's clock sees it, less a margin for the coarse
+// clock that stamps files: a temporary older than that belongs to a run that ended without
+// cleaning up, whatever process now has its number.
+const std::filesystem::file_time_type kProcessStart =
+    std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "<pid>-<n>", what follows the mark in a temporary file's name.
+bool IsTemporarySuffix(std::string_view suffix) {
+    const std::size_t dash = suffix.find('-');
+    return dash != std::string_view::npos && IsDigits(suffix.substr(0, dash)) &&
+           IsDigits(suffix.substr(dash + 1));
+}
+
+// The writer of a temporary is gone when no process has its number (a run killed just before
+// this one started); a live number may be another writer at work, or a reused number.
+bool WriterIsGone(std::string_view suffix) {
+    const std::string_view digits = suffix.substr(0, suffix.find('-'));
+    if (digits.size() > 9) {
+        return true;
+    }
+    const int pid = std::stoi(std::string(digits));
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// ".<target>.tmp-<pid>-<n>"; an empty target matches a temporary of any target.
+bool IsTemporaryOf(std::string_view name, std::string_view target) {
+    if (name.size() < 2 || name[0] != '.') {
+        return false;
+    }
+    if (!target.empty()) {
+        const std::string prefix = "." + std::string(target) + std::string(kTemporaryMark);
+        return name.starts_with(prefix) && IsTemporarySuffix(name.substr(prefix.size()));
+    }
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    return mark != std::string_view::npos && mark > 1 &&
+           IsTemporarySuffix(name.substr(mark + kTemporaryMark.size()));
+}
+
+void RemoveStale(const std::string& folder, std::string_view target) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator entries(folder.empty() ? "." : folder, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        std::error_code ignored;
+        if (!IsTemporaryOf(name, target) || !entries->is_regular_file(ignored)) {
+            continue;
+        }
+        const bool old = entries->last_write_time(ignored) < kProcessStart && !ignored;
+        if (!old && !WriterIsGone(name.substr(name.rfind(kTemporaryMark) + kTemporaryMark.size()))) {
+            continue;
+        }
+        fs::remove(entries->path(), ignored);
+    }
+}
+
+// Sweeps a folder the first time this process writes atomically into it.
+void SweepFolderOnce(const std::string& path) {
+    static std::mutex mutex;
+    static std::set<std::string> swept;
+    const std::string folder = Path::GetDirectoryName(path);
+    {
+        std::lock_guard lock(mutex);
+        if (!swept.insert(folder).second) {
+            return;
+        }
+    }
+    RemoveStale(folder, {});
 }
 
 // Makes a rename durable: the new directory entry reaches the disk with the folder's metadata.
@@ -50,10 +130,11 @@ void SyncFolderOf(const std::string& path) {
     }
 }
 
-void WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+void WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes, unsigned permissions) {
+    SweepFolderOnce(path);
     const std::string temporary = TemporarySibling(path);
     try {
-        FileStream stream(temporary, FileMode::CreateNew);
+        FileStream stream(temporary, FileMode::CreateNew, permissions);
         stream.Write(bytes.data(), bytes.size());
         stream.FlushToDisk();
         stream.Close();
@@ -119,12 +200,20 @@ void File::AppendAllText(const std::string& path, std::string_view text) {
     WriteFile(path, AsBytes(text), FileMode::Append);
 }
 
-void File::WriteAllTextAtomic(const std::string& path, std::string_view text) {
-    WriteAtomic(path, AsBytes(text));
+void File::WriteAllTextAtomic(const std::string& path, std::string_view text, unsigned permissions) {
+    WriteAtomic(path, AsBytes(text), permissions);
 }
 
-void File::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
-    WriteAtomic(path, bytes);
+void File::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes,
+                               unsigned permissions) {
+    WriteAtomic(path, bytes, permissions);
+}
+
+void File::RemoveStaleTemporaries(const std::string& path) {
+    const std::string name = Path::GetFileName(path);
+    if (!name.empty()) {
+        RemoveStale(Path::GetDirectoryName(path), name);
+    }
 }
 
 void File::Delete(const std::string& path) {

@@ -28,8 +28,18 @@ public:
 
     // Writes a temporary file next to the target, puts it on the disk, then renames it over the
     // target: afterwards the target holds either the old or the new content, never a mix.
-    static void WriteAllTextAtomic(const std::string& path, std::string_view text);
-    static void WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
+    // `permissions` are the mode bits of the new file from its creation on (0600 for a secret),
+    // so it is never readable by others, not even for a moment.
+    // A writer's first atomic write into a folder removes the temporary files that earlier,
+    // interrupted runs left there (see RemoveStaleTemporaries).
+    static void WriteAllTextAtomic(const std::string& path, std::string_view text,
+                                   unsigned permissions = 0644);
+    static void WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> bytes,
+                                    unsigned permissions = 0644);
+    // Removes the temporary files of atomic writes of `path` (".<name>.tmp-<pid>-<n>" beside it)
+    // that a run killed mid-write left behind: those older than this process, and those whose
+    // process is gone. A write of a process that is still running stays. Failures are ignored.
+    static void RemoveStaleTemporaries(const std::string& path);
 
     // Deleting a file that does not exist is no error; its folder must exist.
     static void Delete(const std::string& path);

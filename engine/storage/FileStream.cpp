@@ -35,10 +35,10 @@ int OpenFlags(FileMode mode) {
 
 }  // namespace
 
-FileStream::FileStream(std::string path, FileMode mode) : _path(std::move(path)) {
+FileStream::FileStream(std::string path, FileMode mode, unsigned permissions) : _path(std::move(path)) {
     const int flags = OpenFlags(mode) | O_CLOEXEC;
     do {
-        _fd = ::open(_path.c_str(), flags, 0644);
+        _fd = ::open(_path.c_str(), flags, static_cast<mode_t>(permissions));
     } while (_fd < 0 && errno == EINTR);
     if (_fd < 0) {
         throw FileSystemException::FromErrno(errno, "Could not open file", _path);

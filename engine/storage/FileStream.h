@@ -22,7 +22,8 @@ enum class FileMode {
 // of important data call it (or Flush) themselves.
 class FileStream final : public Stream {
 public:
-    FileStream(std::string path, FileMode mode);
+    // `permissions` are the mode bits a newly created file gets (before the process's umask).
+    FileStream(std::string path, FileMode mode, unsigned permissions = 0644);
     ~FileStream() override;
     FileStream(FileStream&& other) noexcept;
     FileStream& operator=(FileStream&& other) noexcept;

@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/base/LogText.h"
+#include "engine/storage/DamagedFile.h"
+#include "engine/storage/File.h"
 #include "engine/storage/Path.h"
 
 namespace engine {
@@ -46,18 +48,13 @@ bool IsDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-std::string UtcStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
-}
-
 bool Exists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
+}
+
+bool IsWritable(const std::string& path) {
+    return ::access(path.empty() ? "." : path.c_str(), W_OK) == 0;
 }
 
 }  // namespace
@@ -172,7 +169,7 @@ bool PreferenceStore::LoadAll() {
                 break;
             }
             default:
-                Log::Warning(std::string(kTag) + "Skipping key of unknown kind: " + key);
+                Log::Warning(std::string(kTag) + "Skipping key of unknown kind: " + LogText::Escape(key));
                 break;
         }
     }
@@ -184,6 +181,9 @@ bool PreferenceStore::LoadAll() {
         CloseDatabase();
         return false;
     }
+    if (IsReadOnlyDamage()) {
+        return false;
+    }
     // Values set (or a delete-all made) before the database could be read win over what it held.
     for (auto& [key, value] : loaded) {
         if (!_clearPending && !_dirty.contains(key)) {
@@ -193,13 +193,21 @@ bool PreferenceStore::LoadAll() {
     return true;
 }
 
+// A database SQLite opened read-only although this process may write the file and its folder: the
+// header marks it as written by a format we cannot write (or it is damaged there). Saving would
+// fail for good, so it counts as damage. A file we lack the permission to write is not ours to
+// set aside.
+bool PreferenceStore::IsReadOnlyDamage() const {
+    return _db != nullptr && sqlite3_db_readonly(_db, "main") == 1 && IsWritable(_path) &&
+           IsWritable(Path::GetDirectoryName(_path));
+}
+
 void PreferenceStore::SetAsideAndRecreate(const std::string& reason) {
     CloseDatabase();
-    std::string target = _path + ".corrupt-" + UtcStamp();
-    for (int n = 1; Exists(target); ++n) {
-        target = _path + ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
-    }
-    if (std::rename(_path.c_str(), target.c_str()) != 0) {
+    std::string target;
+    try {
+        target = DamagedFile::SetAside(_path);
+    } catch (const std::exception&) {
         Log::Error(std::string(kTag) + "Could not set aside the unreadable database " + _path);
         return;
     }
@@ -207,7 +215,11 @@ void PreferenceStore::SetAsideAndRecreate(const std::string& reason) {
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const std::string sibling = _path + suffix;
         if (Exists(sibling)) {
-            std::rename(sibling.c_str(), (target + suffix).c_str());
+            try {
+                File::Move(sibling, target + suffix);
+            } catch (const std::exception&) {
+                Log::Error(std::string(kTag) + "Could not set aside " + sibling);
+            }
         }
     }
     _setAsidePath = target;
@@ -314,7 +326,7 @@ bool PreferenceStore::SaveLocked() {
 bool PreferenceStore::WriteChanges(bool everything) {
     auto fail = [this](const char* what, int rc) {
         sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (IsDamage(rc)) {
+        if (IsDamage(rc) || ((rc & 0xff) == SQLITE_READONLY && IsReadOnlyDamage())) {
             SetAsideAndRecreate("it was found damaged while saving");
             return false;
         }

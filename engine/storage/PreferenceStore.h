@@ -14,8 +14,9 @@ namespace engine {
 // written to one SQLite database when saved. Writes stay pending until Save (or DeleteKey,
 // DeleteAll, or the store's destruction), as on the phone, where unsaved preferences are lost if
 // the process dies. A read of a missing key, or of a key holding another kind of value, gives the
-// default. A database that cannot be read is renamed aside ("<file>.corrupt-<UTC time>") and
-// replaced by an empty one, never overwritten in place. Failures to write are logged and the
+// default. A database that cannot be read, or that SQLite can only open read-only although the
+// file and folder are writable, is renamed aside (DamagedFile::SetAside) and replaced by an empty
+// one, never overwritten in place. Failures to write are logged and the
 // changes stay pending for the next Save; no operation throws. Safe to use from several threads.
 class PreferenceStore {
 public:
@@ -50,6 +51,7 @@ private:
     void Set(const std::string& key, Value value);
     bool OpenDatabase();
     bool LoadAll();
+    bool IsReadOnlyDamage() const;
     void SetAsideAndRecreate(const std::string& reason);
     bool SaveLocked();
     bool WriteChanges(bool everything);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioFileInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Exceptions.h"
@@ -81,6 +83,19 @@ TEST(AudioFileInfo, ReadsHeadersAndRefusesWhatItCannotMeasure) {
     auto ogg = testing::MakeOggVorbis(0.1, 8000, 1);
     auto notVorbis = ogg;
     notVorbis[29] = 'X';
+    // Impossible headers: a rate past int (would read negative) and a last sample position past
+    // int64 (negative samples).
+    auto wavRate = wav;
+    wavRate[27] = 0x80;
+    auto oggRate = ogg;
+    oggRate[28 + 15] = 0x80;  // identification header: the rate's top byte
+    auto oggGranule = ogg;
+    for (std::size_t at = oggGranule.size() - 27; at > 0; --at) {
+        if (std::equal(oggGranule.begin() + at, oggGranule.begin() + at + 4, "OggS")) {
+            oggGranule[at + 13] = 0x80;  // the granule position's top byte
+            break;
+        }
+    }
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
@@ -91,6 +106,9 @@ TEST(AudioFileInfo, ReadsHeadersAndRefusesWhatItCannotMeasure) {
         {"no data chunk", noData},
         {"ogg without vorbis", notVorbis},
         {"ogg cut after its first page", std::vector<std::uint8_t>(ogg.begin(), ogg.begin() + 58)},
+        {"wave rate of 2^31", wavRate},
+        {"ogg rate of 2^31", oggRate},
+        {"ogg granule of 2^63", oggGranule},
     };
     for (const Case& c : cases) {
         problem.clear();

@@ -66,6 +66,9 @@ TEST(NumberText, DoubleText) {
         {5.0, "00", "05"},
         {1.25, "0.0 s", "1.3 s"},
         {0.256, "0%", "26%"},
+        // Scaling for '%' overflows near the top of the range: the culture's infinity text.
+        {1.7976931348623157e308, "%", "Infinity"},
+        {-1.7976931348623157e308, "0.0%", "-Infinity"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NumberText::FormatDouble(c.value, c.format), c.want)

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -102,6 +107,28 @@ TEST_F(WebRequestFileTests, FailedDownloadLeavesTheOldFileAlone) {
     EXPECT_TRUE(nowhere->IsNetworkError());
     EXPECT_EQ(nowhere->ResponseCode(), 0);
     EXPECT_NE(nowhere->Error().find("Cannot create file"), std::string::npos) << nowhere->Error();
+}
+
+TEST_F(WebRequestFileTests, TheFirstDownloadIntoAFolderRemovesTheTemporariesOfKilledRuns) {
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(gone, nullptr, 0);
+    const std::string live = "big.bin.part-" + std::to_string(::getpid()) + "-999";
+    const std::string killed = "big.bin.part-" + std::to_string(gone) + "-1";
+    for (const std::string& name :
+         std::vector<std::string>{"old.bin.part-1-1", "big.bin.part-x-1", live, killed}) {
+        WriteFile(folder / name, "partial");
+    }
+    for (const char* name : {"old.bin.part-1-1", "big.bin.part-x-1"}) {
+        fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    auto download = SendDownload(server.Url("/big"), folder / "big.bin");
+    ASSERT_TRUE(WaitDone(*download));
+    std::vector<std::string> expected = {"big.bin", "big.bin.part-x-1", live};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(), expected);
 }
 
 TEST_F(WebRequestFileTests, LocalUrlsReadThroughTheSameRequests) {

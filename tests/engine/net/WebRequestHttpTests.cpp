@@ -237,6 +237,12 @@ TEST_F(WebRequestHttpTests, MisuseIsRefused) {
     EXPECT_THROW(request->SetRequestHeader("X-Injected", "a\r\nHost: elsewhere"), ArgumentException);
     EXPECT_THROW(request->SetRequestHeader("X-Injected", std::string_view("a\0b", 3)), ArgumentException);
     EXPECT_TRUE(request->RequestHeaders().empty());
+    // The content type of a body is a header value too.
+    EXPECT_THROW(WebRequest::Post(server.Url("/echo"), "{}", "text/plain\r\nX-Injected: ctype"),
+                 ArgumentException);
+    auto upload = WebRequest::Post(server.Url("/echo"), "{}");
+    EXPECT_THROW(upload->SetUploadData("{}", "text/plain\nX-Injected: ctype"), ArgumentException);
+    EXPECT_THROW(upload->SetUploadData("{}", std::string("text/plain\0x", 12)), ArgumentException);
 
     request->Send(transport);
     EXPECT_THROW(request->Send(transport), InvalidOperationException);

@@ -10,6 +10,7 @@
 #include "engine/platform/ReceiptParserException.h"
 #include "engine/platform/ReceiptSecurityException.h"
 #include "engine/platform/ReceiptValidator.h"
+#include "engine/platform/StoreSigningKey.h"
 #include "engine/platform/SubscriptionReceiptParser.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
@@ -296,6 +297,79 @@ TEST_F(PurchasingTest, PurchaseHistoryArrivesOnTheBillingThread) {
     EXPECT_GT(answers[0].time, 0);
     EXPECT_EQ(answers[1].code, 6);
     EXPECT_TRUE(answers[1].skus.empty());
+}
+
+// A receipt of the store's form over `purchase`, signed with `key` as the store signs.
+std::string SignedReceipt(const StoreSigningKey& key, const Json& purchase,
+                          const Json& details = Json::object()) {
+    const std::string json = purchase.dump();
+    const Json payload = {{"json", json}, {"signature", key.Sign(json)}, {"skuDetails", details.dump()}};
+    return Json{{"Store", "GooglePlay"}, {"TransactionID", "token"}, {"Payload", payload.dump()}}.dump();
+}
+
+std::string Repeated(const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += part;
+    }
+    return text;
+}
+
+Json Purchase(const std::function<void(Json&)>& change = {}) {
+    Json purchase = {{"orderId", "GPA.1"},  {"packageName", App},
+                     {"productId", "vip"},  {"purchaseTime", 1767225600000},
+                     {"purchaseState", 0},  {"purchaseToken", "token"},
+                     {"autoRenewing", true}};
+    if (change) {
+        change(purchase);
+    }
+    return purchase;
+}
+
+TEST_F(PurchasingTest, GenuinelySignedButMalformedReceiptsRaiseOnlyTheDocumentedErrors) {
+    const auto key = StoreSigningKey::LoadOrCreate(data.Path() + "/key.pem");
+    const ReceiptValidator validator(key->PublicKeyBase64(), App);
+    EXPECT_EQ(validator.Validate(SignedReceipt(*key, Purchase([](Json& p) { p["purchaseState"] = 4; })))[0]
+                  .purchaseState,
+              4);
+    const std::vector<std::pair<const char*, std::function<void(Json&)>>> refused = {
+        {"time as text", [](Json& p) { p["purchaseTime"] = "yesterday"; }},
+        {"time past 64 bits", [](Json& p) { p["purchaseTime"] = 1e300; }},
+        {"negative time", [](Json& p) { p["purchaseTime"] = -1; }},
+        {"state past 32 bits", [](Json& p) { p["purchaseState"] = 99999999999; }},
+        {"state as a fraction", [](Json& p) { p["purchaseState"] = 0.5; }},
+        {"negative state", [](Json& p) { p["purchaseState"] = -1; }},
+    };
+    for (const auto& [what, change] : refused) {
+        EXPECT_THROW(validator.Validate(SignedReceipt(*key, Purchase(change))), ReceiptSecurityException)
+            << what;
+    }
+
+    auto parse = [&](const Json& purchase, const Json& details = Json::object()) {
+        Product vip(ProductDefinition{"vip", "vip", ProductType::Subscription});
+        vip.SetPurchase(SignedReceipt(*key, purchase, details), "GPA.1");
+        return SubscriptionReceiptParser::Parse(vip, DateTime(2026, 6, 1, 0, 0, 0, 0, DateTimeKind::Utc));
+    };
+    EXPECT_EQ(parse(Purchase(), {{"subscriptionPeriod", "P1W"}}).isSubscribed, SubscriptionResult::True);
+    const std::vector<std::pair<const char*, std::pair<Json, Json>>> malformed = {
+        {"period digits past 32 bits", {Purchase(), {{"subscriptionPeriod", "P99999999999D"}}}},
+        {"period past the calendar", {Purchase(), {{"subscriptionPeriod", "P9999Y"}}}},
+        {"period parts adding up past 32 bits",
+         {Purchase(), {{"subscriptionPeriod", "P" + Repeated("3000000Y", 60)}}}},
+        {"trial past the calendar", {Purchase(), {{"freeTrialPeriod", "P3650000D"}}}},
+        {"period not a text", {Purchase(), {{"subscriptionPeriod", 7}}}},
+        {"time past 64 bits", {Purchase([](Json& p) { p["purchaseTime"] = 1e300; }), Json::object()}},
+        {"time past the calendar",
+         {Purchase([](Json& p) { p["purchaseTime"] = 253402300800000; }), Json::object()}},
+        {"renewal as text", {Purchase([](Json& p) { p["autoRenewing"] = "yes"; }), Json::object()}},
+        {"product id not a text", {Purchase([](Json& p) { p["productId"] = 5; }), Json::object()}},
+    };
+    for (const auto& [what, receipt] : malformed) {
+        EXPECT_THROW(parse(receipt.first, receipt.second), ReceiptParserException) << what;
+    }
+    Product vip(ProductDefinition{"vip", "vip", ProductType::Subscription});
+    vip.SetPurchase(R"({"Store":5})", "GPA.1");
+    EXPECT_THROW(SubscriptionReceiptParser::Parse(vip, DateTime::UtcNow()), ReceiptParserException);
 }
 
 TEST_F(PurchasingTest, InitializationFailures) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/platform/JavaException.h"
 #include "engine/storage/File.h"
@@ -69,7 +71,14 @@ TEST_F(PersistentStorageTest, DamagedFileIsSetAsideAndNamesCannotLeaveTheFolder)
         EXPECT_EQ(Get("k"), "");
         EXPECT_TRUE(log->Contains(LogLevel::Error, "damaged"));
     }
-    EXPECT_EQ(File::ReadAllText(FilePath() + ".damaged"), "{not json");
+    const auto aside = std::filesystem::directory_iterator(Path::GetDirectoryName(FilePath()));
+    std::vector<std::string> copies;
+    for (const auto& entry : aside) {
+        if (entry.path().filename().string().starts_with("persistent_storage.json.corrupt-")) {
+            copies.push_back(File::ReadAllText(entry.path().string()));
+        }
+    }
+    EXPECT_EQ(copies, std::vector<std::string>{"{not json"});
     EXPECT_TRUE(Set("k", "w"));
     EXPECT_EQ(Get("k"), "w");
 

@@ -1,6 +1,12 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Exceptions.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshFilter.h"
@@ -128,6 +134,45 @@ TEST(Sprites, RowsAreBottomUpAndPngRoundTripsThem) {
     EXPECT_EQ(decoded->Width(), 2) << "a failed decode leaves the texture as it was";
     EXPECT_EQ(Texture2D::FromImage(junk), nullptr);
     EXPECT_THROW(Sprite::Create(texture, Rect(1, 0, 2, 3)), ArgumentException);
+}
+
+// Bytes of a 2x2 surface saved by the library in another format, to show what the codec refuses.
+std::vector<std::uint8_t> Saved(bool jpeg) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+    std::vector<std::uint8_t> buffer(64 * 1024);
+    SDL_RWops* stream = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    const int failed = jpeg ? IMG_SaveJPG_RW(surface, stream, 0, 90) : SDL_SaveBMP_RW(surface, stream, 0);
+    buffer.resize(failed == 0 ? static_cast<std::size_t>(SDL_RWtell(stream)) : 0);
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return buffer;
+}
+
+TEST(ImageCodec, DecodesOnlyPngAndJpeg) {
+    DecodedImage image;
+    const auto jpeg = Saved(true);
+    ASSERT_FALSE(jpeg.empty());
+    EXPECT_TRUE(ImageCodec::Decode(jpeg, image));
+    EXPECT_EQ(image.width, 2);
+
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+    const std::string gif(
+        "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00,"
+        "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+        43);
+    const auto bytes = [](const std::string& text) {
+        return std::vector<std::uint8_t>(text.begin(), text.end());
+    };
+    const std::pair<const char*, std::vector<std::uint8_t>> refused[] = {
+        {"bmp", Saved(false)},
+        {"svg", bytes(svg)},
+        {"gif", bytes(gif)},
+        {"png signature only", bytes("\x89PNG\r\n\x1a\n")}};
+    for (const auto& [what, data] : refused) {
+        ASSERT_FALSE(data.empty()) << what;
+        EXPECT_FALSE(ImageCodec::Decode(data, image)) << what;
+    }
 }
 
 TEST(Sprites, AtlasHandsOutNamedClones) {

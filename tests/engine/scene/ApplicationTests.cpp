@@ -36,6 +36,10 @@ TEST_F(ApplicationTest, OpensOnlyWebAndStoreLinksThroughTheOpener) {
     }
     EXPECT_EQ(opened.size(), 4u);
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "file:///etc/passwd"));
+    // A refused link cannot forge a log line of its own.
+    EXPECT_FALSE(Application::OpenURL("https://example.com\r\nX: y"));
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "https://example.com\\r\\nX: y"));
+    EXPECT_FALSE(log->Contains("\nX: y"));
     Application::SetUrlOpener(nullptr);
 }
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/storage/DamagedFile.h"
 #include "engine/storage/Directory.h"
 #include "engine/storage/File.h"
 #include "engine/storage/FileStream.h"
@@ -129,6 +135,112 @@ TEST(File, AtomicWriteReplacesWholeAndLeavesNoTemporaryFiles) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Player.json", "taken"}));
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void MakeOld(const std::string& path) {
+    std::filesystem::last_write_time(path,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST(File, AtomicWritesRemoveTheTemporariesOfKilledRunsButNotOthers) {
+    TempFolder folder;
+    // Left by runs killed mid-write (older than this process), a write of a live process (new),
+    // and files that only look similar.
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(gone, nullptr, 0);
+    const std::string live = ".Player.json.tmp-" + std::to_string(::getpid()) + "-1";
+    const std::vector<std::string> stale = {".Player.json.tmp-4242-0", ".other.txt.tmp-17-3"};
+    const std::vector<std::string> kept = {live, ".Player.json.tmp-x-1", "Player.json.tmp-1-1",
+                                           ".notes.tmp-1"};
+    for (const auto& name : stale) {
+        File::WriteAllText(folder / name, "partial");
+        MakeOld(folder / name);
+    }
+    for (const auto& name : kept) {
+        File::WriteAllText(folder / name, "partial");
+        if (name != live) {
+            MakeOld(folder / name);
+        }
+    }
+    // Killed a moment ago: new, but its process is gone.
+    File::WriteAllText(folder / (".Player.json.tmp-" + std::to_string(gone) + "-0"), "partial");
+    File::WriteAllTextAtomic(folder / "Player.json", "{}");
+    std::vector<std::string> expected = kept;
+    expected.push_back("Player.json");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NamesIn(folder.Path()), expected);
+
+    // The explicit sweep of one target, for callers that start before their first write.
+    File::WriteAllText(folder / ".Player.json.tmp-9-9", "partial");
+    MakeOld(folder / ".Player.json.tmp-9-9");
+    File::WriteAllText(folder / ".other.txt.tmp-9-9", "partial");
+    MakeOld(folder / ".other.txt.tmp-9-9");
+    File::RemoveStaleTemporaries(folder / "Player.json");
+    EXPECT_FALSE(File::Exists(folder / ".Player.json.tmp-9-9"));
+    EXPECT_TRUE(File::Exists(folder / ".other.txt.tmp-9-9"));
+    EXPECT_TRUE(File::Exists(folder / live));  // a write of a running process
+}
+
+TEST(File, AnAtomicWriteOfASecretIsNeverReadableByOthers) {
+    TempFolder folder;
+    const std::string path = folder / "key.pem";
+    File::WriteAllText(path, "old");
+    ::chmod(path.c_str(), 0644);
+    File::WriteAllTextAtomic(path, "secret", 0600);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(File::ReadAllText(path), "secret");
+}
+
+TEST(DamagedFile, EverySetAsideKeepsItsOwnCopy) {
+    TempFolder folder;
+    const std::string path = folder / "store.json";
+    std::vector<std::string> asides;
+    for (const char* content : {"first damage", "second damage", "third damage"}) {
+        File::WriteAllText(path, content);
+        asides.push_back(DamagedFile::SetAside(path));
+        EXPECT_FALSE(File::Exists(path));
+    }
+    // "<file>.corrupt-<yyyyMMddTHHmmssZ>", then "-1", "-2" within the same second.
+    auto wellFormed = [&](const std::string& aside) {
+        const std::string stamp =
+            "dddddddd"
+            "T"
+            "dddddd"
+            "Z";
+        const std::string prefix = path + ".corrupt-";
+        if (!aside.starts_with(prefix) || aside.size() < prefix.size() + stamp.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < stamp.size(); ++i) {
+            const char c = aside[prefix.size() + i];
+            if (stamp[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(c)) : c != stamp[i]) {
+                return false;
+            }
+        }
+        const std::string counter = aside.substr(prefix.size() + stamp.size());
+        return counter.empty() || counter == "-1" || counter == "-2";
+    };
+    for (const std::string& aside : asides) {
+        EXPECT_TRUE(wellFormed(aside)) << aside;
+    }
+    EXPECT_EQ(File::ReadAllText(asides[0]), "first damage");
+    EXPECT_EQ(File::ReadAllText(asides[1]), "second damage");
+    EXPECT_EQ(File::ReadAllText(asides[2]), "third damage");
+    EXPECT_EQ(KindOfFailure([&] { DamagedFile::SetAside(path); }), IOErrorKind::FileNotFound);
 }
 
 TEST(File, AFullDiskIsItsOwnKindWithTheDiskFullCode) {

@@ -154,6 +154,18 @@ void DamagePages(const std::string& path) {
     File::WriteAllBytes(path, bytes);
 }
 
+// A header whose write version is past what SQLite can write: it opens the file read-only, and
+// every save would fail with "attempt to write a readonly database".
+void ReadOnlyHeader(const std::string& path) {
+    {
+        PreferenceStore store(path);
+        store.SetInt("key1", 1);
+    }
+    std::vector<std::uint8_t> bytes = File::ReadAllBytes(path);
+    bytes[18] = 0x21;
+    File::WriteAllBytes(path, bytes);
+}
+
 class PreferenceStoreDamage : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(PreferenceStoreDamage, AnUnreadableFileIsSetAsideAndReplaced) {
@@ -183,7 +195,8 @@ TEST_P(PreferenceStoreDamage, AnUnreadableFileIsSetAsideAndReplaced) {
 INSTANTIATE_TEST_SUITE_P(Cases, PreferenceStoreDamage,
                          ::testing::Values(DamageCase{"NotADatabase", &WriteGarbage},
                                            DamageCase{"ForeignTable", &ForeignSchema},
-                                           DamageCase{"ScribbledPages", &DamagePages}),
+                                           DamageCase{"ScribbledPages", &DamagePages},
+                                           DamageCase{"ReadOnlyHeader", &ReadOnlyHeader}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Preferences, TheSharedStoreLivesInThePersistentDataFolder) {

@@ -122,6 +122,38 @@ TEST(CsvReader, JsonSurvivesAsOneField) {
     EXPECT_EQ(fields, (std::vector<std::string>{"key", json}));
 }
 
+// Every text of up to seven characters from the three the dialect treats specially reads back
+// whole: adjacent commas, quotes between commas, quotes next to commas.
+TEST(CsvReader, EveryEscapedTextReadsBackAsOneField) {
+    const char alphabet[] = {'a', ',', '"'};
+    std::size_t checked = 0;
+    for (std::size_t length = 1; length <= 7; ++length) {
+        std::vector<std::size_t> digits(length, 0);
+        while (true) {
+            std::string text;
+            for (const std::size_t d : digits) {
+                text.push_back(alphabet[d]);
+            }
+            const std::string row = CSVReader::GetJsonStringWithCsvFormat(text);
+            ASSERT_EQ(CSVReader::SplitCsvLine(row), std::vector<std::string>{text})
+                << text << " written as " << row;
+            ASSERT_EQ(CSVReader::SplitCsvLine("key," + row), (std::vector<std::string>{"key", text})) << text;
+            ++checked;
+            std::size_t at = 0;
+            while (at < length && ++digits[at] == 3) {
+                digits[at++] = 0;
+            }
+            if (at == length) {
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 3279U);
+    EXPECT_EQ(CSVReader::GetJsonStringWithCsvFormat("a,,b"), "a\",\"\"\"\",\"b");
+    EXPECT_EQ(CSVReader::GetJsonStringWithCsvFormat("a,b"),
+              "a\",\"b");  // unchanged where it read back already
+}
+
 class CsvFiles : public ::testing::Test {
 protected:
     void SetUp() override { engine::ApplicationPaths::SetProjectPath(temp.Path().string()); }
@@ -148,10 +180,14 @@ TEST_F(CsvFiles, SaveLineAppendsEscapedLinesToTheProjectTable) {
     std::filesystem::create_directories(folder);
     CSVReader::SaveLineToCSV("greeting", "Hello, \"world\"", "strings");
     CSVReader::SaveLineToCSV("plain", "text", "strings");
+    CSVReader::SaveLineToCSV("empty cells", "a,,b,\"\",,", "strings");
+    CSVReader::SaveLineToCSV("", ",", "strings");
     const std::string text = engine::File::ReadAllText((folder / "strings.csv").string());
     const std::vector<std::string> rows = CSVReader::SplitCsvGridByRows(text);
     EXPECT_EQ(CSVReader::SplitCsvLine(rows[0]), (std::vector<std::string>{"greeting", "Hello, \"world\""}));
     EXPECT_EQ(CSVReader::SplitCsvLine(rows[1]), (std::vector<std::string>{"plain", "text"}));
+    EXPECT_EQ(CSVReader::SplitCsvLine(rows[2]), (std::vector<std::string>{"empty cells", "a,,b,\"\",,"}));
+    EXPECT_EQ(CSVReader::SplitCsvLine(rows[3]), (std::vector<std::string>{"", ","}));
 }
 
 TEST_F(CsvFiles, SaveLineRefusesPathsInTheNameAndRowBreaks) {
@@ -161,6 +197,12 @@ TEST_F(CsvFiles, SaveLineRefusesPathsInTheNameAndRowBreaks) {
     }
     EXPECT_THROW(CSVReader::SaveLineToCSV("k", "v\n[@comment]", "strings"), engine::ArgumentException);
     EXPECT_THROW(CSVReader::SaveLineToCSV("k\r", "v", "strings"), engine::ArgumentException);
+    // Lines the dialect would read back changed.
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"k\"", "v"}, {"k,", "v"}, {"k", ""}, {"k", "a [@comment]"}, {"[@comment]", "v"}}) {
+        EXPECT_THROW(CSVReader::SaveLineToCSV(key, value, "strings"), engine::ArgumentException)
+            << key << value;
+    }
     EXPECT_FALSE(std::filesystem::exists(temp.Path() / "escape.csv"));
     EXPECT_FALSE(std::filesystem::exists(temp.Path() / "Assets" / "Resources" / "Texts" / "strings.csv"));
 }

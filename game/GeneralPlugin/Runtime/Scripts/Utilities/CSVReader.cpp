@@ -47,6 +47,24 @@ void RequireSingleLine(std::string_view text, const char* paramName) {
     }
 }
 
+// Lines the dialect cannot read back as written: the comma after a key ending in a quote or comma
+// follows a quote, so it is no boundary; a line ending in the separator keeps it in the key's
+// field; a line holding the comment marker is dropped by every reader.
+void RequireReadableBack(std::string_view key, std::string_view value) {
+    if (!key.empty() && (key.back() == '"' || key.back() == ',')) {
+        throw engine::ArgumentException("A table key cannot end with a double quote or a comma.", "key");
+    }
+    if (value.empty()) {
+        throw engine::ArgumentException("A table line needs a value.", "value");
+    }
+    if (key.find(CSVReader::COMMENT_KEY) != std::string_view::npos) {
+        throw engine::ArgumentException("A table field cannot hold the comment marker.", "key");
+    }
+    if (value.find(CSVReader::COMMENT_KEY) != std::string_view::npos) {
+        throw engine::ArgumentException("A table field cannot hold the comment marker.", "value");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CSVReader::SplitCsvGridByRows(std::string_view text) {
@@ -135,12 +153,36 @@ void CSVReader::DebugOutputGrid(const Grid& grid) {
 }
 
 std::string CSVReader::GetJsonStringWithCsvFormat(std::string_view json) {
-    return ReplaceAll(ReplaceAll(json, "\"", "\"\""), ",", "\",\"");
+    const std::string escaped = ReplaceAll(ReplaceAll(json, "\"", "\"\""), ",", "\",\"");
+    // Between two escaped commas the quotes run together: the closing quote of the first, the
+    // doubled quotes of the text, the opening quote of the second. The reader halves every pair of
+    // quotes before it looks for escaped commas, which would take one quote of that run away
+    // (",," would read back as ",,\""). Two more quotes there make the halved run exactly what the
+    // escaped commas and the text need.
+    std::string out;
+    out.reserve(escaped.size());
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        out.push_back(escaped[i]);
+        if (escaped[i] != ',') {
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < escaped.size() && escaped[end] == '"') {
+            ++end;
+        }
+        if (end < escaped.size() && escaped[end] == ',') {
+            out.append(escaped, i + 1, end - i - 1);
+            out.append("\"\"");
+            i = end - 1;
+        }
+    }
+    return out;
 }
 
 void CSVReader::SaveLineToCSV(std::string_view key, std::string_view value, std::string_view fileName) {
     RequireSingleLine(key, "key");
     RequireSingleLine(value, "value");
+    RequireReadableBack(key, value);
     const std::string path = TextTablePath(fileName);
     std::string line;
     AppendLine(line, GetJsonStringWithCsvFormat(key), GetJsonStringWithCsvFormat(value));

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -36,7 +40,8 @@ public:
 
     // The member converted to T, or T's default when the node is empty or lacks the member (a null
     // member reads as the default too). A node over an array or a plain value raises the JSON
-    // library's type error, as does a member that does not convert.
+    // library's type error, as does a member that does not convert; a number outside T's range
+    // (an integer kind, or float) does not convert either, and is never narrowed.
     template <class T>
     T GetValue(const std::string& childKey) const {
         T value{};
@@ -55,6 +60,7 @@ public:
             return false;
         }
         if (!member->is_null()) {
+            RequireInRange<T>(*member);
             value = member->get<T>();
         }
         return true;
@@ -75,6 +81,45 @@ public:
 
 private:
     using Lookup = engine::OrderedDictionary<std::string, const engine::Json*>;
+
+    // The library converts numbers with a plain cast, which is undefined outside the target's
+    // range (and on x86 silently gives INT_MIN); such a number is refused as a type error.
+    template <class T>
+    static void RequireInRange(const engine::Json& member) {
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if (!member.is_number() || InRange<T>(member)) {
+                return;
+            }
+            throw engine::Json::type_error::create(302, "number is out of range for the type", &member);
+        }
+    }
+
+    template <class T>
+    static bool InRange(const engine::Json& member) {
+        using Limits = std::numeric_limits<T>;
+        if constexpr (std::is_floating_point_v<T>) {
+            const double number = member.get<double>();
+            return !std::isfinite(number) || std::fabs(number) <= static_cast<double>(Limits::max());
+        } else if (member.is_number_unsigned()) {
+            return member.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+        } else if (member.is_number_integer()) {
+            const auto number = member.get<std::int64_t>();
+            if constexpr (std::is_signed_v<T>) {
+                return number >= static_cast<std::int64_t>(Limits::min()) &&
+                       number <= static_cast<std::int64_t>(Limits::max());
+            } else {
+                return number >= 0 &&
+                       static_cast<std::uint64_t>(number) <= static_cast<std::uint64_t>(Limits::max());
+            }
+        } else {
+            // A fraction converts by truncation toward zero: in range when the truncated value is. The
+            // bounds are exact powers of two, so the comparison against them is exact.
+            const double number = std::trunc(member.get<double>());
+            const double above = std::ldexp(1.0, Limits::digits);  // max + 1
+            const double below = std::is_signed_v<T> ? -above : 0.0;
+            return std::isfinite(number) && number >= below && number < above;
+        }
+    }
     using Content = std::variant<std::monostate, const engine::Json*, const RootDictionary*>;
 
     NodeData(Content content, std::string key_) : data(content), key(std::move(key_)) {}

@@ -125,3 +125,66 @@ TEST_F(NodeDataTest, ChildrenAreFreshNodesOverTheSameValue) {
 }
 
 }  // namespace
+
+// Numbers from outside the program: one past an integer kind's range is a failed read (the type
+// error, the value left at its default), never a narrowed value.
+TEST(NodeDataNumbers, OutOfRangeNumbersAreTypeErrorsForEveryIntegerKind) {
+    enum Kind { Int, Int64, UInt32, Int16, Float };
+    struct Case {
+        const char* text;
+        Kind kind;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"44444444444444444424", Int, false},
+        {"2147483647", Int, true},
+        {"2147483648", Int, false},
+        {"-2147483648", Int, true},
+        {"-2147483649", Int, false},
+        {"2147483647.9", Int, true},
+        {"2147483648.0", Int, false},
+        {"-1e300", Int, false},
+        {"9223372036854775807", Int64, true},
+        {"9223372036854775808", Int64, false},
+        {"1e19", Int64, false},
+        {"-9223372036854775808", Int64, true},
+        {"4294967295", UInt32, true},
+        {"4294967296", UInt32, false},
+        {"-1", UInt32, false},
+        {"-0.5", UInt32, true},
+        {"32767", Int16, true},
+        {"32768", Int16, false},
+        {"3.4e38", Float, true},
+        {"1e39", Float, false},
+        {"-1e300", Float, false},
+    };
+    for (const Case& c : cases) {
+        const Json tree = Json::parse(std::string(R"({"":)") + c.text + "}");
+        const NodeData node(tree, "Root");
+        auto read = [&] {
+            switch (c.kind) {
+                case Int:
+                    return node.GetValue<int>("") == 0 ? 0.0 : 1.0;
+                case Int64:
+                    return static_cast<double>(node.GetValue<std::int64_t>(""));
+                case UInt32:
+                    return static_cast<double>(node.GetValue<std::uint32_t>(""));
+                case Int16:
+                    return static_cast<double>(node.GetValue<std::int16_t>(""));
+                case Float:
+                    return static_cast<double>(node.GetValue<float>(""));
+            }
+            return 0.0;
+        };
+        if (c.reads) {
+            EXPECT_NO_THROW(read()) << c.text;
+        } else {
+            EXPECT_THROW(read(), Json::type_error) << c.text;
+            int value = 5;
+            if (c.kind == Int) {
+                EXPECT_THROW(node.TryGetValue("", value), Json::type_error);
+                EXPECT_EQ(value, 0) << "the default, not a narrowed number";
+            }
+        }
+    }
+}
