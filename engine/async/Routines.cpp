@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Dispatcher.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -40,6 +41,11 @@ std::size_t ListIndex(RoutineRun::Wait wait) {
         default:
             return 0;
     }
+}
+
+// A watched host stops being active and enabled: its routines end there and then.
+void HostDisabled(Component& host) {
+    Routines::StopAll(&host);
 }
 
 bool HostAlive(const RoutineRun& run) {
@@ -132,7 +138,9 @@ RoutineHandle Routines::Start(Component* host, Routine routine) {
         Log::Error("A routine needs a host component; it was not started.");
         return {};
     }
-    if (host->IsBeingDestroyed() || !host->IsActiveAndEnabled()) {
+    // Inside Awake (or an activation that has not reached the host yet) the host is on its way to
+    // OnEnable; that is as good as enabled.
+    if (host->IsBeingDestroyed() || !(host->IsActiveAndEnabled() || host->IsBeingEnabled())) {
         Log::Error(
             "A routine cannot start on '" + host->Name() + "': the component is not active and enabled.",
             host->Name());
@@ -143,6 +151,9 @@ RoutineHandle Routines::Start(Component* host, Routine routine) {
         return {};
     }
     detail::AsyncRuntime::EnsureInstalled();
+    static const bool observing = (World::AddDisableObserver(&HostDisabled), true);
+    (void)observing;
+    World::Watch(*host);
     auto run = std::make_shared<RoutineRun>();
     run->host = Ref<Component>(host);
     run->root = handle;

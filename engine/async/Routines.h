@@ -14,12 +14,14 @@ class Component;
 // resumed by the frame driver when its wait is over: after the per-frame updates for time, frame,
 // predicate, instruction and task waits; after each physics step for physics-step waits; at the end
 // of the frame for end-of-frame waits. It stops when it returns, when it is stopped, or when its
-// host is disabled, deactivated or destroyed (noticed at the next check of its wait; it is never
-// resumed after). An exception escaping a routine is logged with its host and ends it.
+// host is disabled, deactivated or destroyed: at that moment (a routine that does it to its own
+// host ends at its next wait), for good, even if the host is enabled again. An exception escaping
+// a routine is logged with its host and ends it.
 class Routines {
 public:
-    // Refused (an error is logged, the routine destroyed unrun, an empty handle returned) when the
-    // host is missing or not active and enabled.
+    // Allowed on an active and enabled host, and on one on its way there (from its Awake). Refused
+    // (an error is logged, the routine destroyed unrun, an empty handle returned) when the host is
+    // missing, disabled, on an inactive or dormant object, or being destroyed.
     static RoutineHandle Start(Component* host, Routine routine);
     // Stopping from inside the routine takes effect at its next wait. Unknown or ended: nothing.
     static void Stop(const RoutineHandle& routine);

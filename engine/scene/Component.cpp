@@ -30,6 +30,11 @@ bool Component::IsBeingDestroyed() const noexcept {
     return _destroyRequested || _gameObject->IsBeingDestroyed();
 }
 
+bool Component::IsBeingEnabled() const noexcept {
+    return !_enableDelivered && _enabled && _gameObject != nullptr && _gameObject->ActiveInHierarchy() &&
+           !_gameObject->IsDormant() && !IsBeingDestroyed();
+}
+
 const std::string& Component::Tag() const {
     return _gameObject->Tag();
 }

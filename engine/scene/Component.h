@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@ namespace engine {
 class RefVisitor;
 class World;
 class ObjectCopier;
+class CopyCheck;
 
 // Which per-frame hooks a component type overrides; only those are dispatched to it.
 enum ComponentHooks : std::uint8_t {
@@ -60,6 +62,13 @@ public:
 
     // True between its OnEnable and its OnDisable: active in the hierarchy, enabled, not a template.
     bool IsActiveAndEnabled() const noexcept { return _enableDelivered; }
+    // True while the component is on its way to OnEnable: enabled, on an object active in the
+    // hierarchy of a live scene and not being destroyed, its OnEnable still to come (inside its own
+    // Awake, or while an activation reaches its siblings first).
+    bool IsBeingEnabled() const noexcept;
+
+    // The size of the whole object (ComponentT gives sizeof(Derived)); the check of copies scans it.
+    virtual std::size_t ObjectSize() const noexcept { return sizeof(Component); }
 
     // --- Life cycle (called by the scene) ---------------------------------------------------------
     // Once, at AddComponent/Instantiate when the object is active, else at its first activation.
@@ -88,6 +97,7 @@ private:
     friend class World;
     friend class GameObject;
     friend class ObjectCopier;
+    friend class CopyCheck;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -98,7 +108,13 @@ private:
     bool _pendingStart = false;
     bool _destroyRequested = false;
     bool _destroyDelivered = false;
+    // Someone outside the scene keeps state for this component and wants to hear when it stops
+    // being active and enabled (World::AddDisableObserver).
+    bool _watched = false;
     std::int32_t _listIndex[3] = {-1, -1, -1};
+    // Per dispatch list, the pass in which it was taken out of the list after its call (a component
+    // put back in the same pass is not called twice).
+    std::uint32_t _dispatchedPass[3] = {0, 0, 0};
 };
 
 }  // namespace engine

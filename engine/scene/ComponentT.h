@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 
@@ -50,6 +51,8 @@ class ComponentT : public Base {
 
 public:
     using Base::Base;
+
+    std::size_t ObjectSize() const noexcept override { return sizeof(Derived); }
 
 protected:
     ComponentT() = default;

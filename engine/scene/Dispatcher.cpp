@@ -17,15 +17,15 @@ namespace {
 
 std::atomic<long> caught{0};
 
-std::string TypeNameOf(const Object& object) {
+}  // namespace
+
+std::string Dispatcher::TypeNameOf(const Object& object) {
     const char* mangled = typeid(object).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
-
-}  // namespace
 
 void Dispatcher::Report(const std::exception_ptr& error, const Object* context, const char* hook) noexcept {
     ++caught;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -37,6 +38,8 @@ public:
     // Logs the error naming the object ("'<name>' <Type>.<hook>") or the context text.
     static void Report(const std::exception_ptr& error, const Object* context, const char* hook) noexcept;
     static void Report(const std::exception_ptr& error, std::string_view context) noexcept;
+    // The object's C++ type, demangled ("engine::Transform").
+    static std::string TypeNameOf(const Object& object);
     // How many exceptions were caught since start-up (tests).
     static long CaughtCount() noexcept;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/ObjectCopier.h"
 
 #include "engine/base/Exceptions.h"
+#include "engine/scene/CopyCheck.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -17,7 +18,8 @@ Vector3 DivideScale(const Vector3& v, const Vector3& by) {
 
 }  // namespace
 
-Object* ObjectCopier::Map(Object* original) {
+Object* ObjectCopier::Map(Object* original, const void* field) {
+    (void)field;
     auto found = _copies.find(original);
     return found != _copies.end() ? found->second : nullptr;
 }
@@ -99,8 +101,11 @@ GameObject* ObjectCopier::Copy(const GameObject& original, const Placement& plac
     for (Component* component : copier._components) {
         component->ListRefs(copier);
     }
+    if constexpr (CopyCheck::Enabled) {
+        CopyCheck::Run(copier._copies, copier._components);
+    }
     if (counterpart != nullptr) {
-        *counterpart = find != nullptr ? copier.Map(const_cast<Object*>(find)) : nullptr;
+        *counterpart = find != nullptr ? copier.Map(const_cast<Object*>(find), nullptr) : nullptr;
     }
 
     Ref<GameObject> alive(root);

@@ -30,7 +30,7 @@ public:
                             const Object* find = nullptr, Object** counterpart = nullptr);
 
 protected:
-    Object* Map(Object* original) override;
+    Object* Map(Object* original, const void* field) override;
 
 private:
     ObjectCopier() = default;

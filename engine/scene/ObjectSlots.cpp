@@ -1,6 +1,7 @@
 #include "engine/scene/ObjectSlots.h"
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,12 @@ struct SlotPool {
     std::vector<std::unique_ptr<std::array<ObjectSlot, ChunkSize>>> chunks;
     ObjectSlot* freeList = nullptr;
     std::uint32_t live = 0;
+    std::uint32_t retired = 0;
 };
+
+// A handle's generation is never 0 (that is the empty handle's), so a retired cell with generation
+// 0 matches no handle of it.
+constexpr std::uint32_t RetiredGeneration = 0;
 
 // Deliberately leaked: handles held in static storage may still be tested during exit.
 SlotPool& Pool() {
@@ -45,17 +51,25 @@ ObjectSlot* ObjectSlots::Acquire(Object* object) {
 void ObjectSlots::Release(ObjectSlot* slot) {
     SlotPool& pool = Pool();
     slot->object = nullptr;
-    // Generation 0 belongs to empty handles; skip it on wrap-around.
-    if (++slot->generation == 0) {
-        slot->generation = 1;
+    --pool.live;
+    if (slot->generation == std::numeric_limits<std::uint32_t>::max()) {
+        // The next generation would wrap onto one that a stale handle may still hold: retire the
+        // cell for good (it costs one cell per four billion reuses).
+        slot->generation = RetiredGeneration;
+        ++pool.retired;
+        return;
     }
+    ++slot->generation;
     slot->nextFree = pool.freeList;
     pool.freeList = slot;
-    --pool.live;
 }
 
 std::uint32_t ObjectSlots::LiveCount() {
     return Pool().live;
+}
+
+std::uint32_t ObjectSlots::RetiredCount() {
+    return Pool().retired;
 }
 
 }  // namespace engine

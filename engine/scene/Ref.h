@@ -72,6 +72,8 @@ private:
     template <class U>
     friend class Ref;
 
+    // The cell pointer comes first: the check of copies (CopyCheck) finds handles by it.
+
     static const Object* ToObject(const T* object) noexcept {
         if constexpr (std::is_base_of_v<Object, T>) {
             return static_cast<const Object*>(object);

@@ -19,7 +19,7 @@ public:
         if (original == nullptr) {
             return;
         }
-        if (Object* replacement = Map(original); replacement != nullptr && replacement != original) {
+        if (Object* replacement = Map(original, &ref); replacement != nullptr && replacement != original) {
             ref = Ref<T>(dynamic_cast<T*>(replacement));
         }
     }
@@ -54,8 +54,8 @@ public:
     }
 
 protected:
-    // The object that replaces `original`, or nullptr to keep it.
-    virtual Object* Map(Object* original) = 0;
+    // The object that replaces `original` (held by the handle at `field`), or nullptr to keep it.
+    virtual Object* Map(Object* original, const void* field) = 0;
 };
 
 }  // namespace engine

@@ -39,6 +39,14 @@ bool Templates::IsRegistered(std::string_view path) {
     return Registry().find(path) != Registry().end();
 }
 
+std::vector<std::string> Templates::RegisteredPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : Registry()) {
+        paths.push_back(path);
+    }
+    return paths;
+}
+
 GameObject* Templates::Load(std::string_view path) {
     auto found = Registry().find(path);
     if (found == Registry().end()) {

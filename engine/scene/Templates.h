@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     // A second registration of a path replaces the builder (and drops a template already built).
     static void Register(std::string path, Builder builder);
     static bool IsRegistered(std::string_view path);
+    // Every registered path, in order.
+    static std::vector<std::string> RegisteredPaths();
     // The dormant template, building it on first use; nullptr (and a warning) for an unknown path.
     static GameObject* Load(std::string_view path);
     // Destroys every built template (tests); registrations stay.

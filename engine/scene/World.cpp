@@ -1,6 +1,8 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
@@ -14,7 +16,11 @@ namespace engine {
 
 namespace {
 
-constexpr int MaxRounds = 64;
+// Starts made by Start hooks run in the same slot, for this many rounds.
+constexpr int MaxStartRounds = 64;
+// Destroys made by destroy hooks run in the same slot until none is left; a hook that keeps making
+// and destroying objects is cut here and the rest waits for the next frame.
+constexpr int MaxDestroyRounds = 10000;
 // Delays are float seconds; frame times add up in float steps. Without slack a 0.1 s delay over five
 // 0.02 s frames would wait a sixth frame.
 constexpr double DueTolerance = 1e-5;
@@ -33,11 +39,27 @@ void CollectPostOrder(GameObject& object, std::vector<Ref<GameObject>>& out) {
     out.emplace_back(&object);
 }
 
+// Calls f on each component the object has now. A snapshot of handles: hooks may add, remove or
+// free siblings (or the object) while we walk, and every component there at the start that is still
+// there gets its call exactly once.
 template <class F>
 void ForEachComponent(GameObject& object, F&& f) {
-    Ref<GameObject> alive(&object);
-    for (std::size_t i = 0; alive && i < object.ComponentCount(); ++i) {
-        f(*object.GetComponentAt(i));
+    constexpr std::size_t InlineCount = 8;
+    std::array<Ref<Component>, InlineCount> inlineSnapshot;
+    std::vector<Ref<Component>> heapSnapshot;
+    const std::size_t count = object.ComponentCount();
+    Ref<Component>* snapshot = inlineSnapshot.data();
+    if (count > InlineCount) {
+        heapSnapshot.resize(count);
+        snapshot = heapSnapshot.data();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        snapshot[i] = object.GetComponentAt(i);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* component = snapshot[i].Get()) {
+            f(*component);
+        }
     }
 }
 
@@ -274,6 +296,15 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component, std
 }
 
 void World::Sync(Component& component) {
+    Ref<Component> alive(&component);
+    SyncHooks(component);
+    // Covers a component that was on its way to OnEnable (inside its Awake) and will not get there.
+    if (alive && component._watched && !component._enableDelivered && !component.IsBeingEnabled()) {
+        NotifyDisabled(component);
+    }
+}
+
+void World::SyncHooks(Component& component) {
     if (component._destroyDelivered) {
         return;
     }
@@ -285,6 +316,7 @@ void World::Sync(Component& component) {
         if (component._enableDelivered) {
             component._enableDelivered = false;
             RemoveFromLists(component);
+            NotifyDisabled(component);
             Dispatcher::Invoke(&component, "OnDisable", [&] { component.OnDisable(); });
         }
         return;
@@ -306,10 +338,32 @@ void World::Sync(Component& component) {
     } else if (!component._enabled && component._enableDelivered) {
         component._enableDelivered = false;
         RemoveFromLists(component);
+        NotifyDisabled(component);
         Dispatcher::Invoke(&component, "OnDisable", [&] { component.OnDisable(); });
     } else if (component._enableDelivered) {
         // Already enabled: only the list membership may be stale (e.g. moved out of a dying parent).
         AddToLists(component);
+    }
+}
+
+void World::AddDisableObserver(DisableObserver observer) {
+    auto& observers = Get()._disableObservers;
+    if (std::find(observers.begin(), observers.end(), observer) == observers.end()) {
+        observers.push_back(observer);
+    }
+}
+
+void World::Watch(Component& component) noexcept {
+    component._watched = true;
+}
+
+void World::NotifyDisabled(Component& component) {
+    if (!component._watched) {
+        return;
+    }
+    component._watched = false;
+    for (DisableObserver observer : _disableObservers) {
+        Dispatcher::Invoke(&component, "disable observer", [&] { observer(component); });
     }
 }
 
@@ -424,8 +478,12 @@ void World::ProcessDestruction() {
             RequestDestroy(target.Get(), 0.0f);
         }
     }
-    // Destroy hooks may destroy more; those go in the same frame.
-    for (int round = 0; round < MaxRounds && !_destroyQueue.empty(); ++round) {
+    // Destroy hooks may destroy more; those go in the same frame, however long the chain.
+    for (int round = 0; !_destroyQueue.empty(); ++round) {
+        if (round == MaxDestroyRounds) {
+            ReportUnsettledDestruction();
+            return;
+        }
         std::vector<Ref<Object>> batch = std::move(_destroyQueue);
         _destroyQueue.clear();
         for (Ref<Object>& target : batch) {
@@ -434,20 +492,63 @@ void World::ProcessDestruction() {
     }
 }
 
+void World::ReportUnsettledDestruction() {
+    std::erase_if(_destroyQueue, [](const Ref<Object>& target) { return !target; });
+    if (_destroyQueue.empty()) {
+        return;
+    }
+    const std::string name = _destroyQueue.front()->Name();
+    Log::Error("Destruction did not settle after " + std::to_string(MaxDestroyRounds) +
+                   " rounds: destroy hooks keep destroying more objects. '" + name + "' and " +
+                   std::to_string(_destroyQueue.size() - 1) + " more are left for the next frame.",
+               name);
+}
+
 void World::DestroyObjectHierarchy(GameObject& root) {
     if (root._destroyDelivered) {
         return;
     }
+    Ref<GameObject> alive(&root);
     std::vector<Ref<GameObject>> order;
     CollectPostOrder(root, order);
+    // Hooks may create, instantiate or move objects in below the root; each round tears down those
+    // not yet torn down, so nothing is freed after its Awake without its OnDestroy.
+    for (int round = 0; !order.empty(); ++round) {
+        if (round == MaxDestroyRounds) {
+            Log::Error("Destroy hooks keep moving objects into '" + root.Name() +
+                           "' while it is destroyed; the rest is freed without their hooks.",
+                       root.Name());
+            break;
+        }
+        TearDown(order);
+        if (!alive) {
+            return;
+        }
+        order.clear();
+        CollectPostOrder(root, order);
+        std::erase_if(order, [](const Ref<GameObject>& object) { return object->_destroyDelivered; });
+    }
+    // Free what is below the root now (hooks may have moved objects out).
+    order.clear();
+    CollectPostOrder(root, order);
+    DetachFromParentOrScene(root);
     for (Ref<GameObject>& object : order) {
+        if (object) {
+            FreeGameObject(*object);
+        }
+    }
+}
+
+void World::TearDown(const std::vector<Ref<GameObject>>& order) {
+    for (const Ref<GameObject>& object : order) {
         object->_destroyRequested = true;
         object->_destroyDelivered = true;
     }
     // Every OnDisable of the hierarchy, then every OnDestroy, children first.
-    for (Ref<GameObject>& object : order) {
+    for (const Ref<GameObject>& object : order) {
         if (object) {
             ForEachComponent(*object, [this](Component& component) {
+                NotifyDisabled(component);
                 if (component._enableDelivered) {
                     component._enableDelivered = false;
                     RemoveFromLists(component);
@@ -456,7 +557,7 @@ void World::DestroyObjectHierarchy(GameObject& root) {
             });
         }
     }
-    for (Ref<GameObject>& object : order) {
+    for (const Ref<GameObject>& object : order) {
         if (object) {
             ForEachComponent(*object, [](Component& component) {
                 if (!component._destroyDelivered) {
@@ -469,19 +570,6 @@ void World::DestroyObjectHierarchy(GameObject& root) {
             });
         }
     }
-    Ref<GameObject> alive(&root);
-    if (!alive) {
-        return;
-    }
-    // Free what is below the root now (hooks may have moved objects in or out).
-    order.clear();
-    CollectPostOrder(root, order);
-    DetachFromParentOrScene(root);
-    for (Ref<GameObject>& object : order) {
-        if (object) {
-            FreeGameObject(*object);
-        }
-    }
 }
 
 void World::DestroyComponent(Component& component) {
@@ -490,6 +578,7 @@ void World::DestroyComponent(Component& component) {
     }
     Ref<Component> alive(&component);
     component._destroyRequested = true;
+    NotifyDisabled(component);
     if (component._enableDelivered) {
         component._enableDelivered = false;
         RemoveFromLists(component);
@@ -562,6 +651,9 @@ void World::RemoveFromLists(Component& component) {
         const std::int32_t index = component._listIndex[kind];
         if (index >= 0) {
             DispatchList& list = _lists[kind];
+            if (list.walking > 0 && static_cast<std::size_t>(index) <= list.cursor) {
+                component._dispatchedPass[kind] = list.pass;  // called in this pass already
+            }
             list.items[static_cast<std::size_t>(index)] = nullptr;
             ++list.holes;
             component._listIndex[kind] = -1;
@@ -584,11 +676,24 @@ void World::Compact(DispatchList& list, ListKind kind) {
 template <class Call>
 void World::RunList(ListKind kind, const char* hook, Call call) {
     DispatchList& list = _lists[kind];
+    // A walk inside a walk of the same list (rare) restores the outer one's pass and position.
+    const std::uint32_t outerPass = list.pass;
+    const std::size_t outerCursor = list.cursor;
+    if (++list.lastPass == 0) {
+        list.lastPass = 1;  // 0 is the stamp of a component never removed during a pass
+    }
+    const std::uint32_t pass = list.lastPass;
+    list.pass = pass;
     ++list.walking;
     // By index: hooks may append (enabled objects) or punch holes (disabled or destroyed ones).
+    // Every item below `limit` is visited once. Items appended during the pass come after it; one
+    // that was removed after its call in this pass (RemoveFromLists stamps it) is not called again,
+    // one that had no call yet gets it there.
+    const std::size_t limit = list.items.size();
     for (std::size_t i = 0; i < list.items.size(); ++i) {
+        list.cursor = i;
         Behaviour* behaviour = list.items[i];
-        if (behaviour != nullptr) {
+        if (behaviour != nullptr && (i < limit || behaviour->_dispatchedPass[kind] != pass)) {
             try {
                 call(behaviour);
             } catch (...) {
@@ -597,13 +702,15 @@ void World::RunList(ListKind kind, const char* hook, Call call) {
         }
     }
     --list.walking;
+    list.pass = outerPass;
+    list.cursor = outerCursor;
     if (list.walking == 0 && list.holes > 0) {
         Compact(list, kind);
     }
 }
 
 void World::RunStarts() {
-    for (int round = 0; round < MaxRounds && !_pendingStarts.empty(); ++round) {
+    for (int round = 0; round < MaxStartRounds && !_pendingStarts.empty(); ++round) {
         std::vector<Ref<Component>> batch = std::move(_pendingStarts);
         _pendingStarts.clear();
         // Creation order across objects: instance ids grow with every new object.

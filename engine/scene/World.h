@@ -65,6 +65,12 @@ public:
     void Attach(GameObject& object, std::unique_ptr<Component> component, std::uint8_t hooks);
     // Brings a component's hooks in line with its state (wake, enable, disable), once each.
     void Sync(Component& component);
+    // A library that keeps per-component state (routines) hears when a component it watches stops
+    // being active and enabled: disabled, deactivated, made dormant, torn down, or woken without
+    // reaching OnEnable. Called before the component's OnDisable; the watch ends with the call.
+    using DisableObserver = void (*)(Component& component);
+    static void AddDisableObserver(DisableObserver observer);
+    static void Watch(Component& component) noexcept;
     // Recomputes active-in-hierarchy below `object` and syncs every component, parents first.
     void RefreshHierarchy(GameObject& object);
     void SetDormant(GameObject& object, bool dormant);
@@ -102,6 +108,10 @@ private:
         std::vector<Behaviour*> items;
         std::size_t holes = 0;
         int walking = 0;
+        // The pass being walked, the last number given to a pass, and the index being called.
+        std::uint32_t pass = 0;
+        std::uint32_t lastPass = 0;
+        std::size_t cursor = 0;
     };
     struct DelayedDestroy {
         Ref<Object> target;
@@ -120,8 +130,13 @@ private:
     void SetDormantFlags(GameObject& object, bool dormant);
     void SetSceneRecursive(GameObject& object, int sceneHandle);
     void SyncSubtree(GameObject& object);
+    void SyncHooks(Component& component);
+    void NotifyDisabled(Component& component);
     void UnlistSubtree(GameObject& object);
     void DestroyObjectHierarchy(GameObject& object);
+    // OnDisable of every component, then OnDestroy, in the given order (children first).
+    void TearDown(const std::vector<Ref<GameObject>>& order);
+    void ReportUnsettledDestruction();
     void DestroyComponent(Component& component);
     void FreeGameObject(GameObject& object);
 
@@ -137,6 +152,7 @@ private:
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<Ref<Object>> _destroyQueue;
     std::vector<DelayedDestroy> _delayedDestroys;
+    std::vector<DisableObserver> _disableObservers;
 };
 
 }  // namespace engine

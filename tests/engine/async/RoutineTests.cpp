@@ -1,6 +1,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Routines.h"
@@ -195,6 +196,118 @@ TEST_F(RoutineTests, WaitsOnPredicatesInstructionsAndTasks) {
     source.SetResult(9);
     RunFrame();
     EXPECT_EQ(trace.back(), "task 9");
+}
+
+// Starts a frame-counting routine on itself from its Awake, as content does.
+class StartsInAwake : public ComponentT<StartsInAwake> {
+public:
+    void Awake() override {
+        handle = Routines::Start(this, CountFrames(frames));
+        if (hideAfterStart) {
+            GetGameObject().SetActive(false);
+        }
+    }
+    RoutineHandle handle;
+    int frames = 0;
+    bool hideAfterStart = false;
+};
+
+TEST_F(RoutineTests, StartFromAwakeRunsOnAHostOnItsWayToEnabled) {
+    // Added to an active object.
+    StartsInAwake* added = Create("added")->AddComponent<StartsInAwake>();
+    // Copied from a template: woken inside Instantiate.
+    Templates::Register("Test/Starter", [](GameObject& root) { root.AddComponent<StartsInAwake>(); });
+    auto* copied = Object::Instantiate(Templates::Load("Test/Starter"))->GetComponent<StartsInAwake>();
+    ASSERT_NE(copied, nullptr);
+    // Woken by the activation of its parent.
+    GameObject* parent = Create("parent");
+    parent->SetActive(false);
+    StartsInAwake* activated = Create("child", &parent->GetTransform())->AddComponent<StartsInAwake>();
+    parent->SetActive(true);
+    RunFrames(3);
+    for (StartsInAwake* host : {added, copied, activated}) {
+        SCOPED_TRACE(host->Name());
+        EXPECT_TRUE(Routines::IsRunning(host->handle));
+        EXPECT_EQ(host->frames, 3);
+    }
+    EXPECT_FALSE(log->Contains(LogLevel::Error, "not active and enabled"));
+}
+
+TEST_F(RoutineTests, StartFromAwakeIsRefusedOnADisabledHostAndEndsIfTheHostNeverGetsEnabled) {
+    // Disabled before it wakes: Awake runs at activation, OnEnable never comes.
+    GameObject* sleeper = Create("sleeper");
+    sleeper->SetActive(false);
+    auto* disabled = sleeper->AddComponent<StartsInAwake>();
+    disabled->SetEnabled(false);
+    sleeper->SetActive(true);
+    EXPECT_FALSE(disabled->handle);
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "not active and enabled"));
+
+    // Started, then its own Awake hides the object before OnEnable: the routine ends there.
+    GameObject* hider = Create("hider");
+    hider->SetActive(false);
+    auto* hidden = hider->AddComponent<StartsInAwake>();
+    hidden->hideAfterStart = true;
+    hider->SetActive(true);
+    EXPECT_FALSE(Routines::IsRunning(hidden->handle));
+    hider->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(hidden->frames, 0);
+}
+
+// Switches a host off and on in its Update, within one frame.
+class Flicker : public ComponentT<Flicker> {
+public:
+    void Update() override {
+        if (flick) {
+            std::exchange(flick, nullptr)();
+        }
+    }
+    std::function<void()> flick;
+};
+
+// Losing the host ends its routines at that moment, even when it is back before the next check.
+TEST_F(RoutineTests, HostSwitchedOffAndOnAgainBeforeTheNextCheckStopsItsRoutines) {
+    const std::vector<std::pair<std::string, std::function<void(Host*)>>> flicks = {
+        {"disable",
+         [](Host* h) {
+             h->SetEnabled(false);
+             h->SetEnabled(true);
+         }},
+        {"deactivate",
+         [](Host* h) {
+             h->GetGameObject().SetActive(false);
+             h->GetGameObject().SetActive(true);
+         }},
+        {"deactivate the parent",
+         [](Host* h) {
+             Transform* parent = h->GetTransform().Parent();
+             parent->GetGameObject().SetActive(false);
+             parent->GetGameObject().SetActive(true);
+         }},
+    };
+    for (const bool insideUpdate : {false, true}) {
+        for (const auto& [name, flick] : flicks) {
+            SCOPED_TRACE(name + (insideUpdate ? " inside an Update" : " between frames"));
+            int frames = 0;
+            GameObject* parent = Create("parent");
+            Host* host = Create(name, &parent->GetTransform())->AddComponent<Host>();
+            RoutineHandle handle = Routines::Start(host, CountFrames(frames));
+            RunFrame();
+            ASSERT_EQ(frames, 1);
+            if (insideUpdate) {
+                Create("flicker")->AddComponent<Flicker>()->flick = [host, f = flick] { f(host); };
+                RunFrame();  // the flicker starts and flicks in its first Update
+            } else {
+                flick(host);
+                EXPECT_FALSE(Routines::IsRunning(handle)) << "stopped at that moment";
+            }
+            RunFrames(3);
+            EXPECT_EQ(frames, 1);
+            EXPECT_FALSE(Routines::IsRunning(handle));
+            EXPECT_EQ(Routines::CountOn(host), 0u);
+        }
+    }
 }
 
 }  // namespace

@@ -197,5 +197,69 @@ TEST_F(LifecycleTest, HookChangingStateDuringWakeIsRespected) {
     EXPECT_EQ(Journal(), (Hooks{"A.Awake", "A.OnEnable", "A.Start"}));
 }
 
+// Counts the per-frame calls it gets.
+class Counter : public ComponentT<Counter> {
+public:
+    void FixedUpdate() override { ++calls[0]; }
+    void Update() override { ++calls[1]; }
+    void LateUpdate() override { ++calls[2]; }
+    int calls[3] = {0, 0, 0};
+};
+
+// In one of its per-frame hooks, switches its target off and on again, as a pool does when it
+// takes back an object and hands it out in the same call.
+class Toggler : public ComponentT<Toggler> {
+public:
+    void FixedUpdate() override { Toggle(0); }
+    void Update() override { Toggle(1); }
+    void LateUpdate() override { Toggle(2); }
+    Ref<Counter> target;
+    int hook = 0;
+    bool deactivate = false;
+
+private:
+    void Toggle(int pass) {
+        if (pass != hook || !target) {
+            return;
+        }
+        if (deactivate) {
+            target->GetGameObject().SetActive(false);
+            target->GetGameObject().SetActive(true);
+        } else {
+            target->SetEnabled(false);
+            target->SetEnabled(true);
+        }
+    }
+};
+
+// At most one call per component per pass. The rule for a component enabled during a pass: it gets
+// its call in this pass when it had none yet (it went back to the end of the list), else in the next.
+TEST_F(LifecycleTest, SwitchedOffAndOnDuringAPassIsCalledOncePerPass) {
+    for (int hook = 0; hook < 3; ++hook) {
+        for (const bool deactivate : {false, true}) {
+            for (const bool togglerFirst : {false, true}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "hook " << hook << (deactivate ? " deactivate" : " disable")
+                             << (togglerFirst ? " toggler first" : " target first"));
+                ResetScene();
+                // Behaviours are called in the order they started, which is the order they were made.
+                Toggler* toggler =
+                    togglerFirst ? GameObject::Create("Toggler")->AddComponent<Toggler>() : nullptr;
+                Counter* target = GameObject::Create("Target")->AddComponent<Counter>();
+                if (toggler == nullptr) {
+                    toggler = GameObject::Create("Toggler")->AddComponent<Toggler>();
+                }
+                toggler->target = target;
+                toggler->hook = hook;
+                toggler->deactivate = deactivate;
+                RunFrames(3);  // one physics step a frame
+                EXPECT_EQ(target->calls[0], 3);
+                EXPECT_EQ(target->calls[1], 3);
+                EXPECT_EQ(target->calls[2], 3);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,8 +1,12 @@
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <unordered_set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Exceptions.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace engine {
@@ -68,6 +72,29 @@ TEST_F(RefTest, InstanceIdsAreUnique) {
     EXPECT_NE(a->GetInstanceID(), b->GetInstanceID());
     EXPECT_NE(a->GetInstanceID(), a->GetTransform().GetInstanceID());
     EXPECT_EQ(a->GetHashCode(), a->GetInstanceID());
+}
+
+// A cell whose generation would wrap is retired: a handle from its last use can never see a later
+// object. (Four billion reuses are simulated by ageing the cell of a live object.)
+TEST_F(RefTest, CellAtTheLastGenerationIsRetiredNotReused) {
+    GameObject* old = GameObject::Create("Old");
+    ObjectSlot* cell = old->Slot();
+    cell->generation = std::numeric_limits<std::uint32_t>::max();
+    Ref<GameObject> stale = old;
+    ASSERT_TRUE(stale);
+    const std::uint32_t retired = ObjectSlots::RetiredCount();
+    Object::DestroyImmediate(old);
+    EXPECT_EQ(ObjectSlots::RetiredCount(), retired + 1);
+
+    std::vector<Ref<GameObject>> later;
+    for (int i = 0; i < 3000; ++i) {  // more than a chunk of cells
+        GameObject* object = GameObject::Create("New");
+        EXPECT_NE(object->Slot(), cell);
+        later.emplace_back(object);
+    }
+    EXPECT_FALSE(stale);
+    EXPECT_EQ(stale.Get(), nullptr);
+    EXPECT_THROW((void)stale->Name(), NullReferenceException);
 }
 
 }  // namespace

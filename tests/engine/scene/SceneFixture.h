@@ -25,9 +25,14 @@ protected:
     void SetUp() override { ResetScene(); }
     void TearDown() override { ResetScene(); }
 
-    static void ResetScene() {
+    // keepTemplates keeps what is registered with Templates (a suite that checks every template).
+    static void ResetScene(bool keepTemplates = false) {
         World::Reset();
-        Templates::ClearRegistrations();
+        if (keepTemplates) {
+            Templates::UnloadAll();
+        } else {
+            Templates::ClearRegistrations();
+        }
         SceneManager::ClearRegistrations();
         LayerMask::ResetLayerNames();
         Time::Reset();
