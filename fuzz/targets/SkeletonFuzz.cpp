@@ -1,0 +1,18 @@
+// SkeletonData::FromJson: any text gives a rig or raises ContentException.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/anim/skeletal/SkeletonData.h"
+#include "engine/storage/ContentException.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::QuietLog();
+    fuzz::Input input(data, size);
+    try {
+        engine::skeletal::SkeletonData::FromJson(std::string(input.All()), "Fuzz/Skeleton.json");
+    } catch (const engine::ContentException&) {
+    }
+    return 0;
+}
