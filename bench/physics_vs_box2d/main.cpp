@@ -1,5 +1,7 @@
 // Steps the arena (walls, a twelve-part ragdoll, N items) 600 times through the engine's physics
 // layer and as raw Box2D calls, five times each, and prints the median cost of a step for both.
+// Without options it measures 50, 200 and 500 items, awake and asleep, and prints the six ratios
+// against their goals at the end; the options measure one case.
 //   physics_vs_box2d [--items N] [--asleep]
 #include <algorithm>
 #include <chrono>
@@ -22,9 +24,13 @@ constexpr int Repetitions = 5;
 constexpr int MaxSettleSteps = 20000;
 
 struct Options {
-    int items = 200;
+    int items = -1;  // -1: every case
     bool asleep = false;
 };
+
+// The cost the engine may add to raw Box2D, as the ratio of the median step times.
+constexpr double AwakeGoal = 1.10;
+constexpr double AsleepGoal = 1.25;
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -76,17 +82,19 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-}  // namespace
+struct Result {
+    int items;
+    bool asleep;
+    double engineUs;
+    double rawUs;
+    double Ratio() const { return rawUs > 0.0 ? engineUs / rawUs : 0.0; }
+};
 
-int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: physics_vs_box2d [--items N] [--asleep]\n");
-        return 2;
-    }
-    const bench::ArenaScene scene = bench::ArenaScene::Make(options.items);
+Result Measure(int items, bool asleep) {
+    const bench::ArenaScene scene = bench::ArenaScene::Make(items);
     std::vector<double> engineTimes;
     std::vector<double> rawTimes;
+    std::printf("items %d, %s\n", items, asleep ? "asleep" : "awake");
     for (int rep = 0; rep < Repetitions; ++rep) {
         int engineSettle = 0;
         int rawSettle = 0;
@@ -95,12 +103,11 @@ int main(int argc, char** argv) {
         // Alternate which side runs first, so neither always meets a warm (or cold) machine.
         auto runEngine = [&] {
             engineTimes.push_back(
-                TimeOnce([&] { return bench::MakeEngineArena(scene); }, options.asleep, engineSettle));
+                TimeOnce([&] { return bench::MakeEngineArena(scene); }, asleep, engineSettle));
             engineSum = lastPoseSum;
         };
         auto runRaw = [&] {
-            rawTimes.push_back(
-                TimeOnce([&] { return bench::MakeRawArena(scene); }, options.asleep, rawSettle));
+            rawTimes.push_back(TimeOnce([&] { return bench::MakeRawArena(scene); }, asleep, rawSettle));
             rawSum = lastPoseSum;
         };
         if (rep % 2 == 0) {
@@ -111,15 +118,41 @@ int main(int argc, char** argv) {
             runEngine();
         }
         std::printf(
-            "repetition %d: engine %.2f us (settled in %d steps), raw %.2f us (settled in %d steps), %s\n",
+            "  repetition %d: engine %.2f us (settled in %d steps), raw %.2f us (settled in %d steps), %s\n",
             rep + 1, engineTimes.back(), engineSettle, rawTimes.back(), rawSettle,
             engineSum == rawSum ? "same final poses" : "final poses differ");
     }
-    const double engineUs = Median(engineTimes);
-    const double rawUs = Median(rawTimes);
-    std::printf("items %d, %s\n", options.items, options.asleep ? "asleep" : "awake");
-    std::printf("engine_us_per_step %.3f\n", engineUs);
-    std::printf("raw_us_per_step %.3f\n", rawUs);
-    std::printf("ratio %.3f\n", rawUs > 0.0 ? engineUs / rawUs : 0.0);
+    const Result result{items, asleep, Median(engineTimes), Median(rawTimes)};
+    std::printf("  engine_us_per_step %.3f, raw_us_per_step %.3f, ratio %.3f\n", result.engineUs,
+                result.rawUs, result.Ratio());
+    std::fflush(stdout);
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: physics_vs_box2d [--items N] [--asleep]\n");
+        return 2;
+    }
+    std::vector<Result> results;
+    if (options.items >= 0) {
+        results.push_back(Measure(options.items, options.asleep));
+    } else {
+        for (int items : {50, 200, 500}) {
+            for (bool asleep : {false, true}) {
+                results.push_back(Measure(items, asleep));
+            }
+        }
+    }
+    std::printf("\nitems  state   engine_us  raw_us     ratio  goal\n");
+    for (const Result& result : results) {
+        const double goal = result.asleep ? AsleepGoal : AwakeGoal;
+        std::printf("%-6d %-7s %-10.3f %-10.3f %-6.3f <=%.2f %s\n", result.items,
+                    result.asleep ? "asleep" : "awake", result.engineUs, result.rawUs, result.Ratio(), goal,
+                    result.Ratio() <= goal ? "met" : "missed");
+    }
     return 0;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Fnv1a.h"
+
 namespace engine {
 
 // A 128-bit identifier for file names, saved records and install ids. New values are random
@@ -43,10 +45,6 @@ private:
 template <>
 struct std::hash<engine::Guid> {
     std::size_t operator()(const engine::Guid& g) const noexcept {
-        std::size_t h = 1469598103934665603ULL;
-        for (std::uint8_t b : g.Bytes()) {
-            h = (h ^ b) * 1099511628211ULL;
-        }
-        return h;
+        return static_cast<std::size_t>(engine::Fnv1a::Of(g.Bytes()));
     }
 };

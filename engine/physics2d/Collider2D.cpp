@@ -97,7 +97,6 @@ void Collider2D::Attach() {
         throw InvalidOperationException("A collider cannot change during the physics step.");
     }
     _state->building = true;
-    _state->layer = GetGameObject().Layer();
     Rigidbody2D* body = ResolveBody();
     b2Body* b2 = body != nullptr ? body->EnsureBody() : nullptr;
     if (b2 != nullptr) {
@@ -113,11 +112,11 @@ void Collider2D::Attach() {
         _state->ownBody = world.World().CreateBody(&def);
         _state->body = _state->ownBody;
         GetTransform().SetHasChanged(false);
-        world.Register(*this);
     }
     CreateFixtures();
     _state->building = false;
-    RefreshState();
+    world.Register(*this);
+    RefreshListening();
     if (_state->attached != nullptr) {
         _state->attached->ApplyMass();
     }
@@ -181,9 +180,9 @@ void Collider2D::DestroyFixtures() {
     state.fixtures.clear();
     PhysicsWorld2D& world = PhysicsWorld2D::Get();
     world.SetListening(*this, false);
+    world.Unregister(*this);
     if (state.ownBody != nullptr) {
         world.World().DestroyBody(state.ownBody);
-        world.Unregister(*this);
         state.ownBody = nullptr;
     }
     if (state.attached != nullptr) {
@@ -197,6 +196,7 @@ void Collider2D::DestroyFixtures() {
 
 void Collider2D::ForgetBody() noexcept {
     PhysicsWorld2D::Get().SetListening(*this, false);
+    PhysicsWorld2D::Get().Unregister(*this);
     _state->fixtures.clear();
     _state->attached = nullptr;
     _state->body = nullptr;
@@ -207,27 +207,15 @@ void Collider2D::ForgetFixture(b2Fixture* fixture) noexcept {
     list.erase(std::remove(list.begin(), list.end(), fixture), list.end());
 }
 
-void Collider2D::RefreshState() {
-    State& state = *_state;
-    const int layer = GetGameObject().Layer();
-    if (layer != state.layer) {
-        state.layer = layer;
-        for (b2Fixture* fixture : state.fixtures) {
-            fixture->Refilter();
-        }
-    }
-    PhysicsWorld2D::Get().SetListening(*this, !state.fixtures.empty() && !Listeners().empty());
+void Collider2D::RefreshListening() {
+    PhysicsWorld2D::Get().SetListening(*this, !_state->fixtures.empty() && !Listeners().empty());
 }
 
-void Collider2D::BeforeStep() {
-    State& state = *_state;
-    RefreshState();
-    if (state.ownBody != nullptr) {
+void Collider2D::FollowTransform() {
+    if (_state->ownBody != nullptr) {
         Transform& transform = GetTransform();
-        if (transform.HasChanged()) {
-            transform.SetHasChanged(false);
-            state.ownBody->SetTransform(ToB2(transform.Position()), ZRadians(transform.Rotation()));
-        }
+        transform.SetHasChanged(false);
+        _state->ownBody->SetTransform(ToB2(transform.Position()), ZRadians(transform.Rotation()));
     }
 }
 
@@ -313,9 +301,9 @@ std::span<const Collider2D::Listener> Collider2D::Listeners() {
     if (bodyObject == &own) {
         bodyObject = nullptr;
     }
-    const std::size_t bodyCount = bodyObject != nullptr ? bodyObject->ComponentCount() : 0;
-    if (own.ComponentCount() != state.listenedOwnCount || bodyObject != state.listenedBodyObject ||
-        bodyCount != state.listenedBodyCount) {
+    // Versions come from one counter, so 0 (never read) and another object's value never match.
+    if (own.ComponentsVersion() != state.listenedOwnVersion || bodyObject != state.listenedBodyObject ||
+        (bodyObject != nullptr && bodyObject->ComponentsVersion() != state.listenedBodyVersion)) {
         RefreshListeners();
     }
     return {state.listeners};
@@ -337,9 +325,9 @@ void Collider2D::RefreshListeners() {
             state.listeners.push_back({listener, Ref<Object>(dynamic_cast<Object*>(listener))});
         }
     }
-    state.listenedOwnCount = own.ComponentCount();
+    state.listenedOwnVersion = own.ComponentsVersion();
     state.listenedBodyObject = bodyObject;
-    state.listenedBodyCount = bodyObject != nullptr ? bodyObject->ComponentCount() : 0;
+    state.listenedBodyVersion = bodyObject != nullptr ? bodyObject->ComponentsVersion() : 0;
 }
 
 // --- Geometry ------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -81,12 +82,12 @@ public:
     void ForgetFixture(b2Fixture* fixture) noexcept;
     // The body this collider should move with: the nearest live Rigidbody2D at or above its object.
     Rigidbody2D* ResolveBody() const;
-    // Before each step (colliders with a static body of their own): follows the transform, the
-    // layer and the listeners.
-    void BeforeStep();
-    // Notices a change of the object's layer (live contacts are filtered again) and of its contact
-    // listeners. Called for the colliders of awake bodies after each step.
-    void RefreshState();
+    bool HasOwnBody() const noexcept { return _state->ownBody != nullptr; }
+    // An own static body follows the moved transform (before a step).
+    void FollowTransform();
+    // Lists the collider for stay events when it has fixtures and listeners (after a component
+    // change on its object or its body's object).
+    void RefreshListening();
     // Components to call for this collider's contacts (own object, then the body's object).
     struct Listener {
         IContactListener2D* target;
@@ -130,10 +131,10 @@ private:
         Rigidbody2D* attached = nullptr;
         std::vector<b2Fixture*> fixtures;
         std::size_t registry = static_cast<std::size_t>(-1);
-        int layer = 0;
         std::vector<Listener> listeners;
-        std::size_t listenedOwnCount = static_cast<std::size_t>(-1);
-        std::size_t listenedBodyCount = 0;
+        // What the listener list was read from: component versions of the own and body objects.
+        std::uint64_t listenedOwnVersion = 0;
+        std::uint64_t listenedBodyVersion = 0;
         const GameObject* listenedBodyObject = nullptr;
         std::size_t listenIndex = static_cast<std::size_t>(-1);
         bool building = false;

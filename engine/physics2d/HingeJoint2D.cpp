@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "engine/physics2d/B2Convert.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace engine {
 
@@ -43,6 +45,11 @@ float HingeJoint2D::JointSpeed() const {
     return joint != nullptr ? ToDegrees(joint->GetJointSpeed()) : 0.0f;
 }
 
+void HingeJoint2D::ListRefs(RefVisitor& refs) {
+    AnchoredJoint2D::ListRefs(refs);
+    refs(_referenceBody);
+}
+
 void HingeJoint2D::ApplyLive() {
     auto* joint = static_cast<b2RevoluteJoint*>(B2Joint());
     if (joint == nullptr) {
@@ -64,7 +71,13 @@ b2Joint* HingeJoint2D::CreateB2Joint(b2World& world, b2Body& own, b2Body& connec
     def.bodyB = &own;
     def.localAnchorA = ResolveConnectedAnchor(own, connected);
     def.localAnchorB = physics2d::ToB2(Anchor());
-    def.referenceAngle = own.GetAngle() - connected.GetAngle();
+    // The pose of the first making is the joint's reference; only another connected body renews it.
+    const Ref<Rigidbody2D> connectedBody(ConnectedBody());
+    if (!_referenceAngle || !(connectedBody == _referenceBody)) {
+        _referenceAngle = own.GetAngle() - connected.GetAngle();
+        _referenceBody = connectedBody;
+    }
+    def.referenceAngle = *_referenceAngle;
     def.collideConnected = EnableCollision();
     def.enableLimit = _useLimits;
     def.lowerAngle = ToRadians(std::min(_limits.min, _limits.max));

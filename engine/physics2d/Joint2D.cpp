@@ -28,6 +28,21 @@ void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     Recreate();
 }
 
+void Joint2D::SetBreakForce(float force) {
+    _breakForce = force;
+    PhysicsWorld2D::Get().UpdateJointFlags(*this);
+}
+
+void Joint2D::SetBreakTorque(float torque) {
+    _breakTorque = torque;
+    PhysicsWorld2D::Get().UpdateJointFlags(*this);
+}
+
+void Joint2D::ForgetB2Joint() noexcept {
+    _state->joint = nullptr;
+    PhysicsWorld2D::Get().UpdateJointFlags(*this);
+}
+
 void Joint2D::SetEnableCollision(bool enable) {
     _enableCollision = enable;
     Recreate();
@@ -90,12 +105,14 @@ void Joint2D::TryCreate() {
     b2Joint* joint = CreateB2Joint(world.World(), *ownBody, *connected);
     joint->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
     _state->joint = joint;
+    world.UpdateJointFlags(*this);
 }
 
 void Joint2D::DestroyB2Joint() {
     if (b2Joint* joint = _state->joint) {
         _state->joint = nullptr;
         PhysicsWorld2D::Get().World().DestroyJoint(joint);
+        PhysicsWorld2D::Get().UpdateJointFlags(*this);
     }
 }
 
@@ -115,8 +132,8 @@ bool Joint2D::CheckBreak(float invDt) {
     const float torque = std::abs(joint->GetReactionTorque(invDt));
     // A limit of 0 is reached by any load, even none.
     if (force >= _breakForce || torque >= _breakTorque) {
-        DestroyB2Joint();
         _state->broken = true;
+        DestroyB2Joint();
         return true;
     }
     return false;

@@ -37,9 +37,9 @@ public:
     void SetEnableCollision(bool enable);
 
     float BreakForce() const noexcept { return _breakForce; }
-    void SetBreakForce(float force) noexcept { _breakForce = force; }
+    void SetBreakForce(float force);
     float BreakTorque() const noexcept { return _breakTorque; }
-    void SetBreakTorque(float torque) noexcept { _breakTorque = torque; }
+    void SetBreakTorque(float torque);
 
     // What the joint applied to its own body in the last step (zero when it is not in the world).
     Vector2 ReactionForce() const;
@@ -57,7 +57,7 @@ public:
     // Makes the Box2D joint when both bodies exist (retried before each step until they do).
     void TryCreate();
     void DestroyB2Joint();
-    void ForgetB2Joint() noexcept { _state->joint = nullptr; }
+    void ForgetB2Joint() noexcept;
     // After a step: true when the limits were reached (the Box2D joint is then already gone).
     bool CheckBreak(float invDt);
     std::size_t& RegistryIndex() noexcept { return _state->registry; }

@@ -330,7 +330,7 @@ void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         masks[layer2] |= 1u << layer1;
     }
     if (masks[layer1] != before1 || masks[layer2] != before2) {
-        W().RefilterAll();
+        W().LayerMatrixChanged((1u << layer1) | (1u << layer2));
     }
 }
 
@@ -347,6 +347,7 @@ LayerMask Physics2D::GetLayerCollisionMask(int layer) {
 
 void Physics2D::SetLayerCollisionMask(int layer, LayerMask mask) {
     CheckLayer(layer);
+    const auto before = W().GetSettings().layerMasks;
     // The matrix is symmetric: write the row and the column.
     for (int other = 0; other < 32; ++other) {
         const bool collide = mask.Contains(other);
@@ -359,7 +360,15 @@ void Physics2D::SetLayerCollisionMask(int layer, LayerMask mask) {
             masks[other] &= ~(1u << layer);
         }
     }
-    W().RefilterAll();
+    std::uint32_t changed = 0;
+    for (int row = 0; row < 32; ++row) {
+        if (W().GetSettings().layerMasks[row] != before[row]) {
+            changed |= 1u << row;
+        }
+    }
+    if (changed != 0) {
+        W().LayerMatrixChanged(changed);
+    }
 }
 
 void Physics2D::IgnoreCollision(const Collider2D* collider1, const Collider2D* collider2, bool ignore) {

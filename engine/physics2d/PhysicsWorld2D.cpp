@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <new>
+#include <type_traits>
 
 #include "engine/physics2d/B2Convert.h"
 #include "engine/physics2d/Collider2D.h"
@@ -52,6 +55,13 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
         list[i]->RegistryIndex() = i;
     }
     index = static_cast<std::size_t>(-1);
+}
+
+void Wake(b2Body& body) {
+    // Only a sleeping body: waking an awake one would restart its sleep timer.
+    if (body.GetType() != b2_staticBody && !body.IsAwake()) {
+        body.SetAwake(true);
+    }
 }
 
 }  // namespace
@@ -114,6 +124,7 @@ void PhysicsWorld2D::ResetSettings() {
     _brokenJoints.clear();
     _begunThisStep.clear();
     _enterIndex.clear();
+    ContactsChanged();
     // Box2D's results depend on its pools and tree layout, not only on the bodies: an empty world is
     // made afresh so that the same scene steps the same way after a reset.
     if (_world->GetBodyCount() <= 1 && _world->GetJointCount() == 0) {
@@ -134,19 +145,16 @@ std::uint64_t PhysicsWorld2D::PairKey(const Collider2D& a, const Collider2D& b) 
 
 void PhysicsWorld2D::SetPairIgnored(const Collider2D& a, const Collider2D& b, bool ignored) {
     const std::uint64_t key = PairKey(a, b);
-    if (ignored) {
-        if (!_ignoredPairs.insert(key).second) {
-            return;
-        }
-        // Live contacts between the two are filtered again (and end) at the next step.
-        for (b2Fixture* fixture : a.Fixtures()) {
-            fixture->Refilter();
-        }
-    } else if (_ignoredPairs.erase(key) != 0) {
-        // The broad phase only pairs proxies that moved; touch them so the pair is found again.
-        for (b2Fixture* fixture : a.Fixtures()) {
-            fixture->Refilter();
-        }
+    const bool changed = ignored ? _ignoredPairs.insert(key).second : _ignoredPairs.erase(key) != 0;
+    if (!changed) {
+        return;
+    }
+    // Live contacts between the two are filtered again (and end) at the next step; when restored,
+    // the touched proxies let the broad phase pair them again. Both bodies wake either way (a
+    // sleeping pair would neither part nor meet).
+    Refilter(const_cast<Collider2D&>(a));
+    if (b2Body* other = b.B2Body()) {
+        Wake(*other);
     }
 }
 
@@ -155,9 +163,43 @@ bool PhysicsWorld2D::IsPairIgnored(const Collider2D& a, const Collider2D& b) con
 }
 
 void PhysicsWorld2D::RefilterAll() {
+    ContactsChanged();
     for (b2Body* body = _world->GetBodyList(); body != nullptr; body = body->GetNext()) {
         for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
             fixture->Refilter();
+        }
+    }
+}
+
+void PhysicsWorld2D::LayerMatrixChanged(std::uint32_t layers) {
+    RefilterAll();
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        if (((layers >> _colliderHot[i].layer) & 1u) != 0) {
+            WakeAffected(*_colliders[i]);
+        }
+    }
+}
+
+void PhysicsWorld2D::Refilter(Collider2D& collider) {
+    ContactsChanged();
+    for (b2Fixture* fixture : collider.Fixtures()) {
+        fixture->Refilter();
+    }
+    WakeAffected(collider);
+}
+
+void PhysicsWorld2D::WakeAffected(Collider2D& collider) {
+    b2Body* body = collider.B2Body();
+    if (body == nullptr) {
+        return;
+    }
+    Wake(*body);
+    for (b2ContactEdge* edge = body->GetContactList(); edge != nullptr; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        if ((ColliderOf(fa) == &collider || ColliderOf(fb) == &collider) && !ShouldCollide(fa, fb)) {
+            Wake(*edge->other);
         }
     }
 }
@@ -181,6 +223,7 @@ void PhysicsWorld2D::Register(Rigidbody2D& body) {
     if (body.RegistryIndex() != static_cast<std::size_t>(-1)) {
         return;
     }
+    ContactsChanged();
     AddTo(_bodies, body);
     _bodyHot.push_back({&body, body.B2Body(), &body.GetTransform(), body.StepFlags()});
 }
@@ -190,6 +233,7 @@ void PhysicsWorld2D::Unregister(Rigidbody2D& body) {
     if (index == static_cast<std::size_t>(-1) || index >= _bodies.size() || _bodies[index] != &body) {
         return;
     }
+    ContactsChanged();
     RemoveFrom(_bodies, body);
     _bodyHot.erase(_bodyHot.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -201,10 +245,30 @@ void PhysicsWorld2D::UpdateBodyFlags(Rigidbody2D& body) {
     }
 }
 void PhysicsWorld2D::Register(Collider2D& collider) {
+    if (collider.RegistryIndex() != static_cast<std::size_t>(-1)) {
+        return;
+    }
+    ContactsChanged();
     AddTo(_colliders, collider);
+    const GameObject& object = collider.GetGameObject();
+    _colliderHot.push_back({&object, object.Layer()});
+    if (collider.HasOwnBody()) {
+        _ownStatics.push_back(&collider);
+    }
 }
 void PhysicsWorld2D::Unregister(Collider2D& collider) {
+    const std::size_t index = collider.RegistryIndex();
+    if (index == static_cast<std::size_t>(-1) || index >= _colliders.size() ||
+        _colliders[index] != &collider) {
+        return;
+    }
+    ContactsChanged();
     RemoveFrom(_colliders, collider);
+    _colliderHot.erase(_colliderHot.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto found = std::find(_ownStatics.begin(), _ownStatics.end(), &collider);
+    if (found != _ownStatics.end()) {
+        _ownStatics.erase(found);
+    }
 }
 void PhysicsWorld2D::SetListening(Collider2D& collider, bool listening) {
     std::size_t& index = collider.ListenIndex();
@@ -212,6 +276,7 @@ void PhysicsWorld2D::SetListening(Collider2D& collider, bool listening) {
     if (listening == listed) {
         return;
     }
+    ContactsChanged();
     if (listening) {
         index = _listening.size();
         _listening.push_back(&collider);
@@ -226,10 +291,27 @@ void PhysicsWorld2D::SetListening(Collider2D& collider, bool listening) {
 }
 
 void PhysicsWorld2D::Register(Joint2D& joint) {
+    if (joint.RegistryIndex() != static_cast<std::size_t>(-1)) {
+        return;
+    }
     AddTo(_joints, joint);
+    _jointHot.push_back({&joint, false, false});
+    UpdateJointFlags(joint);
 }
 void PhysicsWorld2D::Unregister(Joint2D& joint) {
+    const std::size_t index = joint.RegistryIndex();
+    if (index == static_cast<std::size_t>(-1) || index >= _joints.size() || _joints[index] != &joint) {
+        return;
+    }
     RemoveFrom(_joints, joint);
+    _jointHot.erase(_jointHot.begin() + static_cast<std::ptrdiff_t>(index));
+}
+void PhysicsWorld2D::UpdateJointFlags(Joint2D& joint) noexcept {
+    const std::size_t index = joint.RegistryIndex();
+    if (index < _jointHot.size() && _jointHot[index].owner == &joint) {
+        _jointHot[index].pending = joint.B2Joint() == nullptr && !joint.IsBroken();
+        _jointHot[index].breakable = !std::isinf(joint.BreakForce()) || !std::isinf(joint.BreakTorque());
+    }
 }
 
 // --- Destruction listener ------------------------------------------------------------------------
@@ -249,6 +331,7 @@ void PhysicsWorld2D::SayGoodbye(b2Fixture* fixture) {
 // --- Contact listener (inside the step: record only) ---------------------------------------------
 
 void PhysicsWorld2D::BeginContact(b2Contact* contact) {
+    ContactsChanged();
     if (_suppress == 0) {
         Record(EventKind::Enter, *contact);
     }
@@ -275,6 +358,7 @@ void PhysicsWorld2D::PostSolve(b2Contact* contact, const b2ContactImpulse* impul
 }
 
 void PhysicsWorld2D::EndContact(b2Contact* contact) {
+    ContactsChanged();
     if (_suppress == 0) {
         Record(EventKind::Exit, *contact);
     }
@@ -330,12 +414,31 @@ void PhysicsWorld2D::SyncTransforms() {
 }
 
 void PhysicsWorld2D::SyncStatics() {
-    for (Collider2D* collider : _colliders) {
-        collider->BeforeStep();
+    // Every collider in the world, sleeping bodies' included, off compact arrays: a layer change is
+    // seen whatever the body does, and listener lists are looked at only after a component change.
+    for (std::size_t i = 0; i < _colliderHot.size(); ++i) {
+        ColliderHot& hot = _colliderHot[i];
+        if (hot.object->Layer() != hot.layer) {
+            hot.layer = hot.object->Layer();
+            Refilter(*_colliders[i]);
+        }
     }
-    for (Joint2D* joint : _joints) {
-        if (joint->NeedsCreation()) {
-            joint->TryCreate();
+    if (GameObject::LastComponentsVersion() != _seenComponentsVersion) {
+        _seenComponentsVersion = GameObject::LastComponentsVersion();
+        for (std::size_t i = 0; i < _colliders.size(); ++i) {
+            _colliders[i]->RefreshListening();
+        }
+    }
+    for (std::size_t i = 0; i < _ownStatics.size(); ++i) {
+        Collider2D& collider = *_ownStatics[i];
+        if (collider.GetTransform().HasChanged()) {
+            ContactsChanged();
+            collider.FollowTransform();
+        }
+    }
+    for (std::size_t i = 0; i < _jointHot.size(); ++i) {
+        if (_jointHot[i].pending) {
+            _jointHot[i].owner->TryCreate();
         }
     }
 }
@@ -353,10 +456,19 @@ void PhysicsWorld2D::Step(float dt) {
     _lastInvDt = 1.0f / dt;
     _world->Step(dt, _settings.velocityIterations, EffectivePositionIterations());
     CaptureImpulses();
+    bool anyAwake = false;
     for (const BodyHot& hot : _bodyHot) {
-        if (hot.flags != 0 || hot.body->IsAwake()) {
+        const bool awake = hot.body->IsAwake();
+        anyAwake = anyAwake || awake;
+        if (hot.flags != 0 || awake) {
             hot.owner->AfterStep();
         }
+    }
+    // A body awake after the step may have changed contacts in it. One that was woken before the
+    // step cannot fall asleep again within it (its sleep timer restarted), unless one step is as
+    // long as Box2D's time to sleep.
+    if (anyAwake || dt >= b2_timeToSleep) {
+        ContactsChanged();
     }
     CheckJointBreaks();
 }
@@ -383,10 +495,10 @@ void PhysicsWorld2D::CaptureImpulses() {
 }
 
 void PhysicsWorld2D::CheckJointBreaks() {
-    // Copy: a broken joint leaves the registry only when its component goes.
-    for (Joint2D* joint : _joints) {
-        if (joint->CheckBreak(_lastInvDt)) {
-            _brokenJoints.emplace_back(joint);
+    // A broken joint leaves the registry only when its component goes.
+    for (const JointHot& hot : _jointHot) {
+        if (hot.breakable && hot.owner->CheckBreak(_lastInvDt)) {
+            _brokenJoints.emplace_back(hot.owner);
         }
     }
 }
@@ -401,7 +513,7 @@ void PhysicsWorld2D::DeliverEvents() {
         _delivering.swap(_events);
         _events.clear();
         for (const ContactEvent& event : _delivering) {
-            DeliverContact(event, false);
+            DeliverContact(event);
         }
         _delivering.clear();
     }
@@ -429,10 +541,62 @@ void PhysicsWorld2D::DeliverEvents() {
     // Exits raised by the handlers above go out with the next step's events.
 }
 
+void PhysicsWorld2D::TurnRound(Collision2D& collision) {
+    std::swap(collision._collider, collision._otherCollider);
+    std::swap(collision._rigidbody, collision._otherRigidbody);
+    collision._relativeVelocity = -collision._relativeVelocity;
+    for (std::size_t i = 0; i < collision._contactCount; ++i) {
+        ContactPoint2D& point = collision._contacts[i];
+        point.normal = -point.normal;
+        point.relativeVelocity = -point.relativeVelocity;
+        point.collider = collision._collider;
+        point.otherCollider = collision._otherCollider;
+        point.rigidbody = collision._rigidbody;
+        point.otherRigidbody = collision._otherRigidbody;
+    }
+}
+
 void PhysicsWorld2D::DeliverStays() {
+    // While nothing touched any contact since the last delivery (every body asleep through the
+    // step, no contact begun or ended, no listener or filter change), the stays are those of the
+    // last delivery: deliver those records again rather than walk and rebuild them.
+    if (_stayEpoch != _staysBuiltAt) {
+        CollectStays();
+    }
+    for (std::size_t i = 0; i < _stayCount; ++i) {
+        Stay& stay = _stays[i];
+        Collision2D& collision = stay.collision;
+        if (stay.trigger) {
+            Collider2D* first = collision._otherCollider.Get();
+            Collider2D* second = collision._collider.Get();
+            if (first != nullptr && second != nullptr) {
+                DeliverTrigger(*first, *second, "OnTriggerStay2D", &IContactListener2D::OnTriggerStay2D);
+            }
+            first = collision._otherCollider.Get();
+            second = collision._collider.Get();
+            if (stay.both && first != nullptr && second != nullptr) {
+                DeliverTrigger(*second, *first, "OnTriggerStay2D", &IContactListener2D::OnTriggerStay2D);
+            }
+            continue;
+        }
+        if (Collider2D* first = collision._otherCollider.Get()) {
+            DeliverCollision(*first, collision, "OnCollisionStay2D", &IContactListener2D::OnCollisionStay2D);
+        }
+        if (!stay.both) {
+            continue;
+        }
+        if (Collider2D* second = stay.turned._otherCollider.Get()) {
+            DeliverCollision(*second, stay.turned, "OnCollisionStay2D",
+                             &IContactListener2D::OnCollisionStay2D);
+        }
+    }
+}
+
+void PhysicsWorld2D::CollectStays() {
     // Only contacts of colliders that listen (directly or through their body's object) can have
     // receivers. Collected first: a handler may end contacts (and free them) while lists are walked.
-    _delivering.clear();
+    _staysBuiltAt = _stayEpoch;
+    std::size_t count = 0;
     for (std::size_t listener = 0; listener < _listening.size(); ++listener) {
         Collider2D* own = _listening[listener];
         b2Body* body = own->B2Body();
@@ -452,116 +616,182 @@ void PhysicsWorld2D::DeliverStays() {
             // A contact between two listeners is reported once, by the one listed first.
             Collider2D* other = a == own ? b : a;
             const std::size_t otherIndex = other->ListenIndex();
-            if (otherIndex != static_cast<std::size_t>(-1) && otherIndex < listener) {
+            const bool otherListens = otherIndex != static_cast<std::size_t>(-1);
+            if (otherListens && otherIndex < listener) {
                 continue;
             }
-            if (std::binary_search(_begunThisStep.begin(), _begunThisStep.end(), c)) {
+            if (!_begunThisStep.empty() &&
+                std::binary_search(_begunThisStep.begin(), _begunThisStep.end(), c)) {
                 continue;
             }
-            AddStay(*c, *a, *b);
+            if (count == _stays.size()) {
+                _stays.emplace_back();
+            }
+            AddStay(count++, *c, *a, *b, a == own || otherListens, b == own || otherListens);
         }
     }
-    for (const ContactEvent& event : _delivering) {
-        DeliverContact(event, true);
-    }
-    _delivering.clear();
+    _stayCount = count;
 }
 
-void PhysicsWorld2D::AddStay(b2Contact& contact, Collider2D& a, Collider2D& b) {
-    b2Contact* c = &contact;
-    ContactEvent& event = _delivering.emplace_back();
-    event.kind = EventKind::Enter;
-    event.contact = nullptr;
-    event.pointCount = 0;
-    event.trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-    event.a = Ref<Collider2D>(&a);
-    event.b = Ref<Collider2D>(&b);
-    const b2Body* ba = c->GetFixtureA()->GetBody();
-    const b2Body* bb = c->GetFixtureB()->GetBody();
-    event.relativeVelocity = FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity());
-    if (event.trigger) {
+void PhysicsWorld2D::AddStay(std::size_t index, b2Contact& contact, Collider2D& a, Collider2D& b,
+                             bool aListens, bool bListens) {
+    // Built for the first side that listens (a when it does), as that side receives it.
+    Stay& stay = _stays[index];
+    b2Fixture* fa = contact.GetFixtureA();
+    b2Fixture* fb = contact.GetFixtureB();
+    const bool fromA = aListens;
+    Collider2D& own = fromA ? a : b;
+    Collider2D& other = fromA ? b : a;
+    stay.trigger = fa->IsSensor() || fb->IsSensor();
+    stay.both = aListens && bListens;
+    Collision2D& collision = stay.collision;
+    collision._collider = Ref<Collider2D>(&other);
+    collision._otherCollider = Ref<Collider2D>(&own);
+    collision._contactCount = 0;
+    if (stay.trigger) {
         return;
     }
+    collision._rigidbody = Ref<Rigidbody2D>(other.AttachedRigidbody());
+    collision._otherRigidbody = Ref<Rigidbody2D>(own.AttachedRigidbody());
+    const b2Body* ba = fa->GetBody();
+    const b2Body* bb = fb->GetBody();
+    // Box2D's normal and the velocities below are a's view turned into the receiver's: the normal
+    // points from the other side to the receiver, velocities are the other side's minus its own.
+    const float sign = fromA ? 1.0f : -1.0f;
+    collision._relativeVelocity = FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity()) * sign;
     b2WorldManifold world;
-    c->GetWorldManifold(&world);
-    const b2Manifold* manifold = c->GetManifold();
-    event.normal = FromB2(world.normal);
-    event.pointCount = std::min<int>(manifold->pointCount, Collision2D::MaxContacts);
-    for (int i = 0; i < event.pointCount; ++i) {
+    contact.GetWorldManifold(&world);
+    const b2Manifold* manifold = contact.GetManifold();
+    const Vector2 normal = FromB2(world.normal) * -sign;
+    const int pointCount = std::min<int>(manifold->pointCount, Collision2D::MaxContacts);
+    collision._contactCount = static_cast<std::size_t>(pointCount);
+    for (int i = 0; i < pointCount; ++i) {
         const b2Vec2 p = world.points[i];
-        event.points[i] = FromB2(p);
-        event.pointVelocities[i] =
-            FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
-        event.separations[i] = world.separations[i];
-        event.normalImpulses[i] = manifold->points[i].normalImpulse;
-        event.tangentImpulses[i] = manifold->points[i].tangentImpulse;
+        ContactPoint2D& point = collision._contacts[static_cast<std::size_t>(i)];
+        point.point = FromB2(p);
+        point.normal = normal;
+        point.relativeVelocity =
+            FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p)) * sign;
+        point.separation = world.separations[i];
+        point.normalImpulse = manifold->points[i].normalImpulse;
+        point.tangentImpulse = manifold->points[i].tangentImpulse;
+        point.collider = collision._collider;
+        point.otherCollider = collision._otherCollider;
+        point.rigidbody = collision._rigidbody;
+        point.otherRigidbody = collision._otherRigidbody;
+    }
+    if (stay.both) {
+        stay.turned = collision;
+        TurnRound(stay.turned);
     }
 }
 
-void PhysicsWorld2D::DeliverContact(const ContactEvent& event, bool stay) {
-    Collider2D* a = event.a.Get();
-    Collider2D* b = event.b.Get();
-    if (a != nullptr) {
-        DeliverSide(*a, b, event, true, stay);
+namespace {
+
+// The receiver's listeners, copied: handlers may add or remove components (and so rebuild the
+// cache); entries whose component is gone are skipped. Up to eight live in raw storage (copied as
+// bytes, no default construction first), more in a vector.
+class ListenerCopy {
+public:
+    using Listener = Collider2D::Listener;
+    static_assert(std::is_trivially_copyable_v<Listener>);
+
+    explicit ListenerCopy(std::span<const Listener> cached) {
+        if (cached.size() <= Inline) {
+            std::memcpy(_local, cached.data(), cached.size_bytes());
+            _listeners = {std::launder(reinterpret_cast<const Listener*>(_local)), cached.size()};
+        } else {
+            _spill.assign(cached.begin(), cached.end());
+            _listeners = _spill;
+        }
     }
-    b = event.b.Get();
-    if (b != nullptr) {
-        DeliverSide(*b, event.a.Get(), event, false, stay);
+    std::span<const Listener> Get() const noexcept { return _listeners; }
+
+private:
+    static constexpr std::size_t Inline = 8;
+    alignas(Listener) unsigned char _local[Inline * sizeof(Listener)];
+    std::vector<Listener> _spill;
+    std::span<const Listener> _listeners;
+};
+
+}  // namespace
+
+void PhysicsWorld2D::DeliverCollision(Collider2D& own, const Collision2D& collision, const char* hook,
+                                      void (IContactListener2D::*call)(const Collision2D&)) {
+    const std::span<const Collider2D::Listener> cached = own.Listeners();
+    if (cached.size() == 1) {
+        // The usual case, and nothing to copy: one handler cannot skip another.
+        const Collider2D::Listener entry = cached.front();
+        if (Object* target = entry.alive.Get()) {
+            Dispatcher::Invoke(target, hook, [&] { (entry.target->*call)(collision); });
+        }
+        return;
+    }
+    if (cached.empty()) {
+        return;
+    }
+    const ListenerCopy listeners(cached);
+    for (const Collider2D::Listener& entry : listeners.Get()) {
+        if (!entry.alive) {
+            continue;
+        }
+        IContactListener2D* listener = entry.target;
+        Dispatcher::Invoke(entry.alive.Get(), hook, [&] { (listener->*call)(collision); });
     }
 }
 
-void PhysicsWorld2D::DeliverSide(Collider2D& own, Collider2D* other, const ContactEvent& event, bool fromA,
-                                 bool stay) {
+void PhysicsWorld2D::DeliverTrigger(Collider2D& own, Collider2D& other, const char* hook,
+                                    void (IContactListener2D::*call)(Collider2D&)) {
     const std::span<const Collider2D::Listener> cached = own.Listeners();
     if (cached.empty()) {
         return;
     }
-    // Handlers may add or remove components (and so rebuild the cache): call a copy, skipping
-    // entries whose component is gone.
-    constexpr std::size_t InlineListeners = 8;
-    Collider2D::Listener local[InlineListeners];
-    std::vector<Collider2D::Listener> spill;
-    std::span<const Collider2D::Listener> listeners;
-    if (cached.size() <= InlineListeners) {
-        std::copy(cached.begin(), cached.end(), local);
-        listeners = {local, cached.size()};
-    } else {
-        spill.assign(cached.begin(), cached.end());
-        listeners = spill;
+    const ListenerCopy listeners(cached);
+    const Ref<Collider2D> otherRef(&other);
+    for (const Collider2D::Listener& entry : listeners.Get()) {
+        Collider2D* target = otherRef.Get();
+        if (!entry.alive || target == nullptr) {
+            continue;
+        }
+        IContactListener2D* listener = entry.target;
+        Dispatcher::Invoke(entry.alive.Get(), hook, [&] { (listener->*call)(*target); });
     }
-    const Ref<Collider2D> otherRef(other);
+}
 
+void PhysicsWorld2D::DeliverContact(const ContactEvent& event) {
+    Collider2D* a = event.a.Get();
+    Collider2D* b = event.b.Get();
+    if (a != nullptr) {
+        DeliverSide(*a, b, event, true);
+    }
+    b = event.b.Get();
+    if (b != nullptr) {
+        DeliverSide(*b, event.a.Get(), event, false);
+    }
+}
+
+void PhysicsWorld2D::DeliverSide(Collider2D& own, Collider2D* other, const ContactEvent& event, bool fromA) {
+    if (own.Listeners().empty()) {
+        return;
+    }
+    const bool enter = event.kind == EventKind::Enter;
     if (event.trigger) {
-        const char* hook = stay ? "OnTriggerStay2D"
-                                : (event.kind == EventKind::Enter ? "OnTriggerEnter2D" : "OnTriggerExit2D");
-        for (const Collider2D::Listener& entry : listeners) {
-            Collider2D* target = otherRef.Get();
-            if (!entry.alive || target == nullptr) {
-                continue;
-            }
-            IContactListener2D* listener = entry.target;
-            Dispatcher::Invoke(entry.alive.Get(), hook, [&] {
-                if (stay) {
-                    listener->OnTriggerStay2D(*target);
-                } else if (event.kind == EventKind::Enter) {
-                    listener->OnTriggerEnter2D(*target);
-                } else {
-                    listener->OnTriggerExit2D(*target);
-                }
-            });
+        if (other != nullptr) {
+            DeliverTrigger(
+                own, *other, enter ? "OnTriggerEnter2D" : "OnTriggerExit2D",
+                enter ? &IContactListener2D::OnTriggerEnter2D : &IContactListener2D::OnTriggerExit2D);
         }
         return;
     }
-
     Collision2D collision;
-    collision._collider = otherRef;
+    collision._collider = Ref<Collider2D>(other);
     collision._otherCollider = Ref<Collider2D>(&own);
     collision._rigidbody = Ref<Rigidbody2D>(other != nullptr ? other->AttachedRigidbody() : nullptr);
     collision._otherRigidbody = Ref<Rigidbody2D>(own.AttachedRigidbody());
     const float sign = fromA ? 1.0f : -1.0f;
     // Event velocities are b minus a; the record wants other minus own.
     collision._relativeVelocity = event.relativeVelocity * sign;
-    if (event.kind == EventKind::Enter) {
+    if (enter) {
         collision._contactCount = static_cast<std::size_t>(event.pointCount);
         for (int i = 0; i < event.pointCount; ++i) {
             ContactPoint2D& point = collision._contacts[static_cast<std::size_t>(i)];
@@ -578,23 +808,9 @@ void PhysicsWorld2D::DeliverSide(Collider2D& own, Collider2D* other, const Conta
             point.otherRigidbody = collision._otherRigidbody;
         }
     }
-    const char* hook = stay ? "OnCollisionStay2D"
-                            : (event.kind == EventKind::Enter ? "OnCollisionEnter2D" : "OnCollisionExit2D");
-    for (const Collider2D::Listener& entry : listeners) {
-        if (!entry.alive) {
-            continue;
-        }
-        IContactListener2D* listener = entry.target;
-        Dispatcher::Invoke(entry.alive.Get(), hook, [&] {
-            if (stay) {
-                listener->OnCollisionStay2D(collision);
-            } else if (event.kind == EventKind::Enter) {
-                listener->OnCollisionEnter2D(collision);
-            } else {
-                listener->OnCollisionExit2D(collision);
-            }
-        });
-    }
+    DeliverCollision(
+        own, collision, enter ? "OnCollisionEnter2D" : "OnCollisionExit2D",
+        enter ? &IContactListener2D::OnCollisionEnter2D : &IContactListener2D::OnCollisionExit2D);
 }
 
 }  // namespace engine

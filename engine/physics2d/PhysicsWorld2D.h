@@ -18,9 +18,11 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Joint2D;
 class Rigidbody2D;
 class Transform;
+class IContactListener2D;
 
 // The one Box2D world behind the 2D physics components, and the glue around its step. It steps in
 // the frame's physics slot, buffers every contact Box2D reports inside the step (where nothing may be
@@ -58,8 +60,15 @@ public:
     bool LayersCollide(int a, int b) const noexcept { return ((_settings.layerMasks[a] >> b) & 1u) != 0; }
     void SetPairIgnored(const Collider2D& a, const Collider2D& b, bool ignored);
     bool IsPairIgnored(const Collider2D& a, const Collider2D& b) const;
-    // Every fixture looks for its contacts again (after a matrix change).
+    // Every fixture looks for its contacts again (after a reset of the settings).
     void RefilterAll();
+    // After a change of the matrix rows of `layers` (one bit per layer): every fixture looks for its
+    // contacts again, and the colliders on those layers wake what the change affects.
+    void LayerMatrixChanged(std::uint32_t layers);
+    // The collider's fixtures look for their contacts again (its layer or a pair ignore changed):
+    // its body wakes, and so does the other body of every live contact the filter now refuses, so
+    // that a sleeping body that lost its support falls and the contact ends with exit events.
+    void Refilter(Collider2D& collider);
 
     // --- Registries ------------------------------------------------------------------------------
     void Register(Rigidbody2D& body);
@@ -70,8 +79,12 @@ public:
     void Unregister(Joint2D& joint);
     // A body's pending per-step work (moves, frozen axes) changed.
     void UpdateBodyFlags(Rigidbody2D& body);
+    // A joint's pending creation or its break limits changed.
+    void UpdateJointFlags(Joint2D& joint) noexcept;
     // Colliders with contact listeners: the ones whose lasting contacts get stay events.
     void SetListening(Collider2D& collider, bool listening);
+    // Something may have changed a contact (the stay records are built again at the next delivery).
+    void ContactsChanged() noexcept { ++_stayEpoch; }
 
     // --- Step ------------------------------------------------------------------------------------
     // Pushes moved transforms, layer changes and pending joints into Box2D.
@@ -116,10 +129,20 @@ private:
     void Record(EventKind kind, b2Contact& contact);
     void CaptureImpulses();
     void CheckJointBreaks();
-    void DeliverContact(const ContactEvent& event, bool stay);
+    void DeliverContact(const ContactEvent& event);
     void DeliverStays();
-    void AddStay(b2Contact& contact, Collider2D& a, Collider2D& b);
-    void DeliverSide(Collider2D& own, Collider2D* other, const ContactEvent& event, bool fromA, bool stay);
+    void CollectStays();
+    // Fills stay record `index` from a touching contact (aListens/bListens: which sides receive it).
+    void AddStay(std::size_t index, b2Contact& contact, Collider2D& a, Collider2D& b, bool aListens,
+                 bool bListens);
+    void DeliverSide(Collider2D& own, Collider2D* other, const ContactEvent& event, bool fromA);
+    static void DeliverCollision(Collider2D& own, const Collision2D& collision, const char* hook,
+                                 void (IContactListener2D::*call)(const Collision2D&));
+    static void DeliverTrigger(Collider2D& own, Collider2D& other, const char* hook,
+                               void (IContactListener2D::*call)(Collider2D&));
+    void WakeAffected(Collider2D& collider);
+    // The other side's view of a collision: colliders and bodies swap, normals and velocities turn.
+    static void TurnRound(Collision2D& collision);
     static std::uint64_t PairKey(const Collider2D& a, const Collider2D& b) noexcept;
 
     std::unique_ptr<b2World> _world;
@@ -135,11 +158,38 @@ private:
     };
     std::vector<Rigidbody2D*> _bodies;
     std::vector<BodyHot> _bodyHot;  // parallel to _bodies
+    // Every collider in the world (with fixtures), and what the step checks of each: its object's
+    // layer. Listener lists are checked only after some object's components changed.
+    struct ColliderHot {
+        const GameObject* object;
+        int layer;
+    };
     std::vector<Collider2D*> _colliders;
+    std::vector<ColliderHot> _colliderHot;  // parallel to _colliders
+    std::vector<Collider2D*> _ownStatics;   // colliders whose own static body follows the transform
+    std::uint64_t _seenComponentsVersion = 0;
+    struct JointHot {
+        Joint2D* owner;
+        bool pending;    // no Box2D joint yet (or any more) though the component wants one
+        bool breakable;  // a finite break force or torque
+    };
     std::vector<Joint2D*> _joints;
+    std::vector<JointHot> _jointHot;  // parallel to _joints
     std::vector<Collider2D*> _listening;
     std::vector<ContactEvent> _events;
     std::vector<ContactEvent> _delivering;
+    // Stay records: each pair's collision built once, as its first listening side receives it, and
+    // turned round for the second side when that one listens too.
+    struct Stay {
+        Collision2D collision;
+        Collision2D turned;
+        bool trigger;
+        bool both;
+    };
+    std::vector<Stay> _stays;
+    std::size_t _stayCount = 0;
+    std::uint64_t _stayEpoch = 1;
+    std::uint64_t _staysBuiltAt = 0;
     std::vector<b2Contact*> _begunThisStep;
     // Enter events of the running step by contact, for the solver's impulses.
     std::unordered_map<b2Contact*, std::size_t> _enterIndex;

@@ -453,6 +453,8 @@ void Rigidbody2D::WakeUp() {
 
 void Rigidbody2D::Sleep() {
     if (b2Body* body = _state->body) {
+        // Its contacts may have changed in the last step, though it sleeps now.
+        PhysicsWorld2D::Get().ContactsChanged();
         body->SetAwake(false);
     }
 }
@@ -585,9 +587,6 @@ void Rigidbody2D::AfterStep() {
     }
     if (body->IsAwake()) {
         WriteBackTransform();
-        for (Collider2D* collider : state.colliders) {
-            collider->RefreshState();
-        }
     }
 }
 

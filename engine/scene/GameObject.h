@@ -124,6 +124,11 @@ public:
     }
 
     std::size_t ComponentCount() const noexcept { return _components.size(); }
+    // Changes with every component added to or removed from this object, and is never the value of
+    // another object's list, so a cache of an object's components can tell that it is stale.
+    std::uint64_t ComponentsVersion() const noexcept { return _components.version; }
+    // The newest version given out: changes whenever any object's components change.
+    static std::uint64_t LastComponentsVersion() noexcept { return ComponentList::lastVersion; }
     Component* GetComponentAt(std::size_t index) const { return _components.at(index).get(); }
 
     // --- Finds -----------------------------------------------------------------------------------
@@ -154,7 +159,22 @@ private:
 
     std::string _name;
     std::string _tag = "Untagged";
-    std::vector<std::unique_ptr<Component>> _components;
+    // The owned components; adding or erasing takes a new version from one process-wide counter.
+    struct ComponentList : std::vector<std::unique_ptr<Component>> {
+        using Base = std::vector<std::unique_ptr<Component>>;
+        static inline std::uint64_t lastVersion = 0;
+        std::uint64_t version = ++lastVersion;
+        void push_back(std::unique_ptr<Component> component) {
+            version = ++lastVersion;
+            Base::push_back(std::move(component));
+        }
+        template <class... Args>
+        auto erase(Args&&... args) {
+            version = ++lastVersion;
+            return Base::erase(std::forward<Args>(args)...);
+        }
+    };
+    ComponentList _components;
     Transform* _transform = nullptr;
     int _layer = 0;
     int _scene = 0;

@@ -136,5 +136,52 @@ TEST_F(ContactEventTests, DisablingAColliderEndsItsContactsAndReEnablingStartsTh
     EXPECT_EQ(events, (Log{"CollisionEnter Ground", "CollisionExit Ground", "CollisionEnter Ground"}));
 }
 
+TEST_F(ContactEventTests, SleepingPairsKeepGettingStaysSeenFromEachSide) {
+    BoxCollider2D* ground = Ground();
+    auto* groundLog = ground->GetGameObject().AddComponent<ContactLog>();
+    Rigidbody2D* box = DynamicBox({0.0f, 0.5f});
+    auto* boxLog = box->GetGameObject().AddComponent<ContactLog>();
+    RunFrames(100);
+    ASSERT_TRUE(box->IsSleeping());
+    const int before = boxLog->stays;
+    RunFrames(10);
+    EXPECT_EQ(boxLog->stays, before + 10);
+    EXPECT_EQ(groundLog->stays, boxLog->stays);
+    // Each side sees the other first, with the normal pointing at itself, step after step.
+    EXPECT_EQ(boxLog->lastStay.GetGameObject(), &ground->GetGameObject());
+    EXPECT_EQ(groundLog->lastStay.GetGameObject(), &box->GetGameObject());
+    ASSERT_EQ(boxLog->lastStay.ContactCount(), 2u);
+    ASSERT_EQ(groundLog->lastStay.ContactCount(), 2u);
+    EXPECT_NEAR(boxLog->lastStay.GetContact(0).normal.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(groundLog->lastStay.GetContact(0).normal.y, -1.0f, 1e-4f);
+    EXPECT_EQ(groundLog->lastStay.GetContact(1).otherCollider.Get(), ground);
+
+    // Waking it (a push) and the contact ending are seen at once.
+    box->AddForce({0.0f, 2000.0f}, ForceMode2D::Impulse);
+    RunFrames(5);
+    const int gone = boxLog->stays;
+    RunFrames(5);
+    EXPECT_EQ(boxLog->stays, gone);
+}
+
+TEST_F(ContactEventTests, AListenerSwappedForAnotherAtOnceGetsTheContactsAwakeOrAsleep) {
+    // Removing one listener and adding another leaves the component count as it was.
+    for (const int settle : {5, 100}) {
+        SCOPED_TRACE(settle);
+        ResetScene();
+        Physics2D::Reset();
+        Ground();
+        Rigidbody2D* box = DynamicBox({0.0f, 0.5f});
+        auto* first = box->GetGameObject().AddComponent<ContactLog>();
+        RunFrames(settle);
+        ASSERT_GT(first->stays, 0);
+        ASSERT_EQ(box->IsSleeping(), settle > 50);
+        Object::DestroyImmediate(first);
+        auto* second = box->GetGameObject().AddComponent<ContactLog>();
+        RunFrames(3);
+        EXPECT_EQ(second->stays, 3);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

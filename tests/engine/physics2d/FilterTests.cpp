@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "tests/engine/physics2d/PhysicsFixture.h"
 
 namespace engine::testing {
@@ -41,6 +47,75 @@ TEST_F(FilterTests, MovingAnObjectToAnIgnoredLayerIsNoticedBeforeTheNextStep) {
     box->GetGameObject().SetLayer(ItemLayer);
     RunFrames(20);
     EXPECT_LT(box->Position().y, 0.0f);
+}
+
+TEST_F(FilterTests, FilterChangesReachASleepingBodyWhichFallsThroughWithAnExit) {
+    const std::vector<std::pair<const char*, std::function<void(Collider2D&, Collider2D&)>>> changes = {
+        {"the body's layer", [](Collider2D& box, Collider2D&) { box.GetGameObject().SetLayer(ItemLayer); }},
+        {"the ground's layer",
+         [](Collider2D&, Collider2D& ground) { ground.GetGameObject().SetLayer(ItemLayer); }},
+        {"the layer matrix",
+         [](Collider2D&, Collider2D&) { Physics2D::IgnoreLayerCollision(0, GroundLayer); }},
+        {"a pair ignore",
+         [](Collider2D& box, Collider2D& ground) { Physics2D::IgnoreCollision(&ground, &box); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ResetScene();
+        Physics2D::Reset();
+        std::vector<std::string> events;
+        Physics2D::IgnoreLayerCollision(ItemLayer, GroundLayer);
+        Physics2D::IgnoreLayerCollision(ItemLayer, 0);
+        BoxCollider2D* ground = PhysicsFixture::Ground();
+        ground->GetGameObject().SetLayer(GroundLayer);
+        Rigidbody2D* box = DynamicBox({0.0f, 0.5f});
+        box->GetGameObject().AddComponent<ContactLog>(&events);
+        RunFrames(100);
+        ASSERT_TRUE(box->IsSleeping());
+        ASSERT_EQ(events, (std::vector<std::string>{"CollisionEnter Ground"}));
+
+        change(*box->GetComponent<BoxCollider2D>(), *ground);
+        RunFrames(20);
+        EXPECT_LT(box->Position().y, 0.0f);
+        EXPECT_EQ(events, (std::vector<std::string>{"CollisionEnter Ground", "CollisionExit Ground"}));
+    }
+}
+
+TEST_F(FilterTests, RestoringCollisionPushesASleepingOverlapApart) {
+    // A box asleep on the ground, half inside a plate it did not collide with.
+    const std::vector<std::pair<const char*, std::function<void(Collider2D&, Collider2D&)>>> restores = {
+        {"the layer matrix",
+         [](Collider2D&, Collider2D&) { Physics2D::IgnoreLayerCollision(ItemLayer, GroundLayer, false); }},
+        {"the layer mask",
+         [](Collider2D&, Collider2D&) {
+             Physics2D::SetLayerCollisionMask(ItemLayer, LayerMask::Everything());
+         }},
+        {"a pair ignore",
+         [](Collider2D& box, Collider2D& plate) { Physics2D::IgnoreCollision(&plate, &box, false); }},
+    };
+    for (const auto& [name, restore] : restores) {
+        SCOPED_TRACE(name);
+        ResetScene();
+        Physics2D::Reset();
+        PhysicsFixture::Ground();
+        BoxCollider2D* plate = PhysicsFixture::Ground({1.0f, 0.5f}, {1.0f, 1.0f}, "Plate");
+        plate->GetGameObject().SetLayer(GroundLayer);
+        Rigidbody2D* box = DynamicBox({0.4f, 0.5f});
+        box->GetGameObject().SetLayer(ItemLayer);
+        auto* boxCollider = box->GetComponent<BoxCollider2D>();
+        if (std::string_view(name) == "a pair ignore") {
+            Physics2D::IgnoreCollision(plate, boxCollider);
+        } else {
+            Physics2D::IgnoreLayerCollision(ItemLayer, GroundLayer);
+        }
+        RunFrames(100);
+        ASSERT_TRUE(box->IsSleeping());
+        ASSERT_NEAR(box->Position().x, 0.4f, 0.01f);
+
+        restore(*boxCollider, *plate);
+        RunFrames(60);
+        EXPECT_LT(box->Position().x, 0.0f);  // pushed out of the plate to the left
+    }
 }
 
 TEST_F(FilterTests, PairIgnoresAreSymmetricAndRestoringMakesThemCollideAgain) {

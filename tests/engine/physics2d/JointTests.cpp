@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics2d/FixedJoint2D.h"
@@ -97,6 +98,69 @@ TEST_F(JointTests, HingeLimitsStopTheSwingAndSurviveDisableAndEnable) {
     RunFrames(100);
     EXPECT_NEAR(hinge->JointAngle(), -30.0f, 1.0f);
     EXPECT_NEAR(arm->WorldCenterOfMass().y, 5.0f - std::sin(30.0f * Mathf::Deg2Rad), 0.05f);
+}
+
+TEST_F(JointTests, HingeKeepsItsFirstReferenceAngleAcrossReMakesAndRetakesItForAnotherBody) {
+    // Each re-make happens with the arm turned 25 degrees from the pose the hinge was made in.
+    const std::vector<std::pair<const char*, std::function<void(HingeJoint2D&, Rigidbody2D&)>>> remakes = {
+        {"switched off and on",
+         [](HingeJoint2D& hinge, Rigidbody2D& arm) {
+             hinge.SetEnabled(false);
+             arm.SetRotation(25.0f);
+             hinge.SetEnabled(true);
+         }},
+        {"object deactivated and activated",
+         [](HingeJoint2D& hinge, Rigidbody2D& arm) {
+             arm.SetRotation(25.0f);
+             hinge.GetGameObject().SetActive(false);
+             hinge.GetGameObject().SetActive(true);
+         }},
+        {"anchor set",
+         [](HingeJoint2D& hinge, Rigidbody2D& arm) {
+             arm.SetRotation(25.0f);
+             hinge.SetAnchor(hinge.Anchor());
+         }},
+        {"connected to the same body again",
+         [](HingeJoint2D& hinge, Rigidbody2D& arm) {
+             arm.SetRotation(25.0f);
+             hinge.SetConnectedBody(hinge.ConnectedBody());
+         }},
+    };
+    for (const auto& [name, remake] : remakes) {
+        SCOPED_TRACE(name);
+        ResetScene();
+        Physics2D::Reset();
+        Physics2D::SetGravity({0.0f, 0.0f});
+        Rigidbody2D* arm = DynamicBox({1.0f, 5.0f}, {2.0f, 0.2f}, "Arm");
+        auto* hinge = arm->GetGameObject().AddComponent<HingeJoint2D>();
+        hinge->SetAnchor({-1.0f, 0.0f});
+        hinge->SetLimits({-10.0f, 10.0f});
+        hinge->SetUseLimits(true);
+        RunFrames(5);
+        remake(*hinge, *arm);
+        ASSERT_NE(hinge->B2Joint(), nullptr);
+        EXPECT_NEAR(hinge->JointAngle(), 25.0f, 0.1f);
+        RunFrames(60);
+        // The limits of the first pose pull the arm back into their range (less Box2D's 2 degree slop).
+        EXPECT_GT(arm->Rotation(), 9.0f);
+        EXPECT_LT(arm->Rotation(), 12.5f);
+    }
+
+    // Another connected body (or the world after a body) is a new reference.
+    ResetScene();
+    Physics2D::Reset();
+    Physics2D::SetGravity({0.0f, 0.0f});
+    Rigidbody2D* arm = DynamicBox({1.0f, 5.0f}, {2.0f, 0.2f}, "Arm");
+    Rigidbody2D* post = DynamicBox({-1.0f, 5.0f}, {0.5f, 0.5f}, "Post");
+    auto* hinge = arm->GetGameObject().AddComponent<HingeJoint2D>();
+    hinge->SetAnchor({-1.0f, 0.0f});
+    RunFrames(2);
+    arm->SetRotation(25.0f);
+    hinge->SetConnectedBody(post);
+    EXPECT_NEAR(hinge->JointAngle(), 0.0f, 0.01f);
+    arm->SetRotation(40.0f);
+    hinge->SetConnectedBody(nullptr);
+    EXPECT_NEAR(hinge->JointAngle(), 0.0f, 0.01f);
 }
 
 TEST_F(JointTests, ReconnectingKeepsTheSettingsAndFollowsTheNewBody) {
