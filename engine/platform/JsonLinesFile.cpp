@@ -1,5 +1,6 @@
 #include "engine/platform/JsonLinesFile.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -9,6 +10,23 @@
 #include "engine/storage/Path.h"
 
 namespace engine {
+
+namespace {
+
+// False for a missing or empty file: only a line left without its line feed (a writer killed
+// mid-append) needs one before the next record.
+bool EndsInTornLine(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file || file.tellg() <= 0) {
+        return false;
+    }
+    file.seekg(-1, std::ios::end);
+    char last = '\n';
+    file.get(last);
+    return file && last != '\n';
+}
+
+}  // namespace
 
 JsonLinesFile::JsonLinesFile(std::string fileName) : _fileName(std::move(fileName)) {}
 
@@ -21,7 +39,9 @@ void JsonLinesFile::Append(const Json& record) {
     const auto path = FilePath();
     try {
         Directory::CreateDirectory(Path::GetDirectoryName(path));
-        File::AppendAllText(path, record.dump() + "\n");
+        // The torn line is lost either way; the line feed keeps it from swallowing this record.
+        const std::string line = record.dump() + "\n";
+        File::AppendAllText(path, EndsInTornLine(path) ? "\n" + line : line);
     } catch (const std::exception& error) {
         Log::Error("[Platform] cannot record to " + path + ": " + error.what());
     }

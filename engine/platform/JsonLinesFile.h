@@ -16,9 +16,10 @@ public:
     // A file name under <persistent-data>/platform/, resolved when first written.
     explicit JsonLinesFile(std::string fileName);
 
+    // Starts a new line first when the file ends in a torn line, so the record is never glued to it.
     void Append(const Json& record);
     std::string FilePath() const;
-    // The records on disk, in order; a damaged line is skipped.
+    // The records on disk, in order; a damaged or torn line is skipped.
     std::vector<Json> ReadAll() const;
     // Empties the file (a fresh start for tests).
     void Clear();

@@ -35,14 +35,18 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view signature)
            std::memcmp(bytes.data(), signature.data(), signature.size()) == 0;
 }
 
+using Loader = SDL_Surface* (*)(SDL_RWops*);
+
 // The loader for the bytes' format, chosen by their signature: PNG and JPEG only. The library
 // knows many more formats (vector images among them), none of which the codec promises or needs.
-const char* FormatOf(std::span<const std::uint8_t> bytes) {
+// Its typed load still runs every format's detection on the bytes (and the first that claims them
+// loads them), so the two loaders are called directly: no other one ever sees the bytes.
+Loader LoaderOf(std::span<const std::uint8_t> bytes) {
     if (StartsWith(bytes, std::string_view("\x89PNG\r\n\x1a\n", 8))) {
-        return "PNG";
+        return IMG_LoadPNG_RW;
     }
     if (StartsWith(bytes, std::string_view("\xff\xd8\xff", 3))) {
-        return "JPG";
+        return IMG_LoadJPG_RW;
     }
     return nullptr;
 }
@@ -50,12 +54,16 @@ const char* FormatOf(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, DecodedImage& image) {
-    const char* format = FormatOf(bytes);
-    if (format == nullptr || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    const Loader load = LoaderOf(bytes);
+    if (load == nullptr || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return false;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = stream != nullptr ? IMG_LoadTyped_RW(stream, 1, format) : nullptr;
+    if (stream == nullptr) {
+        return false;
+    }
+    SDL_Surface* loaded = load(stream);
+    SDL_RWclose(stream);
     if (loaded == nullptr) {
         return false;
     }

@@ -1,11 +1,20 @@
 // CSVReader: any text splits into rows and cells; a field escaped by GetJsonStringWithCsvFormat
-// reads back as that one field, and a "key,value" line as SaveLineToCSV writes it as those two.
+// reads back as that one field; and SaveLineToCSV either refuses a key and value with the
+// ArgumentException it documents, only when the line would not read back as written, or writes a
+// line that reads back as those two. Input: key NUL value NUL rest (the whole input is also split).
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Exceptions.h"
+#include "engine/storage/ApplicationPaths.h"
+#include "engine/storage/File.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/CSVReader.h"
 
@@ -13,8 +22,32 @@ namespace {
 
 using Modules::General::Utilities::CSVReader;
 
+// The project folder, made once per process with the text-table folder SaveLineToCSV writes into;
+// left for the system's temporary-file cleanup, as a fuzzing process ends by being killed as often
+// as by returning.
+const std::string& ProjectFolder() {
+    static const std::string* const folder = new std::string([] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tobble-fuzz-csv-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        std::filesystem::create_directories(std::filesystem::path(pattern) / "Assets" / "Resources" /
+                                            "Texts");
+        engine::ApplicationPaths::SetProjectPath(pattern);
+        return pattern;
+    }());
+    return *folder;
+}
+
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// Whether a table's text is exactly one row reading as key and value, as a reader of the table sees it.
+bool ReadsBackAs(const std::string& text, std::string_view key, std::string_view value) {
+    const std::vector<std::string> rows = CSVReader::SplitCsvGridByRows(text);
+    return rows.size() == 2 && rows[1].empty() &&
+           CSVReader::SplitCsvLine(rows[0]) == std::vector<std::string>{std::string(key), std::string(value)};
 }
 
 }  // namespace
@@ -27,20 +60,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CSVReader::SplitCsvGridByRows(input.All());
     CSVReader::SplitCsvLine(input.All());
     CSVReader::DebugOutputGrid(CSVReader::SplitCsvGrid(input.All()));
-    // SaveLineToCSV refuses line breaks, and a row holding the comment key is dropped on reading.
-    if (HasLineBreak(key) || HasLineBreak(value) ||
-        key.find(CSVReader::COMMENT_KEY) != std::string_view::npos ||
-        value.find(CSVReader::COMMENT_KEY) != std::string_view::npos) {
-        return 0;
-    }
+
     const std::string field = CSVReader::GetJsonStringWithCsvFormat(value);
-    if (!value.empty()) {  // an empty line has no fields
+    if (!value.empty() && !HasLineBreak(value)) {  // one non-empty line
         FUZZ_CHECK(CSVReader::SplitCsvLine(field) == std::vector<std::string>{std::string(value)},
                    "an escaped field does not read back as itself");
     }
-    const std::string line = CSVReader::GetJsonStringWithCsvFormat(key) + "," + field;
-    FUZZ_CHECK(
-        (CSVReader::SplitCsvLine(line) == std::vector<std::string>{std::string(key), std::string(value)}),
-        "a key,value line does not read back as written");
+
+    ProjectFolder();
+    const std::string path = CSVReader::TextTablePath("fuzz");
+    engine::File::Delete(path);
+    try {
+        CSVReader::SaveLineToCSV(key, value, "fuzz");
+    } catch (const engine::ArgumentException&) {
+        FUZZ_CHECK(!engine::File::Exists(path), "a refused line was written");
+        // Every line break is refused, also a carriage return, which this reader keeps in its row, and
+        // a key starting with a byte-order mark, which reading drops when the line opens the file.
+        const std::string line = CSVReader::GetJsonStringWithCsvFormat(key) + "," + field + "\n";
+        FUZZ_CHECK(HasLineBreak(key) || HasLineBreak(value) || key.starts_with("\xEF\xBB\xBF") ||
+                       !ReadsBackAs(line, key, value),
+                   "a line that reads back as written was refused");
+        return 0;
+    }
+    FUZZ_CHECK(ReadsBackAs(engine::File::ReadAllText(path), key, value),
+               "a saved key,value line does not read back as written");
     return 0;
 }

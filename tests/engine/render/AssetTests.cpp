@@ -168,7 +168,10 @@ TEST(ImageCodec, DecodesOnlyPngAndJpeg) {
         {"bmp", Saved(false)},
         {"svg", bytes(svg)},
         {"gif", bytes(gif)},
-        {"png signature only", bytes("\x89PNG\r\n\x1a\n")}};
+        {"png signature only", bytes("\x89PNG\r\n\x1a\n")},
+        // A JPEG signature does not let the library's other loaders near the bytes.
+        {"jpeg signature then svg", bytes("\xff\xd8\xff" + svg)},
+        {"jpeg signature then svg tag", bytes("\xff\xd8\xff<svg")}};
     for (const auto& [what, data] : refused) {
         ASSERT_FALSE(data.empty()) << what;
         EXPECT_FALSE(ImageCodec::Decode(data, image)) << what;

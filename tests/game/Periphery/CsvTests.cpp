@@ -199,7 +199,12 @@ TEST_F(CsvFiles, SaveLineRefusesPathsInTheNameAndRowBreaks) {
     EXPECT_THROW(CSVReader::SaveLineToCSV("k\r", "v", "strings"), engine::ArgumentException);
     // Lines the dialect would read back changed.
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-             {"k\"", "v"}, {"k,", "v"}, {"k", ""}, {"k", "a [@comment]"}, {"[@comment]", "v"}}) {
+             {"k\"", "v"},
+             {"k,", "v"},
+             {"k", ""},
+             {"k", "a [@comment]"},
+             {"[@comment]", "v"},
+             {"\xEF\xBB\xBFk", "v"}}) {  // reading the table drops a byte-order mark at its start
         EXPECT_THROW(CSVReader::SaveLineToCSV(key, value, "strings"), engine::ArgumentException)
             << key << value;
     }

@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view TextTablesFolder = "Assets/Resources/Texts/";
 constexpr std::string_view TextTableExtension = ".csv";
 constexpr std::string_view LineEnd = "\n";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // Left to right, without overlaps, as a plain text replace does.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
@@ -49,8 +50,12 @@ void RequireSingleLine(std::string_view text, const char* paramName) {
 
 // Lines the dialect cannot read back as written: the comma after a key ending in a quote or comma
 // follows a quote, so it is no boundary; a line ending in the separator keeps it in the key's
-// field; a line holding the comment marker is dropped by every reader.
+// field; a line holding the comment marker is dropped by every reader; a key starting with a
+// byte-order mark loses it when its line opens the file, as reading drops the file's mark.
 void RequireReadableBack(std::string_view key, std::string_view value) {
+    if (key.starts_with(ByteOrderMark)) {
+        throw engine::ArgumentException("A table key cannot start with a byte-order mark.", "key");
+    }
     if (!key.empty() && (key.back() == '"' || key.back() == ',')) {
         throw engine::ArgumentException("A table key cannot end with a double quote or a comma.", "key");
     }

@@ -43,7 +43,8 @@ public:
     // (created when missing; its folder must exist). The file name must be a plain name, and key and
     // value are escaped in the dialect above. A line that would not read back as written is refused
     // (ArgumentException): a line break in either (it would start a row of its own), the comment
-    // marker in either, a key ending with a double quote or a comma, an empty value.
+    // marker in either, a key ending with a double quote or a comma, an empty value, a key starting
+    // with a byte-order mark (reading the file drops one at its start).
     static void SaveLineToCSV(std::string_view key, std::string_view value, std::string_view fileName);
     // Where SaveLineToCSV writes the table of a file name.
     static std::string TextTablePath(std::string_view fileName);
