@@ -53,6 +53,14 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 // Microseconds per step over steps 2..600 (the first step pays for the first contacts and caches).
 double lastPoseSum = 0.0;
 
+// The measured steps, kept out of line so that an instruction profile can be limited to them
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TimedSteps*').
+[[gnu::noinline]] void TimedSteps(bench::Arena& arena) {
+    for (int step = 1; step < Steps; ++step) {
+        arena.Step();
+    }
+}
+
 double TimeOnce(const std::function<std::unique_ptr<bench::Arena>()>& make, bool asleep, int& settleSteps) {
     std::unique_ptr<bench::Arena> arena = make();
     settleSteps = 0;
@@ -64,9 +72,7 @@ double TimeOnce(const std::function<std::unique_ptr<bench::Arena>()>& make, bool
     }
     arena->Step();
     const auto start = std::chrono::steady_clock::now();
-    for (int step = 1; step < Steps; ++step) {
-        arena->Step();
-    }
+    TimedSteps(*arena);
     const auto stop = std::chrono::steady_clock::now();
     // The two worlds must end in the same state for the comparison to mean anything.
     double poseSum = 0.0;

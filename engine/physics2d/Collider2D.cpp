@@ -296,6 +296,12 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const noexcept {
 
 std::span<const Collider2D::Listener> Collider2D::Listeners() {
     State& state = *_state;
+    const std::uint64_t last = GameObject::LastComponentsVersion();
+    if (state.listenCheckedAt == last && state.listenCheckedBody == state.attached) {
+        return {state.listeners};
+    }
+    state.listenCheckedAt = last;
+    state.listenCheckedBody = state.attached;
     const GameObject& own = GetGameObject();
     const GameObject* bodyObject = state.attached != nullptr ? &state.attached->GetGameObject() : nullptr;
     if (bodyObject == &own) {

@@ -136,6 +136,10 @@ private:
         std::uint64_t listenedOwnVersion = 0;
         std::uint64_t listenedBodyVersion = 0;
         const GameObject* listenedBodyObject = nullptr;
+        // GameObject::LastComponentsVersion and the body when the list was last checked: while
+        // neither changed, no version above can have changed either.
+        std::uint64_t listenCheckedAt = 0;
+        const Rigidbody2D* listenCheckedBody = nullptr;
         std::size_t listenIndex = static_cast<std::size_t>(-1);
         bool building = false;
     };

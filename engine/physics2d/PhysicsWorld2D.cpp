@@ -226,6 +226,8 @@ void PhysicsWorld2D::Register(Rigidbody2D& body) {
     ContactsChanged();
     AddTo(_bodies, body);
     _bodyHot.push_back({&body, body.B2Body(), &body.GetTransform(), body.StepFlags()});
+    _bodyB2.push_back(body.B2Body());
+    _flaggedBodies += _bodyHot.back().flags != 0 ? 1 : 0;
 }
 
 void PhysicsWorld2D::Unregister(Rigidbody2D& body) {
@@ -235,13 +237,18 @@ void PhysicsWorld2D::Unregister(Rigidbody2D& body) {
     }
     ContactsChanged();
     RemoveFrom(_bodies, body);
+    _flaggedBodies -= _bodyHot[index].flags != 0 ? 1 : 0;
     _bodyHot.erase(_bodyHot.begin() + static_cast<std::ptrdiff_t>(index));
+    _bodyB2.erase(_bodyB2.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void PhysicsWorld2D::UpdateBodyFlags(Rigidbody2D& body) {
     const std::size_t index = body.RegistryIndex();
     if (index < _bodyHot.size() && _bodyHot[index].owner == &body) {
-        _bodyHot[index].flags = body.StepFlags();
+        std::uint8_t& flags = _bodyHot[index].flags;
+        _flaggedBodies -= flags != 0 ? 1 : 0;
+        flags = body.StepFlags();
+        _flaggedBodies += flags != 0 ? 1 : 0;
     }
 }
 void PhysicsWorld2D::Register(Collider2D& collider) {
@@ -304,13 +311,20 @@ void PhysicsWorld2D::Unregister(Joint2D& joint) {
         return;
     }
     RemoveFrom(_joints, joint);
+    _pendingJoints -= _jointHot[index].pending ? 1 : 0;
+    _breakableJoints -= _jointHot[index].breakable ? 1 : 0;
     _jointHot.erase(_jointHot.begin() + static_cast<std::ptrdiff_t>(index));
 }
 void PhysicsWorld2D::UpdateJointFlags(Joint2D& joint) noexcept {
     const std::size_t index = joint.RegistryIndex();
     if (index < _jointHot.size() && _jointHot[index].owner == &joint) {
-        _jointHot[index].pending = joint.B2Joint() == nullptr && !joint.IsBroken();
-        _jointHot[index].breakable = !std::isinf(joint.BreakForce()) || !std::isinf(joint.BreakTorque());
+        JointHot& hot = _jointHot[index];
+        _pendingJoints -= hot.pending ? 1 : 0;
+        _breakableJoints -= hot.breakable ? 1 : 0;
+        hot.pending = joint.B2Joint() == nullptr && !joint.IsBroken();
+        hot.breakable = !std::isinf(joint.BreakForce()) || !std::isinf(joint.BreakTorque());
+        _pendingJoints += hot.pending ? 1 : 0;
+        _breakableJoints += hot.breakable ? 1 : 0;
     }
 }
 
@@ -414,13 +428,18 @@ void PhysicsWorld2D::SyncTransforms() {
 }
 
 void PhysicsWorld2D::SyncStatics() {
-    // Every collider in the world, sleeping bodies' included, off compact arrays: a layer change is
-    // seen whatever the body does, and listener lists are looked at only after a component change.
-    for (std::size_t i = 0; i < _colliderHot.size(); ++i) {
-        ColliderHot& hot = _colliderHot[i];
-        if (hot.object->Layer() != hot.layer) {
-            hot.layer = hot.object->Layer();
-            Refilter(*_colliders[i]);
+    // Every collider in the world, sleeping bodies' included, but only after some object's layer
+    // changed: a layer change is seen whatever the body does. Listener lists likewise are looked at
+    // only after a component change, own static bodies only after a transform that physics clears
+    // changed, and joints only while one waits to be made.
+    if (GameObject::LayerChangeCount() != _seenLayerChanges) {
+        _seenLayerChanges = GameObject::LayerChangeCount();
+        for (std::size_t i = 0; i < _colliderHot.size(); ++i) {
+            ColliderHot& hot = _colliderHot[i];
+            if (hot.object->Layer() != hot.layer) {
+                hot.layer = hot.object->Layer();
+                Refilter(*_colliders[i]);
+            }
         }
     }
     if (GameObject::LastComponentsVersion() != _seenComponentsVersion) {
@@ -429,16 +448,20 @@ void PhysicsWorld2D::SyncStatics() {
             _colliders[i]->RefreshListening();
         }
     }
-    for (std::size_t i = 0; i < _ownStatics.size(); ++i) {
-        Collider2D& collider = *_ownStatics[i];
-        if (collider.GetTransform().HasChanged()) {
-            ContactsChanged();
-            collider.FollowTransform();
+    if (Transform::PendingChangeCount() != 0) {
+        for (std::size_t i = 0; i < _ownStatics.size(); ++i) {
+            Collider2D& collider = *_ownStatics[i];
+            if (collider.GetTransform().HasChanged()) {
+                ContactsChanged();
+                collider.FollowTransform();
+            }
         }
     }
-    for (std::size_t i = 0; i < _jointHot.size(); ++i) {
-        if (_jointHot[i].pending) {
-            _jointHot[i].owner->TryCreate();
+    if (_pendingJoints != 0) {
+        for (std::size_t i = 0; i < _jointHot.size(); ++i) {
+            if (_jointHot[i].pending) {
+                _jointHot[i].owner->TryCreate();
+            }
         }
     }
 }
@@ -447,9 +470,19 @@ void PhysicsWorld2D::Step(float dt) {
     if (!(dt > 0.0f)) {
         return;
     }
-    for (const BodyHot& hot : _bodyHot) {
-        if (hot.flags != 0 || hot.transform->HasChanged()) {
-            hot.owner->BeforeStep(dt);
+    // A body's transform is looked at only while some transform that physics clears has changed:
+    // a pile at rest that nobody moves costs nothing here.
+    if (Transform::PendingChangeCount() != 0) {
+        for (const BodyHot& hot : _bodyHot) {
+            if (hot.flags != 0 || hot.transform->HasChanged()) {
+                hot.owner->BeforeStep(dt);
+            }
+        }
+    } else if (_flaggedBodies != 0) {
+        for (const BodyHot& hot : _bodyHot) {
+            if (hot.flags != 0) {
+                hot.owner->BeforeStep(dt);
+            }
         }
     }
     SyncStatics();
@@ -457,11 +490,27 @@ void PhysicsWorld2D::Step(float dt) {
     _world->Step(dt, _settings.velocityIterations, EffectivePositionIterations());
     CaptureImpulses();
     bool anyAwake = false;
-    for (const BodyHot& hot : _bodyHot) {
-        const bool awake = hot.body->IsAwake();
-        anyAwake = anyAwake || awake;
-        if (hot.flags != 0 || awake) {
-            hot.owner->AfterStep();
+    if (_flaggedBodies == 0) {
+        // The usual case: only awake bodies have work. Their b2Body pointers sit packed, and a first
+        // pass that only reads finds a pile at rest without a branch per body.
+        const b2Body* const* const begin = _bodyB2.data();
+        const b2Body* const* const end = begin + _bodyB2.size();
+        for (const b2Body* const* at = begin; at != end; ++at) {
+            anyAwake |= (*at)->IsAwake();
+        }
+        for (std::size_t i = 0; anyAwake && i < _bodyB2.size(); ++i) {
+            if (_bodyB2[i]->IsAwake()) {
+                // All AfterStep does without pending work, without reaching the component.
+                Rigidbody2D::WriteBack(*_bodyB2[i], *_bodyHot[i].transform);
+            }
+        }
+    } else {
+        for (const BodyHot& hot : _bodyHot) {
+            const bool awake = hot.body->IsAwake();
+            anyAwake = anyAwake || awake;
+            if (hot.flags != 0 || awake) {
+                hot.owner->AfterStep();
+            }
         }
     }
     // A body awake after the step may have changed contacts in it. One that was woken before the
@@ -490,12 +539,17 @@ void PhysicsWorld2D::CaptureImpulses() {
         }
         event.contact = nullptr;
     }
-    _enterIndex.clear();
+    if (!_enterIndex.empty()) {
+        _enterIndex.clear();  // clearing walks every bucket, even of an empty map
+    }
     std::sort(_begunThisStep.begin(), _begunThisStep.end());
 }
 
 void PhysicsWorld2D::CheckJointBreaks() {
     // A broken joint leaves the registry only when its component goes.
+    if (_breakableJoints == 0) {
+        return;
+    }
     for (const JointHot& hot : _jointHot) {
         if (hot.breakable && hot.owner->CheckBreak(_lastInvDt)) {
             _brokenJoints.emplace_back(hot.owner);
@@ -580,14 +634,14 @@ void PhysicsWorld2D::DeliverStays() {
             continue;
         }
         if (Collider2D* first = collision._otherCollider.Get()) {
-            DeliverCollision(*first, collision, "OnCollisionStay2D", &IContactListener2D::OnCollisionStay2D);
+            DeliverCollision<&IContactListener2D::OnCollisionStay2D>(*first, collision, "OnCollisionStay2D");
         }
         if (!stay.both) {
             continue;
         }
         if (Collider2D* second = stay.turned._otherCollider.Get()) {
-            DeliverCollision(*second, stay.turned, "OnCollisionStay2D",
-                             &IContactListener2D::OnCollisionStay2D);
+            DeliverCollision<&IContactListener2D::OnCollisionStay2D>(*second, stay.turned,
+                                                                     "OnCollisionStay2D");
         }
     }
 }
@@ -716,14 +770,14 @@ private:
 
 }  // namespace
 
-void PhysicsWorld2D::DeliverCollision(Collider2D& own, const Collision2D& collision, const char* hook,
-                                      void (IContactListener2D::*call)(const Collision2D&)) {
+template <void (IContactListener2D::*Call)(const Collision2D&)>
+void PhysicsWorld2D::DeliverCollision(Collider2D& own, const Collision2D& collision, const char* hook) {
     const std::span<const Collider2D::Listener> cached = own.Listeners();
     if (cached.size() == 1) {
         // The usual case, and nothing to copy: one handler cannot skip another.
         const Collider2D::Listener entry = cached.front();
         if (Object* target = entry.alive.Get()) {
-            Dispatcher::Invoke(target, hook, [&] { (entry.target->*call)(collision); });
+            Dispatcher::Invoke(target, hook, [&] { (entry.target->*Call)(collision); });
         }
         return;
     }
@@ -736,7 +790,7 @@ void PhysicsWorld2D::DeliverCollision(Collider2D& own, const Collision2D& collis
             continue;
         }
         IContactListener2D* listener = entry.target;
-        Dispatcher::Invoke(entry.alive.Get(), hook, [&] { (listener->*call)(collision); });
+        Dispatcher::Invoke(entry.alive.Get(), hook, [&] { (listener->*Call)(collision); });
     }
 }
 
@@ -808,9 +862,11 @@ void PhysicsWorld2D::DeliverSide(Collider2D& own, Collider2D* other, const Conta
             point.otherRigidbody = collision._otherRigidbody;
         }
     }
-    DeliverCollision(
-        own, collision, enter ? "OnCollisionEnter2D" : "OnCollisionExit2D",
-        enter ? &IContactListener2D::OnCollisionEnter2D : &IContactListener2D::OnCollisionExit2D);
+    if (enter) {
+        DeliverCollision<&IContactListener2D::OnCollisionEnter2D>(own, collision, "OnCollisionEnter2D");
+    } else {
+        DeliverCollision<&IContactListener2D::OnCollisionExit2D>(own, collision, "OnCollisionExit2D");
+    }
 }
 
 }  // namespace engine

@@ -136,8 +136,9 @@ private:
     void AddStay(std::size_t index, b2Contact& contact, Collider2D& a, Collider2D& b, bool aListens,
                  bool bListens);
     void DeliverSide(Collider2D& own, Collider2D* other, const ContactEvent& event, bool fromA);
-    static void DeliverCollision(Collider2D& own, const Collision2D& collision, const char* hook,
-                                 void (IContactListener2D::*call)(const Collision2D&));
+    // The hook is a template argument so that each call is a plain virtual call.
+    template <void (IContactListener2D::*Call)(const Collision2D&)>
+    static void DeliverCollision(Collider2D& own, const Collision2D& collision, const char* hook);
     static void DeliverTrigger(Collider2D& own, Collider2D& other, const char* hook,
                                void (IContactListener2D::*call)(Collider2D&));
     void WakeAffected(Collider2D& collider);
@@ -157,7 +158,9 @@ private:
         std::uint8_t flags;
     };
     std::vector<Rigidbody2D*> _bodies;
-    std::vector<BodyHot> _bodyHot;  // parallel to _bodies
+    std::vector<BodyHot> _bodyHot;   // parallel to _bodies
+    std::vector<b2Body*> _bodyB2;    // parallel to _bodies: the after-step awake check
+    std::size_t _flaggedBodies = 0;  // entries with pending-work flags
     // Every collider in the world (with fixtures), and what the step checks of each: its object's
     // layer. Listener lists are checked only after some object's components changed.
     struct ColliderHot {
@@ -168,13 +171,16 @@ private:
     std::vector<ColliderHot> _colliderHot;  // parallel to _colliders
     std::vector<Collider2D*> _ownStatics;   // colliders whose own static body follows the transform
     std::uint64_t _seenComponentsVersion = 0;
+    std::uint64_t _seenLayerChanges = 0;  // GameObject::LayerChangeCount at the last layer check
     struct JointHot {
         Joint2D* owner;
         bool pending;    // no Box2D joint yet (or any more) though the component wants one
         bool breakable;  // a finite break force or torque
     };
     std::vector<Joint2D*> _joints;
-    std::vector<JointHot> _jointHot;  // parallel to _joints
+    std::vector<JointHot> _jointHot;   // parallel to _joints
+    std::size_t _pendingJoints = 0;    // entries that wait to be made
+    std::size_t _breakableJoints = 0;  // entries with a finite break force or torque
     std::vector<Collider2D*> _listening;
     std::vector<ContactEvent> _events;
     std::vector<ContactEvent> _delivering;

@@ -592,11 +592,17 @@ void Rigidbody2D::AfterStep() {
 
 void Rigidbody2D::WriteBackTransform() {
     const b2Body* body = _state->body;
-    if (body == nullptr || !body->IsAwake() || body->GetType() == b2_staticBody) {
+    if (body == nullptr || !body->IsAwake()) {
         return;
     }
-    Transform& transform = *_state->transform;
-    const b2Transform& xf = body->GetTransform();
+    WriteBack(*body, *_state->transform);
+}
+
+void Rigidbody2D::WriteBack(const b2Body& body, Transform& transform) {
+    if (body.GetType() == b2_staticBody) {
+        return;
+    }
+    const b2Transform& xf = body.GetTransform();
     // The half-angle turn from the rotation's cosine and sine (w kept non-negative): no trigonometry.
     const float w = std::sqrt(std::max(0.0f, (1.0f + xf.q.c) * 0.5f));
     const float zTurn = w > 1e-4f ? xf.q.s / (2.0f * w) : 1.0f;

@@ -126,6 +126,9 @@ public:
     void BeforeStep(float dt);
     void AfterStep();
     void WriteBackTransform();
+    // What AfterStep does for an awake body without pending work (StepFlags 0): the pose into the
+    // transform. Static, so that the world's loop need not reach the component.
+    static void WriteBack(const b2Body& body, Transform& transform);
     void ReadTransform();
     std::size_t& RegistryIndex() noexcept { return _state->registry; }
     // Per-step work pending besides the transform check: moves (1), a velocity to restore (2), frozen

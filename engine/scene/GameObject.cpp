@@ -86,7 +86,10 @@ void GameObject::SetLayer(int layer) {
         throw ArgumentOutOfRangeException(
             "layer", "A game object can only be in one layer. The layer needs to be in the range [0...31]");
     }
-    _layer = layer;
+    if (layer != _layer) {
+        _layer = layer;
+        ++_layerChanges;
+    }
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t hooks) {

@@ -42,6 +42,8 @@ public:
 
     int Layer() const noexcept { return _layer; }
     void SetLayer(int layer);
+    // Counts every change of any object's layer: while it stays the same, no layer has changed.
+    static std::uint64_t LayerChangeCount() noexcept { return _layerChanges; }
 
     const std::string& Tag() const noexcept { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
@@ -177,6 +179,7 @@ private:
     ComponentList _components;
     Transform* _transform = nullptr;
     int _layer = 0;
+    static inline std::uint64_t _layerChanges = 0;
     int _scene = 0;
     std::size_t _worldIndex = 0;
     bool _activeSelf = true;

@@ -25,8 +25,19 @@ std::unique_ptr<Component> Transform::Clone() const {
     throw InvalidOperationException("A transform is copied with its game object.");
 }
 
+Transform::~Transform() {
+    if (_read && _hasChanged) {
+        --_pendingChanges;
+    }
+}
+
 void Transform::MarkChanged() {
-    _hasChanged = true;
+    if (!_hasChanged) {
+        _hasChanged = true;
+        if (_read) {
+            ++_pendingChanges;
+        }
+    }
     for (Transform* child : _children) {
         child->MarkChanged();
     }

@@ -17,6 +17,8 @@ enum class Space { World, Self };
 // game object has exactly one, made with it. z is depth (out of the screen); angles are degrees.
 class Transform final : public Component {
 public:
+    ~Transform() override;
+
     // --- Local pose ------------------------------------------------------------------------------
     const Vector3& LocalPosition() const noexcept { return _localPosition; }
     void SetLocalPosition(const Vector3& position);
@@ -91,7 +93,23 @@ public:
 
     // Set by any change of this pose or an ancestor's; cleared only by its readers.
     bool HasChanged() const noexcept { return _hasChanged; }
-    void SetHasChanged(bool changed) noexcept { _hasChanged = changed; }
+    void SetHasChanged(bool changed) noexcept {
+        if (changed != _hasChanged && _read) {
+            if (changed) {
+                ++_pendingChanges;
+            } else {
+                --_pendingChanges;
+            }
+        }
+        _hasChanged = changed;
+        _read = _read || !changed;
+    }
+    // How many transforms that a reader has cleared at least once are changed again: while it is 0,
+    // a reader that clears its transforms after taking their changes knows that none of them has
+    // changed, without looking at each. A transform counts from its first clearing on (for good:
+    // one that nobody reads any more but that keeps changing keeps the count above 0) until it is
+    // destroyed. Main thread only, like every change of a pose.
+    static std::size_t PendingChangeCount() noexcept { return _pendingChanges; }
 
 protected:
     std::unique_ptr<Component> Clone() const override;
@@ -113,6 +131,8 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     bool _hasChanged = true;
+    bool _read = false;  // cleared by a reader at least once: counted in _pendingChanges when changed
+    static inline std::size_t _pendingChanges = 0;
 };
 
 }  // namespace engine

@@ -88,6 +88,31 @@ TEST_F(BodyTests, TransformWrittenByGameCodeTeleportsTheBody) {
     EXPECT_GT(body->Position().y, 4.9f);
 }
 
+TEST_F(BodyTests, AtRestTheStepStillSeesMovedParentsAndStaticColliders) {
+    // While everything sleeps the step looks at no transform unless one it clears has changed since:
+    // a move through a parent and a static collider's own move must still be noticed.
+    Ground();
+    GameObject* holder = Create("Holder");
+    Rigidbody2D* body = DynamicBox({0.0f, 0.5f});
+    body->GetTransform().SetParent(&holder->GetTransform());
+    BoxCollider2D* shelf = Ground({8.0f, 0.0f}, {2.0f, 1.0f}, "Shelf");
+    RunFrames(100);
+    ASSERT_TRUE(body->IsSleeping());
+
+    holder->GetTransform().SetPosition({-3.0f, 0.0f, 0.0f});
+    RunFrame();
+    EXPECT_NEAR(body->Position().x, -3.0f, 1e-4f) << "teleported with its parent";
+
+    RunFrames(100);
+    ASSERT_TRUE(body->IsSleeping());
+    shelf->GetTransform().SetPosition({8.0f, 4.0f, 0.0f});
+    RunFrame();
+    const RaycastHit2D hit = Physics2D::Raycast({8.0f, 10.0f}, {0.0f, -1.0f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider.Get(), shelf);
+    EXPECT_NEAR(hit.point.y, 4.5f, 1e-3f) << "the static body followed its transform";
+}
+
 TEST_F(BodyTests, FrozenAxesStayPutWhileTheOthersMove) {
     Physics2D::SetGravity({3.0f, -9.81f});
     Rigidbody2D* freezeX = DynamicBox({0.0f, 10.0f});

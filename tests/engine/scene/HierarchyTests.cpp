@@ -145,6 +145,37 @@ TEST_F(HierarchyTest, LayersAndTags) {
     EXPECT_EQ(GameObject::FindWithTag("IgnoreExplosionImpulse"), object);
 }
 
+TEST_F(HierarchyTest, ChangeNoticesCountReadTransformsOnceAndLayerChanges) {
+    const std::size_t base = Transform::PendingChangeCount();
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", &parent->GetTransform());
+    Transform& moved = child->GetTransform();
+    parent->GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(moved.HasChanged());
+    EXPECT_EQ(Transform::PendingChangeCount(), base) << "no reader has cleared it yet";
+
+    moved.SetHasChanged(false);
+    EXPECT_EQ(Transform::PendingChangeCount(), base);
+    parent->GetTransform().SetPosition({2.0f, 0.0f, 0.0f});  // through the parent
+    moved.SetLocalScale({2.0f, 2.0f, 2.0f});                 // and again: still one change
+    EXPECT_TRUE(moved.HasChanged());
+    EXPECT_EQ(Transform::PendingChangeCount(), base + 1);
+    moved.SetHasChanged(false);
+    EXPECT_EQ(Transform::PendingChangeCount(), base);
+    moved.SetHasChanged(true);
+    EXPECT_EQ(Transform::PendingChangeCount(), base + 1);
+    Object::DestroyImmediate(child);
+    EXPECT_EQ(Transform::PendingChangeCount(), base) << "a destroyed transform takes its change along";
+
+    const std::uint64_t layers = GameObject::LayerChangeCount();
+    parent->SetLayer(parent->Layer());
+    EXPECT_EQ(GameObject::LayerChangeCount(), layers);
+    parent->SetLayer(5);
+    EXPECT_EQ(GameObject::LayerChangeCount(), layers + 1);
+    EXPECT_THROW(parent->SetLayer(-1), ArgumentOutOfRangeException);
+    EXPECT_EQ(GameObject::LayerChangeCount(), layers + 1);
+}
+
 TEST_F(HierarchyTest, RotationConstraintHoldsTheAnchorRotation) {
     GameObject* anchor = GameObject::Create("Anchor");
     anchor->GetTransform().SetRotation(Quaternion::EulerZ(30.0f));
