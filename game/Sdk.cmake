@@ -10,6 +10,8 @@ tobble_library(game_sdk
     ${_sdk}/Abstraction/PurchaseData.cpp
     ${_sdk}/Abstraction/SamplingAbTestData.cpp
     ${_sdk}/Android/PlatformInfo.cpp
+    ${_sdk}/DataState/DataState.cpp
+    ${_sdk}/DataState/DataStateService.cpp
     ${_sdk}/Debug/BuildInfo.cpp
     ${_sdk}/Debug/TypeNameHelper.cpp
     ${_sdk}/HelperClasses/AuxiliaryCode/AutoSingletonsRoot.cpp
@@ -46,7 +48,10 @@ tobble_library(game_sdk
     ${_sdk}/IoC/Ioc/ServiceContainer/Type.cpp
     ${_sdk}/IoC/Services.cpp
     ${_sdk}/ServiceInitializer/ServicesInitializer.cpp
+    ${_sdk}/Storage/AndroidPreferencesStorage.cpp
     ${_sdk}/Storage/CustomPreferences.cpp
+    ${_sdk}/Storage/EditorStorage.cpp
+    ${_sdk}/Storage/StorageUtility.cpp
     ${_sdk_runtime}/Statistics/StatisticsManager.cpp
     ${_sdk_runtime}/ZkScripts/Scheduler.cpp
     ${_sdk_runtime}/ZkScripts/SchedulerTask.cpp

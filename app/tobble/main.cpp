@@ -1,24 +1,42 @@
-// Entry point of the desktop program. The game itself is not built yet, so it opens the window on
-// a demonstration scene and says so plainly. `--headless --frames N` runs N frames on the null
-// back-end (no display needed); `--frames N` also bounds a windowed run.
+// Entry point of the desktop game. It makes the desktop "phone" (the platform stand-ins), registers
+// the engine's and the game's content and service classes, and starts the scene "Game", whose
+// bootstrap adds "Base" and whose loop driver starts the application. `--headless --frames N` runs
+// N frames on the null back-end (no display needed); `--frames N` also bounds a windowed run;
+// `--startup-time` prints how long the start-up took to the end of the first interactive frame.
+#include <time.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 
-#include "app/tobble/DemoScene.h"
+#include "app/tobble/DesktopPhone.h"
+#include "content/Builders/Character/CharacterContent.h"
+#include "content/Builders/Services/ServicesContent.h"
+#include "content/Builders/Startup/StartupContent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
-#include "engine/base/Log.h"
+#include "engine/physics2d/LayerTable.h"
 #include "engine/render/PhysicsParticleCollisionWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render_sdl/SdlWindow.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameDriver.h"
+#include "engine/scene/FrameHooks.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/SdkServiceClasses.h"
+#include "game/Scripts/Futures/RectTransformCheck.h"
+#include "game/Scripts/Game/BuildEnvironment/EnvironmentSettings.h"
+#include "game/Scripts/Initial/AppStart.h"
+#include "game/Scripts/Initial/GameServiceClasses.h"
 
 namespace {
 
@@ -32,6 +50,7 @@ struct Options {
     bool headless = false;
     long frames = -1;  // unlimited
     std::string screenshot;
+    bool startupTime = false;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -48,31 +67,92 @@ bool Parse(int argc, char** argv, Options& options) {
             }
         } else if (arg == "--screenshot" && i + 1 < argc) {
             options.screenshot = argv[++i];
+        } else if (arg == "--startup-time") {
+            options.startupTime = true;
         } else {
-            std::fprintf(stderr, "usage: tobble [--headless] [--frames N] [--screenshot FILE.png]\n");
+            std::fprintf(
+                stderr, "usage: tobble [--headless] [--frames N] [--screenshot FILE.png] [--startup-time]\n");
             return false;
         }
     }
     return true;
 }
 
+// Seconds since the kernel started this process (field 22 of /proc/self/stat, in clock ticks since
+// boot, against the boot-time clock), or since main began when that cannot be read.
+double SecondsSinceProcessStart(const timespec& mainStart) {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowSeconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    std::ifstream stat("/proc/self/stat");
+    std::string text;
+    std::getline(stat, text);
+    const auto close = text.rfind(')');
+    const long ticks = sysconf(_SC_CLK_TCK);
+    if (close != std::string::npos && ticks > 0) {
+        std::istringstream fields(text.substr(close + 2));
+        std::string field;
+        // After the command come the fields from 3 (state) on; the start time is field 22.
+        for (int index = 3; index <= 22 && fields >> field; ++index) {
+            if (index == 22) {
+                return nowSeconds - std::stod(field) / static_cast<double>(ticks);
+            }
+        }
+    }
+    return nowSeconds -
+           (static_cast<double>(mainStart.tv_sec) + static_cast<double>(mainStart.tv_nsec) * 1e-9);
+}
+
+// Registers what the game's start-up relies on before the first scene: engine hooks and loaders,
+// the SDK's and the game's start-up service classes, settings assets and the game's content.
+void InstallGame() {
+    engine::EngineRuntime::Install();
+    engine::PhysicsParticleCollisionWorld::Install();
+    // The layer names and the collision matrix, before anything is built on a layer.
+    engine::LayerTable::LoadAndApply();
+    Futures::RectTransformCheck::Install([](const engine::Transform& transform) {
+        return transform.GetGameObject().GetComponent<engine::RectTransform>() != nullptr;
+    });
+    Modules::General::SdkServiceClasses::Register();
+    Initial::GameServiceClasses::Register();
+    Game::BuildEnvironment::EnvironmentSettings::RegisterSettings();
+    Content::StartupContent::Register();
+    Content::ServicesContent::Register();
+    Content::CharacterContent::Register();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    timespec mainStart{};
+    clock_gettime(CLOCK_BOOTTIME, &mainStart);
     Options options;
     if (!Parse(argc, argv, options)) {
         return 2;
     }
-    std::puts(
-        "Tobble is not playable yet: the game has not been built, so this shows the engine's demonstration "
-        "scene.");
-    std::fflush(stdout);
     engine::Application::SetIdentity("1.0.0", "com.tobble.game", "Tobble", "Tobble");
-    engine::EngineRuntime::Install();
-    engine::PhysicsParticleCollisionWorld::Install();
-    engine::SceneManager::RegisterScene("Game", [](engine::Scene) { tobble::DemoScene::Build(); });
-    engine::SceneManager::LoadSceneNow("Game");
+    InstallGame();
 
+    // The first interactive frame is the one in which the scene view was asked to initialise.
+    bool sceneInitialized = false;
+    bool reported = false;
+    Initial::AppStart::SceneInitialized() +=
+        engine::Delegate<void()>([&sceneInitialized] { sceneInitialized = true; });
+    auto reportHook = engine::FrameHooks::Add(engine::FramePhase::Render, 1000, "Tobble.StartupTime", [&] {
+        if (sceneInitialized && !reported) {
+            reported = true;
+            if (options.startupTime) {
+                std::printf("startup: first interactive frame ended %.3f s after process start\n",
+                            SecondsSinceProcessStart(mainStart));
+                std::fflush(stdout);
+            }
+        }
+    });
+
+    auto phone = std::make_unique<tobble::DesktopPhone>();
+    engine::SceneManager::LoadSceneNow(Content::StartupContent::GameScene);
+
+    int status = 0;
     if (options.headless) {
         if (options.frames < 0) {
             options.frames = 60;
@@ -80,35 +160,40 @@ int main(int argc, char** argv) {
         for (long frame = 0; frame < options.frames && !engine::Application::IsQuitting(); ++frame) {
             engine::FrameDriver::RunFrame(1.0 / 60.0);
         }
-        return 0;
-    }
-
-    engine::SdlWindow::Options windowOptions;
-    auto window = engine::SdlWindow::Open(windowOptions);
-    if (!window) {
-        std::fprintf(stderr, "No window could be opened (no display?). Run with --headless instead.\n");
-        return 1;
-    }
-    window->SetReadBack(!options.screenshot.empty());
-    // Sound is optional: without an audio device the game runs silent on the null back-end.
-    if (auto audio = engine::SdlAudioBackend::Open()) {
-        engine::AudioSystem::SetBackend(std::move(audio));
-    }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    for (long frame = 0; !engine::Application::IsQuitting() && (options.frames < 0 || frame < options.frames);
-         ++frame) {
-        engine::FrameDriver::RunFrame();
-        if (interrupted) {
-            engine::Application::Quit();
+    } else {
+        engine::SdlWindow::Options windowOptions;
+        auto window = engine::SdlWindow::Open(windowOptions);
+        if (!window) {
+            std::fprintf(stderr, "No window could be opened (no display?). Run with --headless instead.\n");
+            return 1;
         }
+        window->SetReadBack(!options.screenshot.empty());
+        // Sound is optional: without an audio device the game runs silent on the null back-end.
+        if (auto audio = engine::SdlAudioBackend::Open()) {
+            engine::AudioSystem::SetBackend(std::move(audio));
+        }
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        for (long frame = 0;
+             !engine::Application::IsQuitting() && (options.frames < 0 || frame < options.frames); ++frame) {
+            engine::FrameDriver::RunFrame();
+            if (interrupted) {
+                engine::Application::Quit();
+            }
+        }
+        if (!options.screenshot.empty() && !engine::RenderSystem::SaveScreenshot(options.screenshot)) {
+            status = 1;
+        }
+        // The audio device closes before the window shuts SDL down.
+        engine::AudioSystem::SetBackend(nullptr);
+        window->Close();
     }
-    int status = 0;
-    if (!options.screenshot.empty() && !engine::RenderSystem::SaveScreenshot(options.screenshot)) {
-        status = 1;
+    // Ending the run is quitting the application, whichever way it ended.
+    engine::Application::Quit();
+    if (options.startupTime && !reported) {
+        std::printf("startup: the game never became interactive\n");
+        status = status == 0 ? 3 : status;
     }
-    // The audio device closes before the window shuts SDL down.
-    engine::AudioSystem::SetBackend(nullptr);
-    window->Close();
+    phone.reset();
     return status;
 }

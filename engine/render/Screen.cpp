@@ -13,6 +13,10 @@ struct State {
     float dpi = 326.0f;
     std::optional<Rect> safeArea;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
+    bool autorotateToPortrait = true;
+    bool autorotateToPortraitUpsideDown = false;
+    bool autorotateToLandscapeLeft = false;
+    bool autorotateToLandscapeRight = false;
 };
 
 State& S() noexcept {
@@ -39,6 +43,31 @@ ScreenOrientation Screen::Orientation() noexcept {
 }
 void Screen::SetOrientation(ScreenOrientation orientation) noexcept {
     S().orientation = orientation;
+}
+
+bool Screen::AutorotateToPortrait() noexcept {
+    return S().autorotateToPortrait;
+}
+void Screen::SetAutorotateToPortrait(bool allowed) noexcept {
+    S().autorotateToPortrait = allowed;
+}
+bool Screen::AutorotateToPortraitUpsideDown() noexcept {
+    return S().autorotateToPortraitUpsideDown;
+}
+void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) noexcept {
+    S().autorotateToPortraitUpsideDown = allowed;
+}
+bool Screen::AutorotateToLandscapeLeft() noexcept {
+    return S().autorotateToLandscapeLeft;
+}
+void Screen::SetAutorotateToLandscapeLeft(bool allowed) noexcept {
+    S().autorotateToLandscapeLeft = allowed;
+}
+bool Screen::AutorotateToLandscapeRight() noexcept {
+    return S().autorotateToLandscapeRight;
+}
+void Screen::SetAutorotateToLandscapeRight(bool allowed) noexcept {
+    S().autorotateToLandscapeRight = allowed;
 }
 
 void Screen::SetSize(int width, int height) noexcept {

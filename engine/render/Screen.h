@@ -27,6 +27,17 @@ public:
     static ScreenOrientation Orientation() noexcept;
     static void SetOrientation(ScreenOrientation orientation) noexcept;
 
+    // Which orientations automatic rotation may turn to. The build's setting gives them at start-up
+    // (portrait only until it is applied); the desktop window never rotates, so they only record.
+    static bool AutorotateToPortrait() noexcept;
+    static void SetAutorotateToPortrait(bool allowed) noexcept;
+    static bool AutorotateToPortraitUpsideDown() noexcept;
+    static void SetAutorotateToPortraitUpsideDown(bool allowed) noexcept;
+    static bool AutorotateToLandscapeLeft() noexcept;
+    static void SetAutorotateToLandscapeLeft(bool allowed) noexcept;
+    static bool AutorotateToLandscapeRight() noexcept;
+    static void SetAutorotateToLandscapeRight(bool allowed) noexcept;
+
     // Back-end side: the drawable size changed (the safe area follows unless set explicitly).
     static void SetSize(int width, int height) noexcept;
     static void SetDpi(float dpi) noexcept;

@@ -179,6 +179,23 @@ void ContentReader::Expect(bool ok, const char* what) const {
     }
 }
 
+bool ContentReader::ReadByConverter(const std::type_index& type, void* out) {
+    const auto it = _converters.find(type);
+    if (it == _converters.end()) {
+        return false;
+    }
+    try {
+        it->second(Current(), out);
+    } catch (const ContentException&) {
+        throw;
+    } catch (const Json::exception&) {
+        throw;
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+    return true;
+}
+
 void ContentReader::FailFromJson(const std::exception& error) const {
     Fail(LibraryProblem(error));
 }

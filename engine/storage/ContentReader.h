@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +72,16 @@ public:
     static Json Parse(std::string_view text, const std::string& file);
 
     const std::string& File() const { return _file; }
+
+    // Reads every value of type T with `read` (given the current JSON value) instead of its
+    // built-in form; an error it raises becomes a ContentException at the key being read.
+    template <class T>
+    ContentReader& AddConverter(std::function<T(const Json&)> read) {
+        _converters[std::type_index(typeid(T))] = [read = std::move(read)](const Json& json, void* out) {
+            *static_cast<T*>(out) = read(json);
+        };
+        return *this;
+    }
     const Json& Current() const { return *_frames.back().value; }
     // The key being read, e.g. "weapons[2].damage"; empty at the top level.
     std::string KeyPath() const;
@@ -162,14 +174,19 @@ private:
     void ExpectRoomForLevel() const;
     void BeginRecord();
 
+    bool ReadByConverter(const std::type_index& type, void* out);
+
     std::string _file;
     std::vector<Frame> _frames;
+    std::unordered_map<std::type_index, std::function<void(const Json&, void*)>> _converters;
 };
 
 template <class T>
 void ContentReader::Read(T& out) {
     try {
-        if constexpr (ContentRecord<T>) {
+        if (!_converters.empty() && ReadByConverter(std::type_index(typeid(T)), &out)) {
+            // Read in the converter's own form.
+        } else if constexpr (ContentRecord<T>) {
             BeginRecord();
             out.ReadFields(*this);
             WarnUnusedMembers();

@@ -43,7 +43,8 @@ public:
     std::int64_t Position() const override;
     void Seek(std::int64_t position) override;
     std::int64_t Length() const override;
-    void Close();
+    void Close() override;
+    bool IsClosed() const override { return _fd < 0; }
 
 private:
     void EnsureOpen() const;

@@ -7,7 +7,18 @@
 
 namespace engine {
 
+namespace {
+
+void RefuseWhenClosed(bool closed) {
+    if (closed) {
+        throw ObjectDisposedException("MemoryStream", "Cannot access a closed Stream.");
+    }
+}
+
+}  // namespace
+
 std::size_t MemoryStream::Read(void* buffer, std::size_t count) {
+    RefuseWhenClosed(_closed);
     const std::size_t available = _position < _bytes.size() ? _bytes.size() - _position : 0;
     const std::size_t n = std::min(count, available);
     if (n > 0) {
@@ -18,6 +29,7 @@ std::size_t MemoryStream::Read(void* buffer, std::size_t count) {
 }
 
 void MemoryStream::Write(const void* buffer, std::size_t count) {
+    RefuseWhenClosed(_closed);
     if (count == 0) {
         return;
     }
@@ -29,6 +41,7 @@ void MemoryStream::Write(const void* buffer, std::size_t count) {
 }
 
 void MemoryStream::Seek(std::int64_t position) {
+    RefuseWhenClosed(_closed);
     if (position < 0) {
         throw ArgumentOutOfRangeException("position");
     }

@@ -278,6 +278,13 @@ void PreferenceStore::DeleteKey(const std::string& key) {
     SaveLocked();
 }
 
+void PreferenceStore::RemoveKey(const std::string& key) {
+    std::lock_guard lock(_mutex);
+    if (_values.erase(key) > 0) {
+        _dirty.insert(key);
+    }
+}
+
 void PreferenceStore::DeleteAll() {
     std::lock_guard lock(_mutex);
     _values.clear();

@@ -35,6 +35,8 @@ public:
     bool HasKey(const std::string& key) const;
     // Removes the key and saves.
     void DeleteKey(const std::string& key);
+    // Removes the key; the removal is written at the next save.
+    void RemoveKey(const std::string& key);
     // Removes every key and saves.
     void DeleteAll();
     // Writes every pending change in one transaction; true when the database is up to date.

@@ -34,6 +34,7 @@ public:
     static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
     static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+    static void RemoveKey(const std::string& key) { Store().RemoveKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static bool Save() { return Store().Save(); }
 };

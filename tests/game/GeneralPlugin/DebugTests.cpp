@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Type.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/ApplicationPaths.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/BuildInfo.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/TypeNameHelper.h"
@@ -29,7 +30,13 @@ using Modules::General::CustomDebug;
 using Modules::General::TypeNameHelper;
 
 TEST(BuildInfo, MissingResourceGivesEmptyValues) {
+    // The shipped content has the file; a resources folder without it stands for a build that has none.
+    // (The file is read once per process, and ctest runs each case in its own.)
+    const std::string shipped = engine::ApplicationPaths::ResourcesPath();
+    engine::ApplicationPaths::SetResourcesPath(engine::ApplicationPaths::TemporaryCachePath() +
+                                               "/no-resources");
     EXPECT_EQ(BuildInfo::GetInfoByKey(BuildInfo::BuildNumberKey), "");
+    engine::ApplicationPaths::SetResourcesPath(shipped);
     EXPECT_EQ(BuildInfo::GetInfoByKey("no such key"), "");
 }
 

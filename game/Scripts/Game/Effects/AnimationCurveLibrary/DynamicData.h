@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/math/AnimationCurve.h"
+#include "game/Scripts/Game/Effects/AnimationCurveLibrary/AnimationCurveContent.h"
 
 namespace Game::Effects::AnimationCurveLibrary {
 
@@ -22,6 +23,14 @@ public:
             return PositionCurve();
         }
         return positionYCurve ? *positionYCurve : Linear();
+    }
+
+    template <class Reader>
+    void ReadFields(Reader& reader) {
+        reader.Field("isUniformTransform", isUniformTransform);
+        reader.Field("positionCurve", positionCurve);
+        reader.Field("positionYCurve", positionYCurve);
+        reader.Field("transformDuration", transformDuration);
     }
 
     bool isUniformTransform = true;

@@ -4,12 +4,17 @@
 #include <functional>
 #include <string>
 #include <typeindex>
+#include <vector>
 
+#include "engine/base/Json.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Reflection/BindingFlags.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Reflection/ReflectedDelegate.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/AnyPtr.h"
 
 namespace Modules::General::Reflection {
+
+// The marker of a field that is left out of the serialised fields (SerializeUtility::GetDeepFields).
+struct NonSerialized {};
 
 // One registered field, property or method of a type: its name, whether it is static or public,
 // and type-erased access. Values travel as std::any holding exactly the member's C++ type.
@@ -47,6 +52,15 @@ public:
     std::any bindSetter;
     // A static method as a delegate of its own signature.
     std::function<ReflectedDelegate()> makeReflected;
+
+    // The type that registered the member (set by the registry).
+    Ioc::Type declaringType;
+    // The marker types given with a field, in the order given.
+    std::vector<Ioc::Type> markers;
+    // The field's value as JSON and back, for field types with a content form (empty otherwise).
+    // fromJson gives std::any of the field's type or raises engine::ContentException.
+    std::function<engine::Json(const std::any& value)> toJson;
+    std::function<std::any(const engine::Json& json)> fromJson;
 
 private:
     Kind _kind;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "engine/base/Delegate.h"
 #include "engine/base/Exceptions.h"
@@ -62,6 +63,18 @@ public:
     static const PropertyInfo* GetPropertyInfo(Ioc::Type type, const Ioc::AnyPtr& object,
                                                std::string_view propertyName);
     static const MethodInfo* GetMethodInfo(Ioc::Type type, std::string_view methodName, BindingFlags flags);
+    // The fields registered on `type` itself that `flags` let through, in the order of registration
+    // (a base type's fields are on the base type).
+    static std::vector<const FieldInfo*> GetFields(Ioc::Type type, BindingFlags flags);
+
+    // The base type registered with TypeMembers::Base, or an empty type.
+    static Ioc::Type GetBaseType(Ioc::Type type);
+    // Whether `type` is `ancestor` or has it among its registered base types.
+    static bool IsSameOrDerived(Ioc::Type type, Ioc::Type ancestor);
+    // `object` viewed as its registered base type `ancestor`, going up from its run-time type (so
+    // that members of a base reach objects of a class that is not polymorphic); the object itself
+    // when the chain does not lead there.
+    static Ioc::AnyPtr ViewAs(const Ioc::AnyPtr& object, Ioc::Type ancestor);
 
     // The value as a T: a missing member gives the empty T for a nullable T (pointers, shared_ptr,
     // optional, delegates) and NullReferenceException otherwise; a value of another type is an

@@ -15,7 +15,11 @@ void WaitFramesFuture::OnRun() {
 }
 
 void WaitFramesFuture::FrameCheck() {
+    // Completing may let its last owner go (a generator that yielded it moves on); keep the future
+    // alive to the end of this step.
+    std::shared_ptr<IFuture> keepAlive;
     if (_currentFrame >= _frames) {
+        keepAlive = weak_from_this().lock();
         Complete(false);
     }
     ++_currentFrame;

@@ -105,6 +105,21 @@ TEST_F(LoopFutureTest, WaitFramesCountsPassesOfItsLoopAndThenLeavesIt) {
     EXPECT_EQ(update.itemsCount(), 0);
 }
 
+// A generator that yielded the wait is its only owner, and lets it go as it moves on while the
+// wait completes; the wait's own step must not touch it afterwards (caught under the sanitizers).
+TEST_F(LoopFutureTest, WaitFramesOwnedOnlyByItsGeneratorSurvivesItsOwnCompletion) {
+    auto future =
+        FutureUtils::Coroutine([this]() -> Basement::ZuvekFramework::Futures::Coroutine::FutureEnumerator {
+            co_yield std::make_shared<Futures::WaitFramesFuture>(1)->Run();
+            log.push_back("after the wait");
+        });
+    future->Run();
+    Update();
+    Update();
+    EXPECT_TRUE(future->isDone());
+    EXPECT_EQ(Joined(), "after the wait");
+}
+
 TEST_F(LoopFutureTest, ASyncLoopFutureFinishesAtTheStartOfItsLoopsNextPass) {
     LoopTransit member;
     auto sync = FutureUtils::SyncLoop(Loops::UPDATE);

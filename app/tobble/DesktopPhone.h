@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/DesktopAnalyticsSdk.h"
+#include "engine/platform/DesktopAttributionSdk.h"
+#include "engine/platform/DesktopLocalNotifications.h"
+#include "engine/platform/DesktopStore.h"
+#include "engine/platform/FakeAndroidSide.h"
+#include "engine/platform/HeadlessMediationSdk.h"
+#include "engine/platform_ui/UiAdOverlay.h"
+#include "engine/platform_ui/UiSystemDialogs.h"
+
+namespace tobble {
+
+// The phone the desktop build pretends to be: the Android side and the vendors' SDK stand-ins,
+// with system dialogs and ads drawn as overlays. Callbacks that the real SDKs deliver on the main
+// thread go through the main-thread post. Made once before the first scene, kept for the run.
+class DesktopPhone {
+public:
+    DesktopPhone();
+    ~DesktopPhone();
+    DesktopPhone(const DesktopPhone&) = delete;
+    DesktopPhone& operator=(const DesktopPhone&) = delete;
+
+    // The phone of this run, or nullptr before it is made and after it is gone.
+    static DesktopPhone* Current() noexcept;
+
+    engine::FakeAndroidSide& Android() noexcept { return *android; }
+    const std::shared_ptr<engine::UiSystemDialogs>& Dialogs() const noexcept { return dialogs; }
+    const std::shared_ptr<engine::UiAdOverlay>& AdOverlay() const noexcept { return adOverlay; }
+    const std::shared_ptr<engine::purchasing::DesktopStore>& Store() const noexcept { return store; }
+    const std::shared_ptr<engine::HeadlessMediationSdk>& Mediation() const noexcept { return mediation; }
+    const std::shared_ptr<engine::DesktopAnalyticsSdk>& Analytics() const noexcept { return analytics; }
+    const std::shared_ptr<engine::DesktopAttributionSdk>& Attribution() const noexcept { return attribution; }
+    const std::shared_ptr<engine::DesktopLocalNotifications>& Notifications() const noexcept {
+        return notifications;
+    }
+
+private:
+    std::shared_ptr<engine::UiSystemDialogs> dialogs;
+    std::shared_ptr<engine::UiAdOverlay> adOverlay;
+    std::unique_ptr<engine::FakeAndroidSide> android;
+    std::shared_ptr<engine::purchasing::DesktopStore> store;
+    std::shared_ptr<engine::HeadlessMediationSdk> mediation;
+    std::shared_ptr<engine::DesktopAnalyticsSdk> analytics;
+    std::shared_ptr<engine::DesktopAttributionSdk> attribution;
+    std::shared_ptr<engine::DesktopLocalNotifications> notifications;
+};
+
+}  // namespace tobble

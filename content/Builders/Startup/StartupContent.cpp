@@ -1,0 +1,142 @@
+#include "content/Builders/Startup/StartupContent.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Initial/Bootstrapper.h"
+#include "game/Scripts/Initial/GameLoop.h"
+
+namespace Content {
+
+namespace {
+
+using namespace engine;
+
+constexpr int UiLayer = 5;
+
+RectTransform* Rect(GameObject& object) {
+    auto* rect = object.GetComponent<RectTransform>();
+    return rect != nullptr ? rect : object.AddComponent<RectTransform>();
+}
+
+RectTransform* Stretch(GameObject& object) {
+    RectTransform* rect = Rect(object);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetOffsetMin({0.0f, 0.0f});
+    rect->SetOffsetMax({0.0f, 0.0f});
+    return rect;
+}
+
+// An overlay canvas under the UI container, drawn in sorting order.
+Canvas* AddCanvas(Transform& parent, const char* name, int sortingOrder) {
+    GameObject* object = GameObject::Create(name, &parent);
+    object->SetLayer(UiLayer);
+    Rect(*object);
+    Canvas* canvas = object->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(sortingOrder);
+    object->AddComponent<CanvasScaler>();
+    object->AddComponent<GraphicRaycaster>();
+    return canvas;
+}
+
+void BuildGame(Scene) {
+    GameObject* mainCamera = GameObject::Create("MainCamera");
+    mainCamera->SetTag("MainCamera");
+    mainCamera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    Camera* camera = mainCamera->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->SetBackgroundColor(StartupContent::BackgroundColor());
+    camera->SetCullingMask(~(1 << UiLayer));
+
+    GameObject::Create("Environment");
+
+    GameObject* entry = GameObject::Create("[Entry]");
+    entry->AddComponent<Initial::Bootstrapper>();
+}
+
+void BuildBase(Scene) {
+    GameObject* uiCamera = GameObject::Create("UiCamera");
+    uiCamera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    Camera* ui = uiCamera->AddComponent<Camera>();
+    ui->SetOrthographic(true);
+    ui->SetClearFlags(CameraClearFlags::Depth);
+    ui->SetDepth(10.0f);
+    ui->SetCullingMask(1 << UiLayer);
+
+    // The post-effect path is switched on by the camera controller; until then it draws nothing.
+    GameObject* postFxCamera = GameObject::Create("PostFxCamera");
+    Camera* postFx = postFxCamera->AddComponent<Camera>();
+    postFx->SetClearFlags(CameraClearFlags::Nothing);
+    postFx->SetCullingMask(0);
+    postFx->SetEnabled(false);
+    GameObject* quad = GameObject::Create("PostFxRenderQuad");
+    quad->AddComponent<MeshRenderer>()->SetEnabled(false);
+
+    GameObject* container = GameObject::Create("UiContainer");
+    container->SetLayer(UiLayer);
+    AddCanvas(container->GetTransform(), "UiCanvas", 0);
+    AddCanvas(container->GetTransform(), "MainUiCanvas", 10);
+    AddCanvas(container->GetTransform(), "SubscriptionUiCanvas", 20);
+    AddCanvas(container->GetTransform(), "LoadingScreenCanvas", 1000);
+
+    GameObject* loop = GameObject::Create("GameLoop");
+    loop->AddComponent<Initial::GameLoop>();
+}
+
+// A full-screen backdrop with the splash in "_Screen" and a hidden status line "_Status".
+void BuildLoadingScreen(GameObject& root) {
+    root.SetLayer(UiLayer);
+    Stretch(root);
+    Image* backdrop = root.AddComponent<Image>();
+    backdrop->SetColor(StartupContent::LoadingScreenColor());
+
+    GameObject* screen = GameObject::Create("_Screen", &root.GetTransform());
+    screen->SetLayer(UiLayer);
+    RectTransform* screenRect = Rect(*screen);
+    screenRect->SetAnchorMin({0.5f, 0.5f});
+    screenRect->SetAnchorMax({0.5f, 0.5f});
+    screenRect->SetSizeDelta({256.0f, 256.0f});
+    RawImage* image = screen->AddComponent<RawImage>();
+    image->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    image->SetRaycastTarget(false);
+    screen->AddComponent<LayoutElement>();
+
+    GameObject* status = GameObject::Create("_Status", &root.GetTransform());
+    status->SetLayer(UiLayer);
+    RectTransform* statusRect = Rect(*status);
+    statusRect->SetAnchorMin({0.05f, 0.05f});
+    statusRect->SetAnchorMax({0.95f, 0.25f});
+    statusRect->SetOffsetMin({0.0f, 0.0f});
+    statusRect->SetOffsetMax({0.0f, 0.0f});
+    Text* text = status->AddComponent<Text>();
+    text->SetFontSize(18);
+    text->SetColor(Color(1.0f, 0.85f, 0.85f, 1.0f));
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
+    text->SetRaycastTarget(false);
+    status->SetActive(false);
+}
+
+}  // namespace
+
+void StartupContent::Register() {
+    SceneManager::RegisterScene(GameScene, &BuildGame);
+    SceneManager::RegisterScene(BaseScene, &BuildBase);
+    Templates::Register(LoadingScreenTemplate, &BuildLoadingScreen);
+}
+
+}  // namespace Content

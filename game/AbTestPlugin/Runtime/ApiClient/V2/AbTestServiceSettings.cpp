@@ -1,0 +1,40 @@
+#include "game/AbTestPlugin/Runtime/ApiClient/V2/AbTestServiceSettings.h"
+
+#include <algorithm>
+
+namespace AbTest::ApiClient::V2 {
+
+namespace {
+
+// The A/B service's base address; the service appends its own paths.
+constexpr const char* DefaultEndpoint = "https://abtest.tobble.invalid/v2";
+
+}  // namespace
+
+AbTestServiceSettings::AbTestServiceSettings() : endpoint(DefaultEndpoint) {}
+
+std::vector<std::shared_ptr<Modules::General::Abstraction::IAbTestData>> AbTestServiceSettings::TestData()
+    const {
+    std::vector<std::shared_ptr<Modules::General::Abstraction::IAbTestData>> all;
+    all.reserve(order.size());
+    for (const auto& type : order) {
+        all.push_back(testsData.at(type));
+    }
+    return all;
+}
+
+void AbTestServiceSettings::SetTestData(
+    const std::vector<std::shared_ptr<Modules::General::Abstraction::IAbTestData>>& value) {
+    for (const auto& data : value) {
+        if (!data) {
+            continue;
+        }
+        const Modules::General::Ioc::Type type = Modules::General::Ioc::Type::FromTypeInfo(typeid(*data));
+        if (std::find(order.begin(), order.end(), type) == order.end()) {
+            order.push_back(type);
+        }
+        testsData[type] = data;
+    }
+}
+
+}  // namespace AbTest::ApiClient::V2

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/GeneralPlugin/Runtime/Scripts/Storage/IStorage.h"
+
+namespace Modules::General {
+
+// The device's back-end: the preference store through CustomPreferences.
+class AndroidPreferencesStorage final : public IStorage {
+public:
+    void Initialize() override {}
+    std::string Load(const std::string& key) override;
+    void Save(const std::string& key, const std::string& value) override;
+    void Remove(const std::string& key) override;
+};
+
+}  // namespace Modules::General

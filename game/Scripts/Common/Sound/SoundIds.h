@@ -1,0 +1,97 @@
+#pragma once
+
+namespace Common::Sound {
+
+// The sound names callers pass to the mixer controllers, each a resource path under "Sounds/".
+struct SoundIds {
+    static constexpr const char* Ko = "UI/KO";
+    static constexpr const char* AwesomeKo = "UI/AWESOME_KO";
+    static constexpr const char* ExtremeKo = "UI/EXTREME_KO";
+    static constexpr const char* UltimateKo = "UI/ULTIMATE_KO";
+    static constexpr const char* ButtonClick = "UI/button_click";
+    static constexpr const char* KoCoins = "UI/ko_coins";
+    static constexpr const char* MenuScreenMusic = "UI/QVNotepad_loop";
+    static constexpr const char* SlotsRouletteMusic = "UI/Slots/qel_sl_music";
+    static constexpr const char* ScreenOpen = "UI/notepad_opening";
+    static constexpr const char* ScreenClose = "UI/notepad_closing";
+    static constexpr const char* Scroll = "UI/scroll";
+    static constexpr const char* RollSpin = "UI/roll_spin";
+    static constexpr const char* RollMove = "UI/roll_move";
+    static constexpr const char* CouponRip = "UI/coupon_rip";
+    static constexpr const char* CouponOpen = "UI/coupon_open";
+    static constexpr const char* MagicPollen = "UI/magic_pollen";
+    static constexpr const char* QvLevelUp = "UI/QVLevel_up";
+    static constexpr const char* QvMission = "UI/QvMission";
+    static constexpr const char* BulbFly1 = "UI/bulb_fly1-1";
+    static constexpr const char* SubscriptionDanceMusic = "UI/Subscription/dance/dance_music";
+    static constexpr const char* CoinsExplosion = "UI/coins_explosion";
+    static constexpr const char* NoMoney = "UI/NoMoney";
+    static constexpr const char* CharacterSpinToWin = "Character/spin_to_win";
+    static constexpr const char* CharacterRollingRolling = "Character/rolling_rolling_rolling";
+    static constexpr const char* PopupAppear = "UI/popup_appear";
+    static constexpr const char* SmallPrize = "UI/small_prize";
+    static constexpr const char* CoinsFew = "UI/coins_few";
+    static constexpr const char* CoinsMiddling = "UI/coins_middling";
+    static constexpr const char* CoinsMany = "UI/coins_many";
+    static constexpr const char* PowerupAdd1 = "UI/powerup_add1";
+    static constexpr const char* KoCoins1 = "UI/ko_coins_1";
+    static constexpr const char* KoCoins2 = "UI/ko_coins_2";
+    static constexpr const char* KoCoins3 = "UI/ko_coins_3";
+    static constexpr const char* FootballGoal1 = "UI/football_goal_1";
+    static constexpr const char* FootballGoal2 = "UI/football_goal_2";
+    static constexpr const char* FootballGoal3 = "UI/football_goal_3";
+    static constexpr const char* PercentWeaponPopupProgressFill = "UI/progress_fill";
+    static constexpr const char* GetPersonageCommon = "UI/get_personage_common";
+    static constexpr const char* JingleBells = "Elements/objects/jingle_bells_strategicmusic_lq_v2";
+    static constexpr const char* SodaHitGround = "Elements/food/fizz_break";
+    static constexpr const char* SodaFly = "Elements/food/fizz_fly";
+    static constexpr const char* SodaCrash = "Elements/food/vase_break";
+    static constexpr const char* MjolnirHitTobble = "Elements/cold_weapons/Backsword_hit";
+    static constexpr const char* MjolnirHitWallsOrGround = "Elements/cold_weapons/weight_drop";
+    static constexpr const char* TntSwitch = "Elements/explosives/Tnt_switch";
+    static constexpr const char* TrashTobbleMan = "UI/Trash_TobbleMan";
+    static constexpr const char* IcicleGunCrash = "Elements/firearms/icicle_hit";
+    static constexpr const char* IcicleGunHitTobble = "Elements/cold_weapons/Backsword_hit";
+    static constexpr const char* NuclearBombExplosion = "Elements/explosives/atomic_bomb2";
+    static constexpr const char* NuclearBombFly = "Elements/explosives/tomahawk_fly";
+    static constexpr const char* Tornado = "Elements/power_of_gods/tornado";
+    static constexpr const char* CandyCaneCrash = "Elements/objects/candy_crash";
+    static constexpr const char* EarthquakeLoop1 = "Elements/power_of_gods/earthquake_loop";
+    static constexpr const char* EarthquakeLoop2 = "Elements/power_of_gods/earthquake_rock";
+    static constexpr const char* EarthquakeRockHit = "Elements/power_of_gods/earthquake_rock_hit";
+    static constexpr const char* WaspSting = "Elements/animals/wasp_sting";
+    static constexpr const char* SpiderWebShot = "Elements/animals/spider_fly";
+    static constexpr const char* TaserFire = "Elements/firearms/Taser_fire";
+    static constexpr const char* TobbleElectroshock = "Elements/firearms/electricuted";
+    static constexpr const char* MarsRoverHit = "Elements/nano/mars_rover_land";
+    static constexpr const char* Flamethrower = "Elements/firearms/Flamethrower_loop";
+    static constexpr const char* TeleportAppear = "Elements/explosives/plasma_grenade";
+    static constexpr const char* TeleportWarp = "Elements/explosives/ufo_laser_shoot";
+    static constexpr const char* TeleportLoop = "Elements/nano/gravitation_sound";
+    static constexpr const char* SpaceLazer = "Elements/nano/ufo_laser";
+    static constexpr const char* TelekinesisLoopSound = "Elements/objects/scroll_finger_loop";
+    static constexpr const char* PetroleumOilSplashSound = "Elements/Misc/Petroleum/oil_splash_loop";
+    static constexpr const char* MilitaryLaserCharge = "Elements/nano/MilitaryLaser/military_laser_charge";
+    static constexpr const char* MilitaryLaserShow = "Elements/nano/MilitaryLaser/military_laser_assemble";
+    static constexpr const char* SemtexExplosion = "Elements/new_elements/Semtex";
+    static constexpr const char* SemtexActivated = "Elements/new_elements/short_circuit";
+    static constexpr const char* SemtexPlant = "Elements/explosives/Setup_mine";
+    static constexpr const char* GrandPianoBreak = "Elements/Misc/GrandPiano/piano_break";
+    static constexpr const char* GrandPianoFall = "Elements/new_elements/fall_whistle";
+    static constexpr const char* NavalMineDisconnected = "Elements/explosives/grenade_click";
+    static constexpr const char* TankGroundHit = "Elements/cold_weapons/weight_drop";
+    static constexpr const char* TankEngine = "Elements/new_elements/tank_come";
+    static constexpr const char* TankBulletShot = "Elements/explosives/rpg_shot";
+    static constexpr const char* TankHatchOpen = "Elements/new_elements/open_car";
+    static constexpr const char* TankHatchClose = "Elements/new_elements/close_car";
+    static constexpr const char* TankTracksLoop = "Elements/new_elements/tank_tracks_loop";
+    static constexpr const char* TankFire = "Elements/explosives/rpg_expl";
+    static constexpr const char* SlotsNewCardUnclocked = "UI/Slots/sl_bonus";
+    static constexpr const char* SlotsRepeatedCardUnclocked = "UI/get_personage_rare";
+    static constexpr const char* SlotsLeverPressed = "UI/Slots/slots_press_lever";
+    static constexpr const char* SlotsLeverFailed = "UI/Slots/slots_press_lever2";
+    static constexpr const char* SlotsReelsSpinning = "UI/Slots/slots_reel_spin";
+    static constexpr const char* SlotsReelResultShowing = "UI/Slots/slots_press_lever2";
+};
+
+}  // namespace Common::Sound

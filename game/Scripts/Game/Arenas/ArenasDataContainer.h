@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Json.h"
+#include "engine/storage/AssetRef.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/EnvironmentDescriptions/ArenaConfig.h"
+
+namespace Game::Arenas {
+
+// The arenas of the game, and the ambient loop of each sound kind (in its stored form until the
+// arena service reads it).
+class ArenasDataContainer {
+public:
+    using ArenaConfig = BusinessLogic::Descriptions::EnvironmentDescriptions::ArenaConfig;
+
+    const std::vector<engine::AssetRef<ArenaConfig>>& Arenas() const { return arenas; }
+    const engine::Json& CommonSoundDatas() const { return commonSoundDatas; }
+
+    template <class Reader>
+    void ReadFields(Reader& reader) {
+        reader.Field("arenas", arenas);
+        reader.Field("commonSoundDatas", commonSoundDatas);
+    }
+
+private:
+    std::vector<engine::AssetRef<ArenaConfig>> arenas;
+    engine::Json commonSoundDatas;
+};
+
+}  // namespace Game::Arenas

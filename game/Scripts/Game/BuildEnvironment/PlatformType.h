@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game::BuildEnvironment {
+
+enum class PlatformType { IOS = 0, Android = 1 };
+
+}  // namespace Game::BuildEnvironment

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/DailyRewardData.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/OfferConfigBase.h"
+
+namespace Game::BusinessLogic::Descriptions::OfferDescriptions {
+
+// The daily gift: the first rewards in order, then the cycled list for ever after.
+class DailyRewardOfferConfig final : public OfferConfigBase {
+public:
+    using RewardList = std::vector<std::shared_ptr<DailyRewardData>>;
+
+    const RewardList& DailyRewardDataList() const { return dailyRewardDataList; }
+    void DailyRewardDataList(RewardList value) { dailyRewardDataList = std::move(value); }
+    const RewardList& DailyRewardCycledDataList() const { return dailyRewardCycledDataList; }
+    void DailyRewardCycledDataList(RewardList value) { dailyRewardCycledDataList = std::move(value); }
+
+    // The reward to claim at that day index: the first list's entry while the index is within it,
+    // then (index - its length) modulo the cycled list's length; nullptr when that list is empty.
+    std::shared_ptr<DailyRewardData> RewardAt(int rewardDayIndex) const {
+        if (rewardDayIndex < 0) {
+            return nullptr;
+        }
+        const auto index = static_cast<std::size_t>(rewardDayIndex);
+        if (index < dailyRewardDataList.size()) {
+            return dailyRewardDataList[index];
+        }
+        if (dailyRewardCycledDataList.empty()) {
+            return nullptr;
+        }
+        return dailyRewardCycledDataList[(index - dailyRewardDataList.size()) %
+                                         dailyRewardCycledDataList.size()];
+    }
+
+    template <class Reader>
+    void ReadFields(Reader& reader) {
+        OfferConfigBase::ReadFields(reader);
+        reader.Field("DailyRewardDataList", dailyRewardDataList);
+        reader.Field("DailyRewardCycledDataList", dailyRewardCycledDataList);
+    }
+
+private:
+    RewardList dailyRewardDataList;
+    RewardList dailyRewardCycledDataList;
+};
+
+}  // namespace Game::BusinessLogic::Descriptions::OfferDescriptions

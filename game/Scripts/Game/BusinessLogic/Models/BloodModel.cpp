@@ -1,0 +1,27 @@
+#include "game/Scripts/Game/BusinessLogic/Models/BloodModel.h"
+
+namespace Game::BusinessLogic::Models {
+
+BloodModel::BloodModel(const Utils::NodeData& node, std::shared_ptr<BloodCategories> holder)
+    : ModelBase(node, std::move(holder)),
+      isBought(Read<bool>(BloodBoughtKey)),
+      isActive(Read<bool>(BloodIsActiveKey)) {}
+
+void BloodModel::Buy() {
+    isBought = true;
+    Call(categories->bloodMessage);
+}
+
+void BloodModel::Activate(bool value) {
+    isActive = value;
+    Call(categories->bloodMessage);
+}
+
+engine::Json BloodModel::Serialize() {
+    engine::Json result = engine::Json::object();
+    result[BloodBoughtKey] = isBought;
+    result[BloodIsActiveKey] = isActive;
+    return result;
+}
+
+}  // namespace Game::BusinessLogic::Models

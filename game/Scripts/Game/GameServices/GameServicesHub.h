@@ -1,0 +1,138 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceProviderExtension.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Common/Sound/SoundManager.h"
+#include "game/Scripts/Game/BuildEnvironment/BuildEnvironmentService.h"
+#include "game/Scripts/Game/GameServices/AbTestServices/AbTestDataService.h"
+#include "game/Scripts/Game/GameServices/AccelerationServices/AccelerationService.h"
+#include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
+#include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
+#include "game/Scripts/Game/GameServices/Notifications/NotificationsService.h"
+#include "game/Scripts/Game/GameServices/SceneServices/ISceneService.h"
+#include "game/Scripts/Game/GameServices/SubscriptionServices/SocialNetService.h"
+#include "game/Scripts/Game/GameServices/SubscriptionServices/SubscriptionService.h"
+
+namespace Game::GameServices {
+
+// The one way game code reaches the game services: a class-wide getter per service, each over its
+// own cached field. After the first answer that is not empty a getter is one field read. Main
+// thread only; nothing is ever cleared except by Reset (tests).
+//
+// Adding a getter: a field `static inline Slot<Contract> fieldName;` and
+//   static std::shared_ptr<Contract> Name() { return Standard(fieldName); }
+// with the rule the service calls for (Standard, Narrowed, Created or Resolved).
+class GameServicesHub {
+public:
+    // One cached service. Every slot is forgotten by Reset.
+    template <class T>
+    class Slot {
+    public:
+        Slot() {
+            Resets().push_back([this] { value.reset(); });
+        }
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+
+        std::shared_ptr<T> value;
+    };
+
+    // --- Rules ---------------------------------------------------------------------------------
+    // Asks the service locator for T while the slot is empty. An empty answer is not kept, so the
+    // next call asks again; the first answer that is not empty stays for the process.
+    template <class T>
+    static std::shared_ptr<T> Standard(Slot<T>& slot) {
+        if (!slot.value) {
+            slot.value = Modules::General::Services::GetService<T>();
+        }
+        return slot.value;
+    }
+    // Like Standard, but keeps (and answers) the service registered under TContract only when it is
+    // a TClass (or derives from it); otherwise nothing, and the next call asks again.
+    template <class TContract, class TClass>
+    static std::shared_ptr<TClass> Narrowed(Slot<TClass>& slot) {
+        if (!slot.value) {
+            slot.value =
+                std::dynamic_pointer_cast<TClass>(Modules::General::Services::GetService<TContract>());
+        }
+        return slot.value;
+    }
+    // Constructs T itself on the first call; never empty.
+    template <class T>
+    static std::shared_ptr<T> Created(Slot<T>& slot) {
+        if (!slot.value) {
+            slot.value = std::make_shared<T>();
+        }
+        return slot.value;
+    }
+    // Resolves T from the hub's own container on every call (the container keeps its singleton);
+    // nothing is cached here. An unregistered T is the container's InvalidOperationException.
+    template <class T>
+    static std::shared_ptr<T> Resolved() {
+        return Modules::General::Ioc::ServiceProviderExtension::GetRequiredService<T>(
+            Instance().serviceContainer);
+    }
+
+    // --- Getters -------------------------------------------------------------------------------
+    static std::shared_ptr<SceneServices::ISceneService> SceneService() { return Standard(sceneService); }
+    static std::shared_ptr<ConfigServices::IConfigsService> ConfigsService() {
+        return Standard(configsService);
+    }
+    static std::shared_ptr<Common::Sound::SoundManager> SoundManager() { return Standard(soundManager); }
+    static std::shared_ptr<BuildEnvironment::BuildEnvironmentService> BuildEnvironmentService() {
+        return Standard(buildEnvironmentService);
+    }
+    static std::shared_ptr<SubscriptionServices::SubscriptionService> SubscriptionService() {
+        return Standard(subscriptionService);
+    }
+    static std::shared_ptr<SubscriptionServices::SocialNetService> SocialNetService() {
+        return Standard(socialNetService);
+    }
+    static std::shared_ptr<Notifications::NotificationsService> NotificationsService() {
+        return Standard(notificationsService);
+    }
+    static std::shared_ptr<AbTestServices::AbTestDataService> AbTestDataService() {
+        return Standard(abTestDataService);
+    }
+    // Only the game's own ad manager; nothing while the registered one is another (or none).
+    static std::shared_ptr<AdvertisingServices::CustomAdvertisingManager> AdvertisingManager() {
+        return Narrowed<Modules::General::Abstraction::IAdvertisingManager,
+                        AdvertisingServices::CustomAdvertisingManager>(advertisingManager);
+    }
+    static std::shared_ptr<AccelerationServices::AccelerationService> AccelerationService() {
+        return Standard(accelerationService);
+    }
+
+    // --- The hub object ------------------------------------------------------------------------
+    // Made on first request, with its own container and the singletons registered in it.
+    static GameServicesHub& Instance();
+    Modules::General::Ioc::ServiceContainer& ServiceContainer() noexcept { return serviceContainer; }
+
+    // Forgets every cached service and the hub object (tests).
+    static void Reset();
+
+private:
+    GameServicesHub();
+
+    static std::vector<std::function<void()>>& Resets();
+
+    static inline Slot<SceneServices::ISceneService> sceneService;
+    static inline Slot<ConfigServices::IConfigsService> configsService;
+    static inline Slot<Common::Sound::SoundManager> soundManager;
+    static inline Slot<BuildEnvironment::BuildEnvironmentService> buildEnvironmentService;
+    static inline Slot<SubscriptionServices::SubscriptionService> subscriptionService;
+    static inline Slot<SubscriptionServices::SocialNetService> socialNetService;
+    static inline Slot<Notifications::NotificationsService> notificationsService;
+    static inline Slot<AbTestServices::AbTestDataService> abTestDataService;
+    static inline Slot<AdvertisingServices::CustomAdvertisingManager> advertisingManager;
+    static inline Slot<AccelerationServices::AccelerationService> accelerationService;
+
+    Modules::General::Ioc::ServiceContainer serviceContainer;
+};
+
+}  // namespace Game::GameServices

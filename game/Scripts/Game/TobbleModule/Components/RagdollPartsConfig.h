@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Game::TobbleModule::Components {
+
+// Which pieces of a part ragdoll mode switches.
+struct RagdollPartsConfig {
+    bool stabilizeJointsToggle = true;
+    bool stabilizeForcesToggle = true;
+    bool skeletonJointsToggle = true;
+};
+
+}  // namespace Game::TobbleModule::Components

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Game::TobbleModule {
+
+class Tobble;
+class TobbleFace;
+
+// Switches the body and face rigs.
+class TobbleAnimationUtils {
+public:
+    static constexpr const char* CalmAnimation = "calm_1";
+
+    // Off clears the body rig player's state first; the rigid-body flag changes nothing.
+    static void ActivateBodySpine(Tobble& tobble, bool activate, bool rigidBody);
+    // The face rig (the Head's first additional root) shows exactly while active, the sprite face
+    // (second root) otherwise; switching off first sets the calm pose on track 0, not looped.
+    static void ActivateFaceSpine(TobbleFace& face, bool activate);
+};
+
+}  // namespace Game::TobbleModule

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Scripts/Game/Weapons/WeaponControllers/WeaponControllerSettings.h"
+
+namespace Game::Weapons::WeaponControllers {
+
+// Selects the magic weapon controller; its own fields come with the controller.
+class MagicWeaponControllerSettings : public WeaponControllerSettings {
+public:
+    template <class Reader>
+    void ReadFields(Reader&) {}
+};
+
+}  // namespace Game::Weapons::WeaponControllers

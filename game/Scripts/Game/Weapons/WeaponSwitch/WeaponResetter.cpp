@@ -1,0 +1,19 @@
+#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponResetter.h"
+
+#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
+
+namespace Game::Weapons::WeaponSwitch {
+
+void WeaponResetter::OnDisable() {
+    if (ResetOnDisable) {
+        ResetWeapon();
+    }
+}
+
+void WeaponResetter::ResetWeapon() {
+    if (auto switcher = WeaponSwitcher::Get()) {
+        switcher->ResetWeapon();
+    }
+}
+
+}  // namespace Game::Weapons::WeaponSwitch

@@ -1,0 +1,383 @@
+#include "game/Scripts/Initial/AppStart.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/AbTestPlugin/Runtime/ApiClient/V2/AbTestServiceSettings.h"
+#include "game/AdvertisingPlugin/Runtime/Scripts/AdvertisingManagerSettings.h"
+#include "game/AnalyticsPlugin/Runtime/Scripts/AnalyticsManagerSettings.h"
+#include "game/AnalyticsPlugin/Runtime/Scripts/InAppPurchase/PurchaseAnalyticsParametersImplementor.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAbTestServiceSettings.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreManager.h"
+#include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueue.h"
+#include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueueConfiguration.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/FutureUtils.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/WaitFramesFuture.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
+#include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Utils/DataUtils.h"
+#include "game/Scripts/Game/GameServices/AbTestServices/InGameAbTestData.h"
+#include "game/Scripts/Game/GameServices/AbTestServices/InGameAdvertisingAbTestData.h"
+#include "game/Scripts/Game/GameServices/AdvertisingServices/AdvertisingNecessaryGameData.h"
+#include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+
+namespace Initial {
+
+namespace {
+
+using Basement::ZuvekFramework::AppEngine::FutureUtils;
+using Basement::ZuvekFramework::AppEngine::Loops;
+using Basement::ZuvekFramework::Futures::IFuturePtr;
+using Basement::ZuvekFramework::Futures::Coroutine::FutureEnumerator;
+using Game::GameServices::GameServicesHub;
+using Game::GameServices::AbTestServices::InGameAbTestData;
+using Game::GameServices::AbTestServices::InGameAdvertisingAbTestData;
+using Modules::General::InitializationQueue;
+using Modules::General::InitializationQueueConfiguration;
+using Modules::General::Services;
+namespace Abstraction = Modules::General::Abstraction;
+
+// The collections of the player context that the start prepares, in order.
+constexpr const char* PlayerCollections =
+    "Offers, CurrencyWeapons, FragmentWeapons, DailyRewardWeapons, RealCurrencyWeapons, WatchAdWeapons, "
+    "SocialNetWeapons, SlotsWeapons, ActivatedWeapons";
+
+struct State {
+    std::shared_ptr<Abstraction::RemoteAvailabilityAbTestData> remoteAvailabilityAbTestData =
+        std::make_shared<Abstraction::RemoteAvailabilityAbTestData>();
+    std::shared_ptr<Modules::Firebase::AdRevenue::AdRevenueAbTestData> adRevenueAbTestData =
+        std::make_shared<Modules::Firebase::AdRevenue::AdRevenueAbTestData>();
+    std::shared_ptr<InGameAbTestData> inGameAbTestData = std::make_shared<InGameAbTestData>();
+    std::shared_ptr<InGameAdvertisingAbTestData> inGameAdvertisingAbTestData =
+        std::make_shared<InGameAdvertisingAbTestData>();
+    std::shared_ptr<Ui::Screens::LoadingScreen> loadingScreen;
+    engine::Ref<Game::Scenes::SceneBaseView> gameSceneView;
+    IFuturePtr userDataDeleteFuture;
+    IFuturePtr notificationsFuture;
+    engine::Event<> sceneInitialized;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::string TypeName(const Abstraction::IInitializableService& service) {
+    return Modules::General::Ioc::Type::FromTypeInfo(typeid(service)).FullName();
+}
+
+const char* StatusName(Abstraction::InitializationStatus status) {
+    switch (status) {
+        case Abstraction::InitializationStatus::None:
+            return "None";
+        case Abstraction::InitializationStatus::Success:
+            return "Success";
+        case Abstraction::InitializationStatus::Failed:
+            return "Failed";
+        case Abstraction::InitializationStatus::Warning:
+            return "Warning";
+        case Abstraction::InitializationStatus::Skipped:
+            return "Skipped";
+    }
+    return "Unknown";
+}
+
+FutureEnumerator InitNotificationsNextFrame() {
+    co_yield std::make_shared<Futures::WaitFramesFuture>(1, Loops::UPDATE)->Run();
+    if (const auto notifications = GameServicesHub::NotificationsService()) {
+        notifications->Initialize();
+    } else {
+        engine::Log::Warning(
+            std::string(AppStart::LogTag) +
+            " notifications, one frame after start-up: NotificationsService is not registered; "
+            "skipped");
+    }
+}
+
+FutureEnumerator UserDataDeleteFuture() {
+    engine::Time::SetTimeScale(0.0f);
+    if (const auto soundManager = GameServicesHub::SoundManager()) {
+        soundManager->SetSoundEnabled(false);
+        soundManager->SetVoiceEnabled(false);
+    } else {
+        engine::Log::Warning(std::string(AppStart::LogTag) +
+                             " user-data deletion: SoundManager is not registered; the sound switches stay");
+    }
+    // The save thread drains before the files are wiped, and no later pass writes the tree back.
+    if (auto context = std::dynamic_pointer_cast<Game::BusinessLogic::Base::PlayerContextService>(
+            Services::GetService<Game::BusinessLogic::Base::IContextService>())) {
+        Game::BusinessLogic::Utils::DataUtils::RemoveFileData();
+        context->StopSaving();
+    } else {
+        engine::Log::Warning(std::string(AppStart::LogTag) +
+                             " user-data deletion: IContextService is not registered; nothing is wiped");
+    }
+    for (engine::Canvas* canvas : engine::Object::FindObjectsOfType<engine::Canvas>(true)) {
+        engine::GameObject& object = canvas->GetGameObject();
+        engine::CanvasGroup* group = object.GetComponent<engine::CanvasGroup>();
+        if (group == nullptr) {
+            group = object.AddComponent<engine::CanvasGroup>();
+        }
+        group->SetInteractable(false);
+    }
+    // Nothing is yielded: the game stays frozen until the application exits.
+    co_yield nullptr;
+}
+
+}  // namespace
+
+void AppStart::Start() {
+    // 1. Frame rate and screen.
+    engine::Application::SetTargetFrameRate(TargetFrameRate);
+    engine::Application::SetSleepTimeout(engine::Application::NeverSleep);
+    // 2. Unobserved task failures are logged at the exception level by the task runtime itself.
+    // 3. The loading screen.
+    StartLoading();
+    // 4.-8. The settings the SDK services read.
+    RegisterSettings();
+    // 9. Without a configuration there is nothing to start.
+    if (!InitializationQueueConfiguration::DoesInstanceExist()) {
+        ReportStop("the start-up configuration '" + std::string(InitializationQueueConfiguration::AssetName) +
+                   "' is missing from the resources; no service is started");
+        return;
+    }
+    // 10. The queue.
+    InitializationQueue& queue = InitializationQueue::Instance();
+    queue.OnServicePreInit() += engine::Delegate<void(const Modules::General::Ioc::AnyPtr&)>(
+        [](const Modules::General::Ioc::AnyPtr& service) { SubscribeToStoreManager(service); });
+    queue.SetOnComplete(InitializationQueue::CompleteCallback([] { OnServicesInitialized(); }));
+    // The queue stops on its own at an error; this only makes the stop visible.
+    queue.SetOnError(InitializationQueue::ErrorCallback(
+        [](Abstraction::IInitializableService& service, Abstraction::InitializationStatus status) {
+            if (status != Abstraction::InitializationStatus::Warning) {
+                ReportStop(TypeName(service) + " reported " + StatusName(status) +
+                           "; the start-up queue stopped");
+            }
+        }));
+    queue.Apply(*InitializationQueueConfiguration::Instance());
+}
+
+void AppStart::Exit() {
+    State& state = S();
+    if (state.userDataDeleteFuture) {
+        state.userDataDeleteFuture->Cancel();
+    }
+    Skip("PurchasesService", "exit (Drop)");
+}
+
+void AppStart::StartLoading() {
+    State& state = S();
+    engine::GameObject* canvasObject = engine::GameObject::Find(CanvasPath);
+    engine::RectTransform* parent =
+        canvasObject != nullptr ? canvasObject->GetComponent<engine::RectTransform>() : nullptr;
+    if (parent == nullptr) {
+        engine::Log::Error(std::string(LogTag) + " no loading-screen canvas at '" + CanvasPath +
+                           "'; start-up runs without a loading screen");
+        return;
+    }
+    engine::GameObject* screenTemplate = engine::Templates::Load(TemplatePath);
+    if (screenTemplate == nullptr) {
+        engine::Log::Error(std::string(LogTag) + " no loading-screen template at '" + TemplatePath +
+                           "'; start-up runs without a loading screen");
+        return;
+    }
+    state.loadingScreen = std::make_shared<Ui::Screens::LoadingScreen>(screenTemplate, parent);
+    state.loadingScreen->Create();
+}
+
+void AppStart::StopLoading() {
+    State& state = S();
+    if (state.loadingScreen) {
+        state.loadingScreen->Drop();
+        state.loadingScreen.reset();
+    }
+}
+
+void AppStart::RegisterSettings() {
+    State& state = S();
+    // The analytics back-ends join this list as they are built.
+    auto analyticsSettings = std::make_shared<Modules::Analytics::AnalyticsManagerSettings>();
+
+    auto abTestSettings = std::make_shared<AbTest::ApiClient::V2::AbTestServiceSettings>();
+    abTestSettings->SetProjectName(AbTestProjectName);
+    abTestSettings->SetTestData({state.remoteAvailabilityAbTestData, state.inGameAbTestData,
+                                 state.adRevenueAbTestData, state.inGameAdvertisingAbTestData});
+
+    auto advertisingInfo =
+        std::make_shared<Game::GameServices::AdvertisingServices::AdvertisingNecessaryGameData>();
+
+    // The mediation and simulated ad services join AdServices as they are built.
+    auto advertisingSettings = std::make_shared<Modules::Advertising::AdvertisingManagerSettings>();
+    advertisingSettings->SetAdvertisingInfo(advertisingInfo);
+    advertisingSettings->SetAbTestData({state.inGameAdvertisingAbTestData});
+
+    Services::CreateServiceSingleton<Abstraction::IAnalyticsManagerSettings,
+                                     Modules::Analytics::AnalyticsManagerSettings>(analyticsSettings);
+    Services::CreateServiceSingleton<Abstraction::IAbTestServiceSettings,
+                                     AbTest::ApiClient::V2::AbTestServiceSettings>(abTestSettings);
+    Services::CreateServiceSingleton<Abstraction::IAdvertisingManagerSettings,
+                                     Modules::Advertising::AdvertisingManagerSettings>(advertisingSettings);
+    Services::CreateServiceSingleton<Abstraction::IPurchaseAnalyticsParameters,
+                                     Modules::Analytics::PurchaseAnalyticsParametersImplementor>(
+        std::make_shared<Modules::Analytics::PurchaseAnalyticsParametersImplementor>());
+}
+
+void AppStart::SubscribeToStoreManager(const Modules::General::Ioc::AnyPtr& service) {
+    if (service.As<Abstraction::IStoreManager>()) {
+        Skip("PurchasesService", "store manager pre-initialisation (SubscribeToPurchaseEvents)");
+    }
+}
+
+void AppStart::OnServicesInitialized() {
+    // 1.
+    RefreshAdvertisingNecessaryInfo();
+    // 2.
+    ContextInitialize();
+    // 3.-4.
+    InitializeServices();
+    // 5. Not awaited.
+    State& state = S();
+    state.notificationsFuture =
+        FutureUtils::Coroutine([]() -> FutureEnumerator { return InitNotificationsNextFrame(); });
+    state.notificationsFuture->Run();
+    // 6.
+    Skip("ZkPromoFetchManager", "promo-link fetch (Initialize)");
+    // 7.
+    StopLoading();
+    // 8.
+    InitializeScene();
+    // 9. Only the game's own ad manager has the inactivity timer.
+    if (const auto advertisingManager = GameServicesHub::AdvertisingManager()) {
+        advertisingManager->CreateInactivityTimer({});
+    }
+}
+
+void AppStart::RefreshAdvertisingNecessaryInfo() {
+    const auto settings = Services::GetService<Abstraction::IAdvertisingManagerSettings>();
+    const auto gameData = settings
+                              ? std::dynamic_pointer_cast<
+                                    Game::GameServices::AdvertisingServices::AdvertisingNecessaryGameData>(
+                                    settings->AdvertisingInfo())
+                              : nullptr;
+    if (!gameData) {
+        Skip("AdvertisingNecessaryGameData", "advertising game data (InitListeners)");
+        return;
+    }
+    gameData->InitListeners();
+}
+
+void AppStart::ContextInitialize() {
+    auto context = std::dynamic_pointer_cast<Game::BusinessLogic::Base::PlayerContextService>(
+        Services::GetService<Game::BusinessLogic::Base::IContextService>());
+    if (!context) {
+        Skip("IContextService", std::string("player collections (") + PlayerCollections + ")");
+        return;
+    }
+    context->InitializeCollections();
+}
+
+void AppStart::InitializeServices() {
+    Skip("IUiService", "UI (Initialize)");
+    for (const char* service : {"LevelService", "OfferService", "KoService", "BloodService",
+                                "PurchasesService", "PercentWeaponsService", "SlotsRouletteService"}) {
+        Skip(service, "game services (Initialize)");
+    }
+}
+
+void AppStart::InitializeScene() {
+    State& state = S();
+    const auto sceneService = GameServicesHub::SceneService();
+    if (!sceneService) {
+        Skip("ISceneService", "scene view (InitializeScene)");
+    } else {
+        const std::string sceneName = engine::SceneManager::GetActiveScene().Name();
+        if (const auto data = sceneService->GetSceneData(sceneName)) {
+            state.gameSceneView = data->sceneBaseView;
+            if (Game::Scenes::SceneBaseView* view = state.gameSceneView.Get()) {
+                view->InitializeScene();
+            } else {
+                engine::Log::Warning(std::string(LogTag) + " scene view (InitializeScene): the scene '" +
+                                     sceneName + "' has no SceneBaseView on its object '[Entry]'; skipped");
+            }
+        }
+    }
+    state.sceneInitialized.Invoke();
+}
+
+void AppStart::OnDataDeleted() {
+    State& state = S();
+    state.userDataDeleteFuture =
+        FutureUtils::Coroutine([]() -> FutureEnumerator { return UserDataDeleteFuture(); });
+    state.userDataDeleteFuture->Run();
+}
+
+void AppStart::ReportStop(const std::string& what) {
+    engine::Log::Error(std::string(LogTag) + " start-up cannot finish: " + what);
+    if (const auto& screen = S().loadingScreen) {
+        screen->ShowStatus("Start-up failed: " + what);
+    }
+}
+
+void AppStart::Skip(const std::string& service, const std::string& step) {
+    engine::Log::Warning(std::string(LogTag) + " " + step + ": " + service + " is not registered; skipped");
+}
+
+const std::shared_ptr<Abstraction::RemoteAvailabilityAbTestData>& AppStart::remoteAvailabilityAbTestData() {
+    return S().remoteAvailabilityAbTestData;
+}
+
+const std::shared_ptr<Modules::Firebase::AdRevenue::AdRevenueAbTestData>& AppStart::adRevenueAbTestData() {
+    return S().adRevenueAbTestData;
+}
+
+const std::shared_ptr<InGameAbTestData>& AppStart::inGameAbTestData() {
+    return S().inGameAbTestData;
+}
+
+const std::shared_ptr<InGameAdvertisingAbTestData>& AppStart::inGameAdvertisingAbTestData() {
+    return S().inGameAdvertisingAbTestData;
+}
+
+const std::shared_ptr<Ui::Screens::LoadingScreen>& AppStart::loadingScreen() {
+    return S().loadingScreen;
+}
+
+Game::Scenes::SceneBaseView* AppStart::gameSceneView() {
+    return S().gameSceneView.Get();
+}
+
+const IFuturePtr& AppStart::userDataDeleteFuture() {
+    return S().userDataDeleteFuture;
+}
+
+engine::Event<>& AppStart::SceneInitialized() {
+    return S().sceneInitialized;
+}
+
+void AppStart::ResetStatics() {
+    State& state = S();
+    if (state.loadingScreen) {
+        state.loadingScreen->Drop();
+    }
+    state.loadingScreen.reset();
+    state.gameSceneView = nullptr;
+    state.userDataDeleteFuture.reset();
+    state.notificationsFuture.reset();
+    state.remoteAvailabilityAbTestData = std::make_shared<Abstraction::RemoteAvailabilityAbTestData>();
+    state.adRevenueAbTestData = std::make_shared<Modules::Firebase::AdRevenue::AdRevenueAbTestData>();
+    state.inGameAbTestData = std::make_shared<InGameAbTestData>();
+    state.inGameAdvertisingAbTestData = std::make_shared<InGameAdvertisingAbTestData>();
+}
+
+}  // namespace Initial

@@ -1,0 +1,293 @@
+#include "tests/game/Scripts/Game/BusinessLogic/PlayerDataFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/base/Exceptions.h"
+#include "engine/base/Random.h"
+#include "engine/base/TimeSpan.h"
+#include "game/Scripts/Game/BusinessLogic/Base/Entities.h"
+#include "game/Scripts/Game/BusinessLogic/Base/PlayerModels.h"
+#include "game/Scripts/Game/BusinessLogic/Models/ActivatedWeapons.h"
+#include "game/Scripts/Game/BusinessLogic/Models/CurrentLevel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/DailyRewardOfferModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/FavoriteWeaponsModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/OfferCollection.h"
+#include "game/Scripts/Game/BusinessLogic/Models/PercentWeaponsModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/PurchasesModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/SimpleResourceCollection.h"
+#include "game/Scripts/Game/BusinessLogic/Models/SlotsRouletteModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/SubscriptionModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
+#include "game/Scripts/Game/BusinessLogic/Models/WeaponCurrencyCollection.h"
+#include "game/Scripts/Game/BusinessLogic/Models/WeaponFragmentCollection.h"
+#include "game/Scripts/Game/BusinessLogic/Models/WeaponWatchAdCollection.h"
+#include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
+#include "game/Scripts/Game/GameServices/SubscriptionServices/SubscriptionService.h"
+
+namespace PlayerDataTests {
+namespace {
+
+using namespace Game::BusinessLogic::Models;
+using Game::BusinessLogic::Base::Entities;
+using Game::GameServices::CurrencyServices::ICurrencyService;
+
+// Coins and gems over the player's resources, as the currency service keeps them.
+class Currency final : public ICurrencyService {
+public:
+    float SmallTokenAmount() const override { return Resources()->GetChild("Soft")->Amount(); }
+    float BigTokenAmount() const override { return Resources()->GetChild("Hard")->Amount(); }
+    void AddToken(float amount, SimpleResourceType type) override {
+        Resources()->Change(type == SimpleResourceType::Soft ? "Soft" : "Hard", amount);
+    }
+    static std::shared_ptr<SimpleResourceCollection> Resources() {
+        return Game::BusinessLogic::Base::PlayerModels::Get<SimpleResourceCollection>(
+            Entities::SimpleResources);
+    }
+};
+
+class PlayerModelsTest : public PlayerDataTest {
+protected:
+    void SetUp() override {
+        PlayerDataTest::SetUp();
+        Modules::General::Services::CreateServiceSingleton<ICurrencyService, Currency>(
+            std::make_shared<Currency>());
+        Modules::General::Services::CreateServiceSingleton<
+            Game::GameServices::SubscriptionServices::SubscriptionService,
+            Game::GameServices::SubscriptionServices::SubscriptionService>(
+            std::make_shared<Game::GameServices::SubscriptionServices::SubscriptionService>());
+    }
+    template <class T>
+    std::shared_ptr<T> Model(const char* key) {
+        return context->GetChild<T>(key);
+    }
+    // Counts the messages of type T from now on.
+    template <class T>
+    std::shared_ptr<int> Count() {
+        auto count = std::make_shared<int>(0);
+        context->MessageBus().Subscribe<T>([count](const std::shared_ptr<T>&) { ++*count; });
+        return count;
+    }
+};
+
+}  // namespace
+}  // namespace PlayerDataTests
+
+ENGINE_REGISTER_TYPE(PlayerDataTests::Currency, "PlayerDataTests", "Currency",
+                     Game::GameServices::CurrencyServices::ICurrencyService);
+
+namespace PlayerDataTests {
+namespace {
+
+TEST_F(PlayerModelsTest, CheckFollowsEachUnlockRoute) {
+    WritePlayer(
+        R"({"FragmentWeapons":{"Frag":{"Category":"Melee","AccumulatedFragments":10}},)"
+        R"("Offers":{"DailyRewardOffer":{"RewardDayIndex":3}},"RealCurrencyWeapons":{"Try":{"IsTaken":false}}})");
+    Start();
+    const auto daily =
+        Model<OfferCollection>(Entities::Offers)->GetChild<DailyRewardOfferModel>("DailyRewardOffer");
+    const auto subscription = Model<SubscriptionModel>(Entities::Subscription);
+    EXPECT_TRUE(WeaponCollection::IsWeaponBought("Frag"));  // 10 of 10 fragments, not taken
+    EXPECT_FALSE(WeaponCollection::GetWeapon("Frag")->IsTaken());
+    EXPECT_FALSE(WeaponCollection::IsWeaponBought("Daily"));  // cost 3 needs day index 4
+    daily->IncreaseRewardDayCount();
+    EXPECT_TRUE(WeaponCollection::IsWeaponBought("Daily"));
+    EXPECT_FALSE(WeaponCollection::IsWeaponBought("Prem"));
+    subscription->WasSubscribed(true);
+    EXPECT_TRUE(WeaponCollection::IsWeaponBought("Prem"));
+    EXPECT_FALSE(WeaponCollection::IsWeaponBought("Try"));  // try-now only when taken
+    subscription->WasSubscribed(false);
+    EXPECT_FALSE(WeaponCollection::IsWeaponBought("Prem"));
+    for (const char* none : {"Free1", "NoReq", "Unknown"}) {
+        EXPECT_EQ(WeaponCollection::GetWeapon(none), nullptr) << none;
+        EXPECT_FALSE(WeaponCollection::IsWeaponBought(none)) << none;
+    }
+    Model<Game::BusinessLogic::Models::FavoriteWeaponsModel>(
+        Entities::FavoriteWeapons);  // any model resolves
+    const auto bought =
+        Model<WeaponCollection>(Entities::FragmentWeapons)->GetBoughtWeaponsByCategory("Melee");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0]->Key(), "Frag");
+}
+
+TEST_F(PlayerModelsTest, TakingWithCoinsSpendsExactlyTheCostAndOnlyOtherRoutesPreActivate) {
+    Start();
+    const auto activated = Model<ActivatedWeapons>(Entities::ActivatedWeapons);
+    const auto currency = Model<WeaponCollection>(Entities::CurrencyWeapons);
+    Currency::Resources()->Change("Soft", 4.0f);
+    EXPECT_FALSE(currency->TryTakeWeapon("Axe"));  // 4 of 5
+    EXPECT_FALSE(currency->GetChild<Weapon>("Axe")->IsTaken());
+    Currency::Resources()->Change("Soft", 1.0f);
+    EXPECT_TRUE(currency->TryTakeWeapon("Axe"));
+    EXPECT_EQ(Currency::Resources()->GetChild("Soft")->Amount(), 0.0f);
+    EXPECT_FALSE(activated->GetChild<ActivatedWeapon>("Axe")->WasPreActivated());
+    EXPECT_THROW(Currency::Resources()->Change("Soft", -1.0f), engine::Exception);
+    EXPECT_EQ(Currency::Resources()->GetChild("Soft")->Amount(), 0.0f);
+
+    WeaponCollection::GetWeapon("Frag")->ForceTake();
+    EXPECT_TRUE(activated->GetChild<ActivatedWeapon>("Frag")->WasPreActivated());
+    EXPECT_TRUE(WeaponCollection::GetWeapon("Frag")->IsTaken());
+
+    try {
+        currency->TryTakeWeapon("Frag");
+        FAIL();
+    } catch (const engine::Exception& error) {
+        EXPECT_STREQ(error.what(), "Не найдено оружие в коллекции");
+    }
+    try {
+        Model<WeaponFragmentCollection>(Entities::FragmentWeapons)->AccumulateFragments("Axe", 1);
+        FAIL();
+    } catch (const engine::Exception& error) {
+        EXPECT_STREQ(error.what(), "Не найдено оружие: Axe");
+    }
+    const auto messages = Count<WeaponCategories::WeaponBuyMessage>();
+    Model<WeaponWatchAdCollection>(Entities::WatchAdWeapons)->IncrementWatchedAds("Ad");
+    EXPECT_EQ(*messages, 1);
+    activated->Activate("Nothing");  // ignored with a warning
+}
+
+TEST_F(PlayerModelsTest, RandomLockedWeaponsSkipWallsTakenWeaponsAndForFreeSlotWeapons) {
+    Start();
+    engine::Random::InitState(7);
+    std::set<std::string> locked;
+    std::set<std::string> forFree;
+    for (int draw = 0; draw < 400; ++draw) {
+        locked.insert(*WeaponCollection::FindRandomLockedWeaponId());
+        forFree.insert(*WeaponCollection::FindRandomTryForFreeWeaponId());
+    }
+    const std::set<std::string> all{"Axe", "Gem", "Frag", "Daily", "Prem", "Try", "Insta", "Ad", "Slot1"};
+    EXPECT_EQ(locked, all);
+    auto noSlots = all;
+    noSlots.erase("Slot1");
+    EXPECT_EQ(forFree, noSlots);
+    for (const auto& [id, weapon] : WeaponCollection::GetWeapons()) {
+        weapon->IsTaken(true);
+    }
+    EXPECT_FALSE(WeaponCollection::FindRandomLockedWeaponId().has_value());
+}
+
+TEST_F(PlayerModelsTest, OfferCellsStampTheCheckedClockOnlyWhenTheyChange) {
+    Start();
+    const auto offers = Model<OfferCollection>(Entities::Offers);
+    ASSERT_EQ(offers->Count(), 3u);  // one per configured offer, in their order
+    const auto cell = offers->TryGetChild("CouponOffer");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(offers->TryGetChild("BloodOffer"), nullptr);
+    const auto messages = Count<OfferCategories::OfferMessage>();
+    cell->ActivateCell(false);
+    EXPECT_EQ(*messages, 0);
+    const auto on = engine::DateTime::UtcNow();
+    cell->ActivateCell(true);
+    clock.Step(engine::TimeSpan::FromMinutes(5));
+    const auto off = engine::DateTime::UtcNow();
+    cell->ActivateCell(false);
+    clock.Step(engine::TimeSpan::FromMinutes(5));
+    cell->ActivateCell(true);
+    EXPECT_EQ(cell->CellActivatedTimes, 2);
+    EXPECT_EQ(cell->CellLastDeactivatedTime, off);
+    EXPECT_GT(cell->CellLastActivatedTime, on);
+    EXPECT_EQ(*messages, 3);
+    offers->GetChild<DailyRewardOfferModel>("DailyRewardOffer")
+        ->IncreaseRewardDayCount();  // off, still publishes
+    EXPECT_EQ(*messages, 4);
+}
+
+TEST_F(PlayerModelsTest, SlotMachineSpinsAndCards) {
+    WritePlayer(R"({"SlotsRoulette":{"SpinsCount":3,"TotalSpinsCount":1,"UnlockedCardIds":{"Gone":["x"]}}})");
+    Start();
+    const auto slots = Model<SlotsRouletteModel>(Entities::SlotsRoulette);
+    slots->AddSpins(-5);
+    EXPECT_EQ(slots->SpinsCount(), 0);
+    EXPECT_FALSE(slots->AreAllCardsUnlocked("Gone"));  // no collection: not complete, no failure
+    EXPECT_FALSE(WeaponCollection::IsWeaponBought("Slot1"));
+    slots->AddUnlockedCard("Slot1", "c1");
+    slots->AddUnlockedCard("Slot1", "c1");  // a repeat still counts
+    EXPECT_TRUE(WeaponCollection::IsWeaponBought("Slot1"));
+    EXPECT_TRUE(slots->IsCardUnlocked("Slot1", "c1"));
+    EXPECT_FALSE(slots->IsCardUnlocked("Slot1", "c2"));
+    ASSERT_TRUE(slots->IsFreeSpinsRewardAvailable());
+    clock.Step(engine::TimeSpan::FromHours(30));
+    const auto claimed = engine::DateTime::UtcNow();
+    slots->TryAddFreeSpinsReward();
+    EXPECT_EQ(slots->SpinsCount(), 1);
+    EXPECT_EQ(slots->NextFreeSpinsRewardTime(), claimed.AddSeconds(86400));
+    slots->TryAddFreeSpinsReward();
+    EXPECT_EQ(slots->SpinsCount(), 1);
+    // Spun once and none left: no start spins at the next launch; never spun: again.
+    slots->AddSpins(-1);
+    Update();
+    Quit();
+    WritePlayer(R"({"SlotsRoulette":{"SpinsCount":0,"TotalSpinsCount":1}})");
+    Start();
+    EXPECT_EQ(Model<SlotsRouletteModel>(Entities::SlotsRoulette)->SpinsCount(), 0);
+    Quit();
+    WritePlayer(R"({"SlotsRoulette":{"SpinsCount":0,"TotalSpinsCount":0}})");
+    Start();
+    EXPECT_EQ(Model<SlotsRouletteModel>(Entities::SlotsRoulette)->SpinsCount(), 2);
+}
+
+TEST_F(PlayerModelsTest, PercentWeaponProgressIsClampedAndLostWeaponsStayLost) {
+    WritePlayer(R"({"PercentWeapons":{"CurrentWeaponId":"Frag","CurrentWeaponPercents":250}})");
+    Start();
+    const auto percent = Model<PercentWeaponsModel>(Entities::PercentWeapons);
+    EXPECT_EQ(percent->CurrentWeaponPercents(), 100.0f);
+    percent->CurrentWeaponPercents(95.0f);
+    percent->AddPercentsReward();
+    EXPECT_TRUE(percent->IsCurrentWeaponUnlocked());
+    percent->AddPercents(-500.0f);
+    EXPECT_EQ(percent->CurrentWeaponPercents(), 0.0f);
+    percent->LoseCurrentWeapon();
+    EXPECT_FALSE(percent->HasCurrentWeapon());
+    EXPECT_EQ(percent->CurrentWeaponPercentsReward(), 0.0f);
+    try {
+        percent->AddPercents(1.0f);
+        FAIL();
+    } catch (const engine::Exception& error) {
+        EXPECT_STREQ(error.what(), "There is not percent weapon.");
+    }
+    percent->FindNextPercentWeapon();
+    EXPECT_EQ(percent->CurrentWeaponId(), std::optional<std::string>("Axe"));  // Frag is lost
+    WeaponCollection::GetWeapon("Axe")->IsTaken(true);
+    percent->FindNextPercentWeapon();
+    EXPECT_FALSE(percent->CurrentWeaponId().has_value());
+}
+
+TEST_F(PlayerModelsTest, ModelsShareTheContextBusAndGuardedOperationsPublishOnce) {
+    Start();
+    const auto level = Model<CurrentLevel>(Entities::CurrentLevel);
+    const auto purchases = Model<PurchasesModel>(Entities::Purchases);
+    int heard = 0;
+    struct Listener {
+        int* heard;
+        void On(const std::shared_ptr<CurrentLevelCategories::LevelChangedMessage>&) { ++*heard; }
+    } listener{&heard};
+    using Handler =
+        Game::BusinessLogic::MessageBus::MessageBus::Handler<CurrentLevelCategories::LevelChangedMessage>;
+    const auto first =
+        level->Attach<CurrentLevelCategories::LevelChangedMessage>(Handler(&listener, &Listener::On));
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(
+        purchases->Attach<CurrentLevelCategories::LevelChangedMessage>(Handler(&listener, &Listener::On)),
+        nullptr);
+    level->SetLevel(level->CurrentLevelIndex());  // the same value still publishes
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(purchases->Detach(first));
+    EXPECT_FALSE(purchases->Detach<CurrentLevelCategories::LevelChangedMessage>(nullptr));
+
+    const auto messages = Count<PurchasesCategories::PurchasesMessage>();
+    purchases->SoftBoughtFirstTime();
+    purchases->SoftBoughtFirstTime();
+    purchases->SetNonConsumableBought("b");
+    purchases->SetNonConsumableBought("a");
+    purchases->SetNonConsumableBought("b");
+    EXPECT_EQ(*messages, 3);
+    EXPECT_EQ(purchases->Serialize()["NonConsumableBought"], engine::Json({"b", "a"}));
+    EXPECT_THROW(level->GetChild<CurrentLevel>("x"), engine::KeyNotFoundException);
+    EXPECT_THROW(Model<OfferCollection>(Entities::Offers)->GetChild<CurrentLevel>("CouponOffer"),
+                 engine::InvalidCastException);
+}
+
+}  // namespace
+}  // namespace PlayerDataTests

@@ -1,0 +1,111 @@
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render_sdl/SdlWindow.h"
+#include "tests/engine/render/XvfbDisplay.h"
+#include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
+
+// SDL's D-Bus set-up and Mesa's driver keep allocations until exit on purpose; leak tracking is off
+// while the window is open (as in the engine's window tests).
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
+namespace TobbleTests {
+namespace {
+
+// The fixture arena in a real window on a private X server: after 3 s the character stands, so the
+// head's pixels lie above the body's.
+class TobbleWindowTest : public TobbleFixture {
+protected:
+    static void SetUpTestSuite() { display = std::make_unique<engine::testing::XvfbDisplay>(); }
+    static void TearDownTestSuite() { display.reset(); }
+
+    void SetUp() override {
+        TobbleFixture::SetUp();
+        if (!display->Ok()) {
+            GTEST_SKIP() << "Xvfb is not available";
+        }
+        engine::SortingLayer::Reset();
+        engine::SdlWindow::Options options;
+        options.width = 200;
+        options.height = 200;
+        options.vsync = false;
+        if (__lsan_disable != nullptr) {
+            __lsan_disable();
+            leakTrackingOff = true;
+        }
+        window = engine::SdlWindow::Open(options);
+        ASSERT_NE(window, nullptr);
+        window->SetReadBack(true);
+    }
+    void TearDown() override {
+        window.reset();
+        if (leakTrackingOff) {
+            __lsan_enable();
+        }
+        engine::RenderSystem::Reset();
+        engine::Screen::Reset();
+        TobbleFixture::TearDown();
+    }
+
+    static inline std::unique_ptr<engine::testing::XvfbDisplay> display;
+    std::unique_ptr<engine::SdlWindow> window;
+    bool leakTrackingOff = false;
+};
+
+// Mean row of the pixels near a colour (decoded rows count up from the bottom), or -1 without any.
+double MeanRow(const engine::DecodedImage& image, const engine::Color& color) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const engine::Color32 pixel = image.pixels[static_cast<std::size_t>(y * image.width + x)];
+            auto near = [](std::uint8_t value, float expected) {
+                return std::abs(value - expected * 255.0f) <= 6.0f;
+            };
+            if (near(pixel.r, color.r) && near(pixel.g, color.g) && near(pixel.b, color.b)) {
+                sum += y;
+                ++count;
+            }
+        }
+    }
+    return count > 20 ? sum / count : -1.0;
+}
+
+TEST_F(TobbleWindowTest, AfterThreeSecondsTheCharacterStandsWithItsHeadAboveItsBody) {
+    engine::GameObject* eye = Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform().SetPosition(engine::Vector3(0.0f, 1.0f, -10.0f));
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1.5f);
+    camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+    Spawn({0.0f, 0.3f});
+    RunFrames(150);
+
+    const std::string shot =
+        (std::filesystem::temp_directory_path() / ("tobble_character_" + std::to_string(getpid()) + ".png"))
+            .string();
+    ASSERT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
+    engine::DecodedImage image;
+    ASSERT_TRUE(engine::ImageCodec::ReadPng(shot, image));
+    if (std::getenv("TOBBLE_KEEP_SHOT") == nullptr) {
+        std::filesystem::remove(shot);
+    }
+    // The shape colours of content/Resources/Sprites/Character: Head and Body.
+    const double head = MeanRow(image, engine::Color(0.98f, 0.80f, 0.30f, 1.0f));
+    const double body = MeanRow(image, engine::Color(0.20f, 0.45f, 0.85f, 1.0f));
+    ASSERT_GE(head, 0.0) << "no head on screen";
+    ASSERT_GE(body, 0.0) << "no body on screen";
+    EXPECT_GT(head, body + 20.0) << "head row " << head << ", body row " << body;
+}
+
+}  // namespace
+}  // namespace TobbleTests

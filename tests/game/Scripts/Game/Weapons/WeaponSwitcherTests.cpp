@@ -1,0 +1,323 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/base/Exceptions.h"
+#include "engine/scene/GameObject.h"
+#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponTrashBinElement.h"
+#include "tests/game/Scripts/Game/Weapons/WeaponTestFixture.h"
+
+namespace WeaponTests {
+namespace {
+
+using ::testing::ElementsAre;
+using Strings = std::vector<std::string>;
+
+class WeaponSwitcherTest : public WeaponTest {
+public:
+    // Switches to the weapon and forgets what that logged.
+    void Hold(const std::string& id) {
+        switcher->ActivateWeapon(id);
+        Take();
+    }
+    static int CountNamed(const std::string& name) {
+        int count = 0;
+        for (auto* object : engine::Object::FindObjectsOfType<engine::GameObject>(true)) {
+            count += object->Name() == name ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+// One step of a scenario and everything it logged.
+struct Scenario {
+    const char* name;
+    std::function<void(WeaponSwitcherTest&, TestSwitcher&)> before;
+    std::function<void(TestSwitcher&)> act;
+    Strings expected;
+};
+
+TEST_F(WeaponSwitcherTest, EachRequestRaisesItsEventsInOrder) {
+    const std::vector<Scenario> scenarios = {
+        {"finger first",
+         {},
+         [](TestSwitcher& s) { s.ActivateDefaultWeapon(); },
+         {"Switch(-,-)", "Finger", "Activated(Finger)", "Switched", "NewSelected"}},
+        {"new weapon from the finger",
+         [](auto& t, auto&) { t.Hold("Finger"); },
+         [](TestSwitcher& s) { s.ActivateWeapon("Gun"); },
+         {"Switch(-,Gun)", "Destroy", "Init(Gun)", "Create(Gun)", "Activated(Gun)", "Switched",
+          "NewSelected"}},
+        {"new weapon drops the old",
+         [](auto& t, auto&) { t.Hold("Gun"); },
+         [](TestSwitcher& s) { s.ActivateWeapon("Other"); },
+         {"Switch(Gun(Clone),Other)", "Deinit(Gun)", "Destroy", "Init(Other)", "Create(Other)",
+          "Activated(Other)", "Switched", "NewSelected"}},
+        {"the id in hand",
+         [](auto& t, auto&) { t.Hold("Gun"); },
+         [](TestSwitcher& s) { s.ActivateWeapon("Gun"); },
+         {}},
+        {"blocked",
+         [](auto& t, auto& s) {
+             t.Hold("Gun");
+             s.BlockWeaponSwitch();
+         },
+         [](TestSwitcher& s) { s.ActivateWeapon("Other"); },
+         {}},
+        {"a kept weapon stays when switched away",
+         [](auto& t, auto&) { t.Hold("Kept"); },
+         [](TestSwitcher& s) { s.ActivateWeapon("Gun"); },
+         {"Switch(Kept(Clone),Gun)", "Destroy", "Init(Gun)", "Create(Gun)", "Activated(Gun)", "Switched",
+          "NewSelected"}},
+        {"a kept weapon is selected again",
+         [](auto& t, auto&) {
+             t.Hold("Kept");
+             t.Hold("Gun");
+         },
+         [](TestSwitcher& s) { s.ActivateWeapon("Kept"); },
+         {"Deinit(Gun)", "Destroy", "Create(Kept)", "Activated(Kept)", "Switched"}},
+        {"the finger leaves the object in place",
+         [](auto& t, auto&) { t.Hold("Gun"); },
+         [](TestSwitcher& s) { s.ActivateWeapon("Finger"); },
+         {"Switch(Gun(Clone),-)", "Finger", "Activated(Finger)", "Switched", "NewSelected"}},
+        {"clearing with nothing to clear is at once",
+         [](auto& t, auto&) { t.Hold("Finger"); },
+         [](TestSwitcher& s) { s.ActivateWeapon("Clean"); },
+         {"Destroy", "Switch(-,Clean)", "Destroy", "Init(Clean)", "Create(Clean)", "Activated(Clean)",
+          "Switched", "NewSelected"}},
+        {"knock-out with the finger and a trial not owned",
+         [](auto& t, auto& s) {
+             s.trialIds = {"Trial", "Other"};
+             s.ActivateDefaultWeapon();
+             t.Take();
+         },
+         [](TestSwitcher& s) { s.ClearWeapon(true); },
+         {"Destroy", "Destroy", "Trial(Other)"}},
+        {"knock-out with an owned trial in hand",
+         [](auto& t, auto& s) {
+             s.trialIds = {"Trial", "Other"};
+             s.ActivateDefaultWeapon();
+             s.ActivateRandomLockedWeapon();
+             s.owned.insert("Trial");  // bought during the trial
+             t.Take();
+         },
+         [](TestSwitcher& s) { s.ClearWeapon(true); },
+         {"Deinit(Trial)", "Destroy", "Trial(Other)"}},
+        {"the owned trial is drawn again when taken",
+         [](auto& t, auto& s) {
+             s.trialIds = {"Trial", "Other"};
+             s.ActivateDefaultWeapon();
+             s.owned.insert("Trial");
+             t.Take();
+         },
+         [](TestSwitcher& s) { s.ActivateWeapon("Trial"); },
+         {"Trial(Other)", "Switch(-,Trial)", "Destroy", "Init(Trial)", "Create(Trial)", "Activated(Trial)",
+          "Switched", "NewSelected"}},
+        {"no trial id: nothing", {}, [](TestSwitcher& s) { s.ActivateRandomLockedWeapon(); }, {}},
+    };
+    for (const auto& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        TearDown();
+        SetUp();
+        if (scenario.before) {
+            scenario.before(*this, *switcher);
+        }
+        Take();
+        scenario.act(*switcher);
+        EXPECT_EQ(Take(), scenario.expected);
+    }
+}
+
+TEST_F(WeaponSwitcherTest, KeptWeaponIsTheSameObjectAndResetWeaponReturnsToIt) {
+    Hold("Kept");
+    WeaponItem* kept = switcher->ActiveWeapon();
+    Hold("Gun");
+    Hold("Kept");
+    EXPECT_EQ(switcher->ActiveWeapon(), kept);
+    EXPECT_EQ(CountNamed("Kept(Clone)"), 1);
+
+    switcher->ClearWeapon(false);
+    EXPECT_EQ(switcher->ActiveWeapon(), nullptr);
+    Take();
+    switcher->ResetWeapon();
+    EXPECT_THAT(Take(), ElementsAre("Destroy", "Create(Kept)", "Activated(Kept)", "Switched"));
+    EXPECT_EQ(switcher->ActiveWeapon(), kept);
+}
+
+TEST_F(WeaponSwitcherTest, FingerKeepsThePreviousObjectAndItsEntry) {
+    Hold("Gun");
+    WeaponItem* gun = switcher->ActiveWeapon();
+    Hold("Finger");
+    Frame();
+    EXPECT_EQ(switcher->ActiveWeapon(), nullptr);
+    ASSERT_NE(switcher->Finger(), nullptr);
+    EXPECT_EQ(switcher->Finger()->Id(), "Finger");
+    EXPECT_THAT(switcher->ActiveWeapons(), ElementsAre(gun));
+    EXPECT_EQ(CountNamed("Gun(Clone)"), 1);
+    // Back to it: re-selected, not made again.
+    switcher->ActivateWeapon("Gun");
+    EXPECT_THAT(Take(), ElementsAre("Destroy", "Create(Gun)", "Activated(Gun)", "Switched"));
+    EXPECT_EQ(switcher->ActiveWeapon(), gun);
+}
+
+TEST_F(WeaponSwitcherTest, ClearingFliesEveryElementIgnoresRequestsThenMakesTheWeapon) {
+    Hold("Kept");
+    auto* kept = &switcher->ActiveWeapon()->GetGameObject();
+    kept->GetTransform().SetPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+    switcher->ActivateWeapon("Clean");
+    EXPECT_THAT(Take(), ElementsAre("Destroy"));
+    EXPECT_FALSE(switcher->IsSwitchEnabled());
+    EXPECT_EQ(kept->Layer(), engine::LayerMask::NameToLayer("IgnoreGameplayObjects"));
+
+    Frame();
+    switcher->ActivateWeapon("Gun");  // ignored during the flight
+    EXPECT_TRUE(Take().empty());
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("Deinit(Kept)", "Switch(-,Clean)", "Destroy", "Init(Clean)",
+                                    "Create(Clean)", "Activated(Clean)", "Switched", "NewSelected"));
+    EXPECT_TRUE(switcher->IsSwitchEnabled());
+    EXPECT_EQ(ActiveId(), "Clean");
+    Frame();
+    EXPECT_EQ(CountNamed("Kept(Clone)"), 0);
+    EXPECT_EQ(switcher->SceneWeaponElements().size(), 1u);  // the new weapon's own
+}
+
+TEST_F(WeaponSwitcherTest, KnockOutDuringClearingKeepsTheBlockAndResetMakesTheWeapon) {
+    Hold("Kept");
+    switcher->ActivateWeapon("Clean");
+    Frame();
+    switcher->ClearWeapon(true);
+    switcher->BlockWeaponSwitch();
+    Frames(2);
+    EXPECT_EQ(switcher->ActiveWeapon(), nullptr);
+    EXPECT_FALSE(switcher->IsSwitchEnabled());
+    EXPECT_EQ(switcher->LastWeaponPath(), "Clean");
+    Take();
+
+    switcher->UnBlockWeaponSwitch();
+    switcher->ResetWeapon();
+    EXPECT_EQ(ActiveId(), "Clean");
+    // The clearing noted the id, so this is not a newly selected weapon.
+    EXPECT_THAT(Take(), ElementsAre("Destroy", "Switch(-,Clean)", "Destroy", "Init(Clean)", "Create(Clean)",
+                                    "Activated(Clean)", "Switched"));
+}
+
+TEST_F(WeaponSwitcherTest, WithoutTrashBinTheElementsGoAtOnce) {
+    switcher->trashBin = nullptr;
+    Hold("Kept");
+    switcher->ActivateWeapon("Clean");
+    EXPECT_EQ(ActiveId(), "Clean");
+    Frame();
+    EXPECT_EQ(CountNamed("Kept(Clone)"), 0);
+}
+
+TEST_F(WeaponSwitcherTest, TrialWeaponNotOwnedFliesAfterOneSecondAndResetGivesTheFormerWeapon) {
+    switcher->trialIds = {"Trial", "Other"};
+    switcher->ActivateDefaultWeapon();
+    Hold("Gun");
+    switcher->ActivateRandomLockedWeapon();
+    EXPECT_EQ(ActiveId(), "Trial");
+    Take();
+
+    switcher->ClearWeapon(true);
+    switcher->BlockWeaponSwitch();
+    EXPECT_THAT(Take(), ElementsAre("Destroy", "Trial(Other)"));  // not dropped: no Deinit yet
+    EXPECT_EQ(switcher->RandomLockedWeaponId(), "Other");
+    Frames(3);  // 0.75 s: still waiting
+    EXPECT_TRUE(Take().empty());
+    Frames(4);  // the wait and the flight are over
+    EXPECT_THAT(Take(), ElementsAre("Deinit(Trial)"));
+    Frame();
+    EXPECT_EQ(CountNamed("Trial(Clone)"), 0);
+
+    switcher->UnBlockWeaponSwitch();
+    switcher->ResetWeapon();
+    EXPECT_EQ(ActiveId(), "Gun");
+    // Made again after its object was destroyed: not a new selection.
+    EXPECT_THAT(Take(), ElementsAre("Switch(-,Gun)", "Destroy", "Init(Gun)", "Create(Gun)", "Activated(Gun)",
+                                    "Switched"));
+}
+
+TEST_F(WeaponSwitcherTest, TrialFromTheFingerGivesTheFingerBack) {
+    switcher->trialIds = {"Trial"};
+    switcher->ActivateDefaultWeapon();
+    switcher->ActivateRandomLockedWeapon();
+    switcher->ClearWeapon(true);
+    EXPECT_EQ(switcher->LastWeaponPath(), "Finger");
+}
+
+TEST_F(WeaponSwitcherTest, MissingRecordAndTemplateWithoutItemFailAndLeaveNothingBehind) {
+    Hold("Gun");
+    try {
+        switcher->ActivateWeapon("Nope");
+        FAIL() << "no error";
+    } catch (const engine::InvalidOperationException& error) {
+        EXPECT_STREQ(error.what(), "Not available WeaponConfig for Nope");
+    }
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(ActiveId(), "Gun");
+
+    try {
+        switcher->ActivateWeapon("NoItem");
+        FAIL() << "no error";
+    } catch (const engine::InvalidOperationException& error) {
+        EXPECT_STREQ(error.what(), "NoItem(Clone) not contains WeaponItem component!");
+    }
+    EXPECT_THAT(Take(), ElementsAre("Switch(Gun(Clone),NoItem)", "Deinit(Gun)", "Destroy"));
+    EXPECT_EQ(switcher->ActiveWeapon(), nullptr);
+    Frame();
+    EXPECT_EQ(CountNamed("NoItem(Clone)"), 0);
+}
+
+TEST_F(WeaponSwitcherTest, ListenerThatSwitchesInsideTheEventLeavesConsistentState) {
+    bool once = true;
+    switcher->OnWeaponSwitched().Add([&] {
+        if (once && switcher->ActiveWeapon() != nullptr && switcher->ActiveWeapon()->Id() == "Gun") {
+            once = false;
+            switcher->ActivateWeapon("Other");
+        }
+    });
+    switcher->ActivateWeapon("Gun");
+    EXPECT_EQ(ActiveId(), "Other");
+    EXPECT_EQ(switcher->LastWeaponPath(), "Other");
+    ASSERT_EQ(switcher->ActiveWeapons().size(), 1u);
+    EXPECT_EQ(switcher->ActiveWeapons()[0]->Id(), "Other");
+    const Strings events = Take();
+    EXPECT_THAT(events,
+                ElementsAre("Switch(-,Gun)", "Destroy", "Init(Gun)", "Create(Gun)", "Activated(Gun)",
+                            "Switched", "Switch(Gun(Clone),Other)", "Deinit(Gun)", "Destroy", "Init(Other)",
+                            "Create(Other)", "Activated(Other)", "Switched", "NewSelected", "NewSelected"));
+    Frame();
+    EXPECT_EQ(CountNamed("Gun(Clone)"), 0);
+}
+
+TEST_F(WeaponSwitcherTest, EveryNewWeaponResetsTheBloodScreenSpotCounter) {
+    Write("Blood", R"({"restHitsCountForScreenSpots": 5})");
+    Write("Characters", R"({"bloodConfig": "Blood"})");
+    configs->characters = engine::Resources::Load<TestConfigs::Characters>("Characters");
+    ASSERT_TRUE(configs->characters);
+    auto blood = configs->characters->BloodConfig().Get();
+    ASSERT_TRUE(blood);
+    switcher->ActivateWeapon("Gun");
+    EXPECT_EQ(blood->RestHitsCountForScreenSpots(), 0);
+}
+
+TEST_F(WeaponSwitcherTest, DestroyAllWeaponElementsSurvivesElementsLeavingTheList) {
+    Hold("Kept");
+    Hold("Gun");
+    for (int i = 0; i < 3; ++i) {
+        Create("Spawned")->AddComponent<Game::Weapons::WeaponSwitch::WeaponTrashBinElement>();
+    }
+    EXPECT_EQ(switcher->SceneWeaponElements().size(), 5u);
+    Take();
+    switcher->DestroyAllWeaponElements();
+    EXPECT_THAT(Take(), ElementsAre("Deinit(Kept)", "Deinit(Gun)"));
+    EXPECT_EQ(switcher->ActiveWeapon(), nullptr);
+    Frame();  // each element's OnDestroy unregisters it while the objects go
+    EXPECT_TRUE(switcher->SceneWeaponElements().empty());
+    EXPECT_EQ(CountNamed("Spawned"), 0);
+}
+
+}  // namespace
+}  // namespace WeaponTests
