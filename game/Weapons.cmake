@@ -12,6 +12,7 @@ tobble_library(game_weapons
     ${_gw}/Touch/WeaponTransformRotationClamper.cpp
     ${_gw}/Touch/WeaponTransformRotationFromTouch.cpp
     ${_gw}/Utils/WeaponInitializationUtils.cpp
+    ${_gw}/Utils/WeaponRecordChecks.cpp
     ${_gw}/WeaponActivators/DeactivationSpriteFade.cpp
     ${_gw}/WeaponActivators/FadeOutObject.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorByCollision.cpp
@@ -20,6 +21,7 @@ tobble_library(game_weapons
     ${_gw}/WeaponItem.cpp
     ${_gw}/WeaponSwitch/WeaponResetter.cpp
     ${_gw}/WeaponSwitch/WeaponSceneClear.cpp
+    ${_gw}/WeaponSwitch/WeaponSwitchAnimation.cpp
     ${_gw}/WeaponSwitch/WeaponSwitchEvent.cpp
     ${_gw}/WeaponSwitch/WeaponSwitcher.cpp
     ${_gw}/WeaponSwitch/WeaponTrashBinElement.cpp
@@ -31,6 +33,8 @@ tobble_library(game_weapons
     game_sdk_scene
     game_sdk
     game_core
+    engine_anim
+    engine_async
     engine_audio
     engine_render
     engine_scene

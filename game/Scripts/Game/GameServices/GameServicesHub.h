@@ -17,6 +17,7 @@
 #include "game/Scripts/Game/GameServices/SceneServices/ISceneService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SocialNetService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SubscriptionService.h"
+#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 
 namespace Game::GameServices {
 
@@ -107,6 +108,9 @@ public:
     static std::shared_ptr<AccelerationServices::AccelerationService> AccelerationService() {
         return Standard(accelerationService);
     }
+    static std::shared_ptr<Weapons::WeaponSwitch::WeaponSwitcher> WeaponSwitcher() {
+        return Standard(weaponSwitcher);
+    }
 
     // --- The hub object ------------------------------------------------------------------------
     // Made on first request, with its own container and the singletons registered in it.
@@ -131,6 +135,7 @@ private:
     static inline Slot<AbTestServices::AbTestDataService> abTestDataService;
     static inline Slot<AdvertisingServices::CustomAdvertisingManager> advertisingManager;
     static inline Slot<AccelerationServices::AccelerationService> accelerationService;
+    static inline Slot<Weapons::WeaponSwitch::WeaponSwitcher> weaponSwitcher;
 
     Modules::General::Ioc::ServiceContainer serviceContainer;
 };

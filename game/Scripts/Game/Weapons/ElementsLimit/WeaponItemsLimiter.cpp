@@ -4,6 +4,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/scene/Object.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/Weapons/Utils/WeaponInitializationUtils.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
@@ -107,7 +108,7 @@ void WeaponItemsLimiter::Start() {
 }
 
 void WeaponItemsLimiter::OnDisable() {
-    auto switcher = WeaponSwitch::WeaponSwitcher::Get();
+    auto switcher = GameServices::GameServicesHub::WeaponSwitcher();
     WeaponItem* inHand = switcher ? switcher->ActiveWeapon() : nullptr;
     if (inHand == nullptr || inHand->Id() != weaponId) {
         return;

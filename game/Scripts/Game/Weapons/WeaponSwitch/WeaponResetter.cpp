@@ -1,5 +1,6 @@
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponResetter.h"
 
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 
 namespace Game::Weapons::WeaponSwitch {
@@ -11,7 +12,7 @@ void WeaponResetter::OnDisable() {
 }
 
 void WeaponResetter::ResetWeapon() {
-    if (auto switcher = WeaponSwitcher::Get()) {
+    if (auto switcher = GameServices::GameServicesHub::WeaponSwitcher()) {
         switcher->ResetWeapon();
     }
 }

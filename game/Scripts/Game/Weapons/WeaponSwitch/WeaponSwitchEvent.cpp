@@ -1,5 +1,6 @@
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitchEvent.h"
 
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 
 namespace Game::Weapons::WeaponSwitch {
@@ -8,7 +9,7 @@ void WeaponSwitchEvent::OnEnable() {
     if (!subscribedTo.expired()) {
         return;
     }
-    if (auto switcher = WeaponSwitcher::Get()) {
+    if (auto switcher = GameServices::GameServicesHub::WeaponSwitcher()) {
         switcher->OnWeaponSwitched().Add(this, &WeaponSwitchEvent::SwitchWeapon);
         subscribedTo = switcher;
     }

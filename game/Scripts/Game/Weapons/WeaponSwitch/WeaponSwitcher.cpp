@@ -25,6 +25,7 @@
 #include "game/Scripts/Game/TobbleModule/TobbleFingerWeapon.h"
 #include "game/Scripts/Game/Weapons/Utils/WeaponIdentifier.h"
 #include "game/Scripts/Game/Weapons/Utils/WeaponInitializationUtils.h"
+#include "game/Scripts/Game/Weapons/Utils/WeaponRecordChecks.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponTrashBinElement.h"
 
@@ -57,10 +58,6 @@ std::string WeaponIdOf(WeaponTrashBinElement& element) {
 
 }  // namespace
 
-std::shared_ptr<WeaponSwitcher> WeaponSwitcher::Get() {
-    return Modules::General::Services::GetService<WeaponSwitcher>();
-}
-
 WeaponSwitcher::WeaponSwitcher() = default;
 
 WeaponSwitcher::~WeaponSwitcher() = default;
@@ -68,6 +65,12 @@ WeaponSwitcher::~WeaponSwitcher() = default;
 void WeaponSwitcher::InitializeService(
     Modules::General::Ioc::IServiceContainer&, engine::Delegate<void()> onCompleteCallback,
     engine::Delegate<void(IInitializableService&, Modules::General::Abstraction::InitializationStatus)>) {
+    // The weapon records are checked against their templates before the first weapon is made.
+    if (auto configs = GameServices::GameServicesHub::ConfigsService()) {
+        if (auto weapons = configs->WeaponsConfigsContainer()) {
+            Utils::WeaponRecordChecks::CheckWeapons(*weapons);
+        }
+    }
     isSwitchEnabled = true;
     if (onCompleteCallback) {
         onCompleteCallback();

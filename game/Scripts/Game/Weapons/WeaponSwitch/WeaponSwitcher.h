@@ -50,9 +50,6 @@ public:
         return Modules::General::InitQueueServiceAttribute(101,
                                                            Modules::General::Ioc::TypeOf<WeaponSwitcher>());
     }
-    // The registered switcher, or nullptr.
-    static std::shared_ptr<WeaponSwitcher> Get();
-
     WeaponSwitcher();
     ~WeaponSwitcher() override;
 

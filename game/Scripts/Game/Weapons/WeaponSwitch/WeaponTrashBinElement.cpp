@@ -18,13 +18,13 @@ namespace Game::Weapons::WeaponSwitch {
 using Effects::AnimationCurveLibrary::AnimationSettingsType;
 
 void WeaponTrashBinElement::Awake() {
-    if (auto switcher = WeaponSwitcher::Get()) {
+    if (auto switcher = GameServices::GameServicesHub::WeaponSwitcher()) {
         switcher->RegistryWeaponElement(this);
     }
 }
 
 void WeaponTrashBinElement::OnDestroy() {
-    if (auto switcher = WeaponSwitcher::Get()) {
+    if (auto switcher = GameServices::GameServicesHub::WeaponSwitcher()) {
         switcher->UnRegistryWeaponElement(this);
     }
     if (future) {

@@ -1,0 +1,72 @@
+#include "game/Scripts/Game/Weapons/Utils/WeaponRecordChecks.h"
+
+#include <memory>
+
+#include "engine/scene/GameObject.h"
+#include "engine/storage/ContentException.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponEffectsConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
+#include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
+
+namespace Game::Weapons::Utils {
+
+namespace {
+
+using BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
+
+void RequireSoundList(const std::string& file, const WeaponConfig& config, const std::string& soundKey,
+                      const std::string& holder) {
+    const auto& effects = config.EffectsConfig();
+    if (effects && effects->AudioClips.Dictionary().ContainsKey(soundKey)) {
+        return;
+    }
+    throw engine::ContentException(file, "weaponEffectsConfig.AudioClips." + soundKey,
+                                   "the template's " + holder + " needs the sound list \"" + soundKey + "\"");
+}
+
+}  // namespace
+
+void WeaponRecordChecks::CheckWeapon(const std::string& file, const WeaponConfig& config) {
+    const std::shared_ptr<engine::GameObject> weaponTemplate = config.WeaponTemplate().Get();
+    if (!weaponTemplate) {
+        return;
+    }
+    using WeaponActivators::WeaponSoundActivatorByCollision;
+    using WeaponActivators::WeaponSoundActivatorBySpeed;
+    if (!weaponTemplate->GetComponentsInChildren<WeaponSoundActivatorBySpeed>(true).empty()) {
+        RequireSoundList(file, config, WeaponSoundActivatorBySpeed::WooshSoundKey,
+                         "WeaponSoundActivatorBySpeed");
+    }
+    for (const auto* knock : weaponTemplate->GetComponentsInChildren<WeaponSoundActivatorByCollision>(true)) {
+        const std::string key = knock->customCollisionSoundKey.empty()
+                                    ? std::string(WeaponSoundActivatorByCollision::CollisionSoundKey)
+                                    : knock->customCollisionSoundKey;
+        RequireSoundList(file, config, key, "WeaponSoundActivatorByCollision");
+    }
+    for (const auto* converter :
+         weaponTemplate->GetComponentsInChildren<Touch::WeaponTouchLengthConverter>(true)) {
+        if (!(converter->maxLength > converter->minLength)) {
+            throw engine::ContentException(
+                config.WeaponTemplate().Path(),
+                converter->GetGameObject().Name() + ".WeaponTouchLengthConverter.maxLength",
+                "maxLength (" + std::to_string(converter->maxLength) + ") must be greater than minLength (" +
+                    std::to_string(converter->minLength) + ")");
+        }
+    }
+}
+
+void WeaponRecordChecks::CheckWeapons(
+    const BusinessLogic::Descriptions::WeaponDescriptions::WeaponsConfigsContainer& weapons) {
+    for (const auto& [categoryId, category] : weapons.WeaponConfigs().Dictionary()) {
+        for (const auto& [weaponId, record] : category.Dictionary()) {
+            if (const auto config = record.Get()) {
+                CheckWeapon(record.Path() + ".json", *config);
+            }
+        }
+    }
+}
+
+}  // namespace Game::Weapons::Utils

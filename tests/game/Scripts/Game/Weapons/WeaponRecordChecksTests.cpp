@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/storage/ContentException.h"
+#include "engine/storage/ContentReader.h"
+#include "engine/storage/Resources.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
+#include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
+#include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
+#include "game/Scripts/Game/Weapons/Utils/WeaponRecordChecks.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
+#include "tests/engine/scene/SceneFixture.h"
+
+namespace WeaponTests {
+namespace {
+
+using Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
+using Game::Weapons::Utils::WeaponRecordChecks;
+using namespace Game::Weapons::WeaponActivators;
+
+// Templates with the activators and converters the check looks for, each on a child "Part".
+class RecordChecksTest : public engine::testing::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
+        if (!engine::Resources::HasLoader<engine::GameObject>()) {
+            engine::Resources::RegisterLoader<engine::GameObject>(
+                [](const std::string& path) -> std::shared_ptr<engine::GameObject> {
+                    engine::GameObject* made = engine::Templates::Load(path);
+                    return made != nullptr
+                               ? std::shared_ptr<engine::GameObject>(made, [](engine::GameObject*) {})
+                               : nullptr;
+                },
+                false);
+        }
+        Template("T/Plain", [](engine::GameObject&) {});
+        Template("T/Swish",
+                 [](engine::GameObject& part) { part.AddComponent<WeaponSoundActivatorBySpeed>(); });
+        Template("T/Knock",
+                 [](engine::GameObject& part) { part.AddComponent<WeaponSoundActivatorByCollision>(); });
+        Template("T/Clang", [](engine::GameObject& part) {
+            part.AddComponent<WeaponSoundActivatorByCollision>()->customCollisionSoundKey = "Clang";
+        });
+        Template("T/Converter", [](engine::GameObject& part) {
+            part.AddComponent<Game::Weapons::Touch::WeaponTouchLengthConverter>();
+        });
+        Template("T/FlatConverter", [](engine::GameObject& part) {
+            auto* converter = part.AddComponent<Game::Weapons::Touch::WeaponTouchLengthConverter>();
+            converter->minLength = 2.0f;
+            converter->maxLength = 2.0f;
+        });
+    }
+    void TearDown() override {
+        ResetScene();
+        engine::Templates::UnloadAll();
+        engine::Resources::UnloadAll();
+        SceneFixture::TearDown();
+    }
+    static void Template(const std::string& path, std::function<void(engine::GameObject&)> fill) {
+        engine::Templates::Register(path, [fill](engine::GameObject& made) {
+            engine::GameObject* part = engine::GameObject::Create("Part", &made.GetTransform());
+            fill(*part);
+        });
+    }
+    static WeaponConfig Record(const std::string& text) {
+        WeaponConfig config;
+        const auto json = engine::ContentReader::Parse(text, "W/A.json");
+        engine::ContentReader reader("W/A.json", json);
+        reader.Read(config);
+        return config;
+    }
+};
+
+std::string Sounds(const std::vector<std::string>& keys) {
+    std::string list;
+    for (const auto& key : keys) {
+        list += (list.empty() ? "" : ", ") + std::string(R"({"key": ")") + key + R"(", "value": []})";
+    }
+    return R"("weaponEffectsConfig": {"AudioClips": {"list": [)" + list + "]}}";
+}
+
+TEST_F(RecordChecksTest, SoundListsAndConverterLengthsAreCheckedAgainstTheTemplate) {
+    struct Case {
+        std::string record;
+        std::string file;  // "" when the record passes
+        std::string key;
+    };
+    const std::vector<Case> cases = {
+        {R"({})", "", ""},
+        {R"({"weaponTemplate": "T/Plain"})", "", ""},
+        {R"({"weaponTemplate": "T/Swish", )" + Sounds({"WooshSound"}) + "}", "", ""},
+        {R"({"weaponTemplate": "T/Swish"})", "W/A.json", "weaponEffectsConfig.AudioClips.WooshSound"},
+        {R"({"weaponTemplate": "T/Swish", )" + Sounds({"CollisionSound"}) + "}", "W/A.json",
+         "weaponEffectsConfig.AudioClips.WooshSound"},
+        {R"({"weaponTemplate": "T/Knock", )" + Sounds({"CollisionSound"}) + "}", "", ""},
+        {R"({"weaponTemplate": "T/Knock", )" + Sounds({"WooshSound"}) + "}", "W/A.json",
+         "weaponEffectsConfig.AudioClips.CollisionSound"},
+        {R"({"weaponTemplate": "T/Clang", )" + Sounds({"Clang"}) + "}", "", ""},
+        {R"({"weaponTemplate": "T/Clang", )" + Sounds({"CollisionSound"}) + "}", "W/A.json",
+         "weaponEffectsConfig.AudioClips.Clang"},
+        {R"({"weaponTemplate": "T/Converter"})", "", ""},
+        {R"({"weaponTemplate": "T/FlatConverter"})", "T/FlatConverter",
+         "Part.WeaponTouchLengthConverter.maxLength"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        const WeaponConfig config = Record(c.record);
+        if (c.file.empty()) {
+            EXPECT_NO_THROW(WeaponRecordChecks::CheckWeapon("W/A.json", config));
+            continue;
+        }
+        try {
+            WeaponRecordChecks::CheckWeapon("W/A.json", config);
+            ADD_FAILURE() << "expected a ContentException";
+        } catch (const engine::ContentException& error) {
+            EXPECT_EQ(error.File(), c.file);
+            EXPECT_EQ(error.Key(), c.key);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace WeaponTests
