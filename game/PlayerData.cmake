@@ -19,6 +19,7 @@ tobble_library(game_player_data
     ${_pd}/Game/BusinessLogic/Models/OfferModel.cpp
     ${_pd}/Game/BusinessLogic/Models/PercentWeaponsModel.cpp
     ${_pd}/Game/BusinessLogic/Models/PurchasesModel.cpp
+    ${_pd}/Game/BusinessLogic/Models/RecordWeaponChecks.cpp
     ${_pd}/Game/BusinessLogic/Models/RouletteModel.cpp
     ${_pd}/Game/BusinessLogic/Models/SavesRestoreIosModel.cpp
     ${_pd}/Game/BusinessLogic/Models/SimpleResource.cpp

@@ -163,25 +163,38 @@ int main() {
     // 1,000 weapons over every route, with the shipped offers and slot machine.
     const auto resources = root / "res";
     std::filesystem::create_directories(resources / "Configs" / "Weapon");
-    for (const char* copy :
-         {"Configs/Economy/OffersConfigsContainer", "Configs/Economy/SlotsRouletteConfig"}) {
+    for (const char* copy : {"Configs/Economy/OffersConfigsContainer"}) {
         const auto target = resources / (std::string(copy) + ".json");
         std::filesystem::create_directories(target.parent_path());
         std::filesystem::copy_file(engine::ApplicationPaths::ResourcesPath() + "/" + copy + ".json", target);
     }
     engine::Json categories = engine::Json::array();
+    engine::Json cards = engine::Json::array();
     const int routes[] = {0, 1, 5, 6, 7, 8, 3, 2, 11, 9};
     for (int i = 0; i < 1000; ++i) {
         if (i % 100 == 0) {
             categories.push_back({{"key", "Category" + std::to_string(i / 100)},
                                   {"value", {{"list", engine::Json::array()}}}});
         }
+        // The first ids are those the shipped offers name, so that the records check against the tree.
+        const char* const shipped[] = {"Bat", "Pistol", "Grenade"};
+        const std::string id = i < 3 ? shipped[i] : "w" + std::to_string(i);
         const std::string path = "Configs/Weapon/w" + std::to_string(i);
-        categories.back()["value"]["list"].push_back({{"key", "w" + std::to_string(i)}, {"value", path}});
+        categories.back()["value"]["list"].push_back({{"key", id}, {"value", path}});
+        if (routes[i % 10] == 11) {
+            cards.push_back({{"key", id},
+                             {"value",
+                              {{"cardDatas",
+                                {{"list", {{{"key", id + "-card"}, {"value", engine::Json::object()}}}}}}}}});
+        }
         engine::File::WriteAllText(
             (resources / (path + ".json")).string(),
             engine::Json({{"gettingRequirementConfig", {{"type", routes[i % 10]}, {"cost", i % 7}}}}).dump());
     }
+    // The slot machine with a card collection for every slot-machine weapon of the tree.
+    engine::File::WriteAllText(
+        (resources / "Configs" / "Economy" / "SlotsRouletteConfig.json").string(),
+        engine::Json({{"startSpinsCount", 3}, {"cardsCollections", {{"list", cards}}}}).dump());
     engine::File::WriteAllText((resources / "Configs" / "Weapons.json").string(),
                                engine::Json({{"weaponConfigs", {{"list", categories}}}}).dump());
     engine::ApplicationPaths::SetResourcesPath(resources.string());

@@ -15,6 +15,7 @@
 #include "game/Scripts/Game/BusinessLogic/Models/OfferCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/PercentWeaponsModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/PurchasesModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/RecordWeaponChecks.h"
 #include "game/Scripts/Game/BusinessLogic/Models/RouletteModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SavesRestoreIosModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SimpleResourceCollection.h"
@@ -178,6 +179,7 @@ engine::Json PlayerContextService::Serialize(const std::string& repository) {
 }
 
 void PlayerContextService::InitializeCollections() {
+    Models::RecordWeaponChecks::CheckConfiguredRecords();
     for (const auto& key : PlayerCollections()) {
         const auto model = GetChild<IModel>(key);
         if (auto* offers = dynamic_cast<Models::OfferCollection*>(model.get())) {

@@ -16,6 +16,7 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/SpecialOfferConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/StartPackOfferConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/WeaponDailyRewardData.h"
+#include "game/Scripts/Game/BusinessLogic/Models/OfferTypeNames.h"
 
 namespace Game::BusinessLogic::Descriptions {
 
@@ -40,6 +41,47 @@ void OffersConfigsContainer::RegisterRecordTypes() {
         engine::ContentTypes::Register<DailyRewardData, CurrencyDailyRewardData>("CurrencyDailyRewardData");
         engine::ContentTypes::Register<DailyRewardData, WeaponDailyRewardData>("WeaponDailyRewardData");
     });
+}
+
+std::string OffersConfigsContainer::EntryProblem(Models::OfferType type,
+                                                 const OfferDescriptions::OfferConfigBase* config) {
+    using namespace OfferDescriptions;
+    using Models::OfferType;
+    const std::string name = Models::OfferTypeNames::Name(type);
+    if (config == nullptr) {
+        return "the entry of " + name + " is null";
+    }
+    const auto needs = [&](bool ok, const char* className) {
+        return ok ? std::string() : "the entry of " + name + " must be a " + className;
+    };
+    switch (type) {
+        case OfferType::CouponOffer:
+            return needs(dynamic_cast<const FreeTicketOfferConfig*>(config) != nullptr,
+                         "FreeTicketOfferConfig");
+        case OfferType::SameWeaponOffer:
+            return needs(dynamic_cast<const SameWeaponOfferConfig*>(config) != nullptr,
+                         "SameWeaponOfferConfig");
+        case OfferType::StartPackOffer:
+        case OfferType::MasterPackOffer:
+        case OfferType::GetFreeWeaponInstagramOffer:
+            return needs(dynamic_cast<const PackOfferConfig*>(config) != nullptr, "PackOfferConfig");
+        case OfferType::RateUsOffer:
+            return needs(dynamic_cast<const RateUsOfferConfig*>(config) != nullptr, "RateUsOfferConfig");
+        case OfferType::GetPercentWeaponOffer:
+            return needs(dynamic_cast<const GetPercentWeaponOfferConfig*>(config) != nullptr,
+                         "GetPercentWeaponOfferConfig");
+        case OfferType::DailyRewardOffer: {
+            const auto* daily = dynamic_cast<const DailyRewardOfferConfig*>(config);
+            if (daily == nullptr) {
+                return needs(false, "DailyRewardOfferConfig");
+            }
+            return daily->DailyRewardCycledDataList().empty()
+                       ? "the entry of " + name + " needs a non-empty DailyRewardCycledDataList"
+                       : std::string();
+        }
+        default:
+            return std::string();
+    }
 }
 
 }  // namespace Game::BusinessLogic::Descriptions

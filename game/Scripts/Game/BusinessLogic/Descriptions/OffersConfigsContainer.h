@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/OfferConfigBase.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferType.h"
@@ -21,11 +22,20 @@ public:
 
     // Registers the offer configuration and reward classes under their "$type" names; once.
     static void RegisterRecordTypes();
+    // What is wrong with an entry for the offers that need a particular configuration class (the
+    // coupon, the same-weapon offer, the packs, the social-link free weapon, rate-us, the percent
+    // weapon, the daily gift): empty when nothing is.
+    static std::string EntryProblem(Models::OfferType type, const OfferDescriptions::OfferConfigBase* config);
 
     template <class Reader>
     void ReadFields(Reader& reader) {
         RegisterRecordTypes();
         reader.Field("OfferConfigs", offerConfigs);
+        for (const auto& [type, config] : offerConfigs.Dictionary()) {
+            if (const auto problem = EntryProblem(type, config.get()); !problem.empty()) {
+                reader.FailAt("OfferConfigs", problem);
+            }
+        }
     }
 
 private:

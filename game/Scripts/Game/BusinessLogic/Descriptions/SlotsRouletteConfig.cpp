@@ -16,6 +16,24 @@ const engine::OrderedDictionary<std::string, SlotsDescriptions::CardData>& Slots
     return *cardDatas;
 }
 
+std::string SlotsRouletteConfig::CardsProblem() const {
+    engine::OrderedDictionary<std::string, std::string> owners;
+    for (const auto& [weaponId, collection] : cardsCollections.Dictionary()) {
+        for (const auto& [cardId, card] : collection.CardDatas().Dictionary()) {
+            if (const auto* owner = owners.Find(cardId)) {
+                return "card id \"" + cardId + "\" is in the collections of \"" + *owner + "\" and \"" +
+                       weaponId + "\"";
+            }
+            owners.Add(cardId, weaponId);
+        }
+    }
+    if (!firstUnlockableWeaponId.empty() &&
+        !cardsCollections.Dictionary().ContainsKey(firstUnlockableWeaponId)) {
+        return "firstUnlockableWeaponId \"" + firstUnlockableWeaponId + "\" has no cards collection";
+    }
+    return std::string();
+}
+
 std::optional<std::string> SlotsRouletteConfig::FindWeaponIdByCardId(const std::string& cardId) const {
     for (const auto& [weaponId, collection] : cardsCollections.Dictionary()) {
         if (collection.CardDatas().Dictionary().ContainsKey(cardId)) {

@@ -71,7 +71,16 @@ public:
             }
         }
         reader.Field("cardsCollections", cardsCollections);
+        if (const auto problem = CardsProblem(); !problem.empty()) {
+            reader.FailAt(problem.rfind("firstUnlockableWeaponId", 0) == 0 ? "firstUnlockableWeaponId"
+                                                                           : "cardsCollections",
+                          problem);
+        }
     }
+
+    // What is wrong with the card collections: a card id in two collections, or a first unlockable
+    // weapon without a collection. Empty when nothing is.
+    std::string CardsProblem() const;
 
 private:
     int slotReelsCount = 3;

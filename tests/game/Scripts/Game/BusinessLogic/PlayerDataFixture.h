@@ -148,7 +148,7 @@ protected:
 
     static engine::Json OffersJson() {
         return engine::Json::parse(R"({"OfferConfigs": {"list": [
-            {"key": 1, "value": {"Cooldowns": [60], "CellShowingTimes": [0, 30]}},
+            {"key": 1, "value": {"$type": "FreeTicketOfferConfig", "Cooldowns": [60], "CellShowingTimes": [0, 30]}},
             {"key": 4, "value": {"$type": "DailyRewardOfferConfig", "Cooldowns": [60],
                                  "DailyRewardCycledDataList": [{"$type": "CurrencyDailyRewardData", "amount": 5}]}},
             {"key": 16, "value": {"$type": "GetPercentWeaponOfferConfig",

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +44,22 @@ std::vector<WeaponRow> LargeCatalogue() {
             {"Category" + std::to_string(i / 100), "w" + std::to_string(i), routes[i % 10], i % 7});
     }
     return rows;
+}
+
+// Records that fit the large catalogue: a card collection for every slot-machine weapon, and no
+// offer that names a weapon of the small one.
+engine::Json LargeSlots(const std::vector<WeaponRow>& rows) {
+    engine::Json collections = engine::Json::array();
+    for (const auto& row : rows) {
+        if (row.type == 11) {
+            collections.push_back(
+                {{"key", row.id},
+                 {"value",
+                  {{"cardDatas",
+                    {{"list", {{{"key", row.id + "-card"}, {"value", engine::Json::object()}}}}}}}}});
+        }
+    }
+    return {{"cardsCollections", {{"list", collections}}}};
 }
 
 class PlayerFileKillTest : public PlayerDataTest {
@@ -95,6 +112,13 @@ TEST_F(PlayerFileKillTest, KilledAtRandomMoments) {
     const char* kills = std::getenv("TOBBLE_PLAYER_KILLS");
     const int killCount = kills ? std::atoi(kills) : 30;
     WriteWeapons(LargeCatalogue());
+    WriteResource("Configs/Slots", LargeSlots(LargeCatalogue()));
+    auto offers = OffersJson();
+    auto& entries = offers["OfferConfigs"]["list"];
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const engine::Json& entry) { return entry["key"] == 16; }),
+                  entries.end());
+    WriteResource("Configs/Offers", offers);
     std::mt19937 random(20261227);
     int lastDone = 0;
     int lastSeen = 0;

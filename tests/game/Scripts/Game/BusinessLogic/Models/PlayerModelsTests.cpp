@@ -8,6 +8,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Random.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/storage/ContentException.h"
 #include "game/Scripts/Game/BusinessLogic/Base/Entities.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerModels.h"
 #include "game/Scripts/Game/BusinessLogic/Models/ActivatedWeapons.h"
@@ -17,6 +18,7 @@
 #include "game/Scripts/Game/BusinessLogic/Models/OfferCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/PercentWeaponsModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/PurchasesModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/RecordWeaponChecks.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SimpleResourceCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SlotsRouletteModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SubscriptionModel.h"
@@ -287,6 +289,90 @@ TEST_F(PlayerModelsTest, ModelsShareTheContextBusAndGuardedOperationsPublishOnce
     EXPECT_THROW(level->GetChild<CurrentLevel>("x"), engine::KeyNotFoundException);
     EXPECT_THROW(Model<OfferCollection>(Entities::Offers)->GetChild<CurrentLevel>("CouponOffer"),
                  engine::InvalidCastException);
+}
+
+// Records that the offer predicates, the slot machine or the weapon collections could not use fail
+// when they load (or when the collections are built over them), naming the file and the key.
+TEST_F(PlayerModelsTest, RecordsTheModelsCannotUseFailNamingFileAndKey) {
+    using Game::BusinessLogic::Models::RecordWeaponChecks;
+    const auto offers = [](const char* entries) {
+        return engine::Json::parse(std::string(R"({"OfferConfigs": {"list": [)") + entries + "]}}");
+    };
+    const auto slots = [](const char* members) {
+        return engine::Json::parse(std::string("{") + members + "}");
+    };
+    const auto cards = R"("cardsCollections": {"list": [
+        {"key": "Slot1", "value": {"cardDatas": {"list": [{"key": "c1", "value": {}}]}}})";
+    struct Case {
+        const char* name;
+        engine::Json offers;
+        engine::Json slots;
+        std::string file;
+        std::string key;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"coupon of the base class", offers(R"({"key": 1, "value": {"Cooldowns": [60]}})"), SlotsJson(),
+         "Configs/Offers", "OfferConfigs", "CouponOffer must be a FreeTicketOfferConfig"},
+        {"pack of another class", offers(R"({"key": 5, "value": {"$type": "RateUsOfferConfig"}})"),
+         SlotsJson(), "Configs/Offers", "OfferConfigs", "StartPackOffer must be a PackOfferConfig"},
+        {"null entry", offers(R"({"key": 13, "value": null})"), SlotsJson(), "Configs/Offers", "OfferConfigs",
+         "RateUsOffer is null"},
+        {"daily gift without a cycled list",
+         offers(
+             R"({"key": 4, "value": {"$type": "DailyRewardOfferConfig", "DailyRewardCycledDataList": []}})"),
+         SlotsJson(), "Configs/Offers", "OfferConfigs", "non-empty DailyRewardCycledDataList"},
+        {"card id in two collections", OffersJson(), slots(R"("cardsCollections": {"list": [
+            {"key": "Slot1", "value": {"cardDatas": {"list": [{"key": "c1", "value": {}}]}}},
+            {"key": "Axe", "value": {"cardDatas": {"list": [{"key": "c1", "value": {}}]}}}]})"),
+         "Configs/Slots", "cardsCollections", "\"c1\" is in the collections of \"Slot1\" and \"Axe\""},
+        {"first unlockable weapon without cards", OffersJson(),
+         slots((std::string(R"("firstUnlockableWeaponId": "Axe", )") + cards + "]}").c_str()),
+         "Configs/Slots", "firstUnlockableWeaponId", "\"Axe\" has no cards collection"},
+        {"pack weapon not configured",
+         offers(
+             R"({"key": 6, "value": {"$type": "MasterPackOfferConfig", "WeaponPackDataList": [{"id": "Axe"},
+                                                                                    {"id": "Ghost"}]}})"),
+         SlotsJson(), RecordWeaponChecks::OffersFile,
+         "OfferConfigs[MasterPackOffer].WeaponPackDataList[1].id", "\"Ghost\" is not configured"},
+        {"daily weapon not configured", offers(R"({"key": 4, "value": {"$type": "DailyRewardOfferConfig",
+            "DailyRewardCycledDataList": [{"$type": "WeaponDailyRewardData", "id": "Ghost"}]}})"),
+         SlotsJson(), RecordWeaponChecks::OffersFile,
+         "OfferConfigs[DailyRewardOffer].DailyRewardCycledDataList[0].id", "\"Ghost\" is not configured"},
+        {"percent weapon not configured",
+         offers(R"({"key": 16, "value": {"$type": "GetPercentWeaponOfferConfig",
+            "weaponInfos": {"list": [{"key": "Ghost", "value": {}}]}}})"),
+         SlotsJson(), RecordWeaponChecks::OffersFile,
+         "OfferConfigs[GetPercentWeaponOffer].weaponInfos[Ghost]", "\"Ghost\" is not configured"},
+        {"cards of a weapon not configured", OffersJson(),
+         slots((std::string(cards) + R"(,
+            {"key": "Ghost", "value": {"cardDatas": {"list": [{"key": "g1", "value": {}}]}}}]})")
+                   .c_str()),
+         RecordWeaponChecks::SlotsFile, "cardsCollections[Ghost]", "\"Ghost\" is not configured"},
+        {"slot-machine weapon without cards", OffersJson(), slots(R"("cardsCollections": {"list": []})"),
+         RecordWeaponChecks::SlotsFile, "cardsCollections", "\"Slot1\" has no cards collection"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Quit();
+        engine::Resources::UnloadAll();
+        WriteResource("Configs/Offers", test.offers);
+        WriteResource("Configs/Slots", test.slots);
+        try {
+            Start();
+            ADD_FAILURE() << "no failure";
+        } catch (const engine::ContentException& error) {
+            EXPECT_NE(error.File().find(test.file), std::string::npos) << error.File();
+            EXPECT_EQ(error.Key(), test.key);
+            EXPECT_NE(std::string(error.what()).find(test.problem), std::string::npos) << error.what();
+        }
+    }
+    // The stand-in records pass.
+    Quit();
+    engine::Resources::UnloadAll();
+    WriteResource("Configs/Offers", OffersJson());
+    WriteResource("Configs/Slots", SlotsJson());
+    EXPECT_NO_THROW(Start());
 }
 
 }  // namespace
