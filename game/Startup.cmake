@@ -46,6 +46,7 @@ tobble_library(game_initial
     game_sound
     game_core_scene
     game_sdk
+    game_native_bridge
     game_core
     engine_scene
     engine_ui

@@ -24,6 +24,8 @@ tobble_library(game_tobble
     ${_tm}/TobbleController/TobbleMuscleGroups.cpp
     ${_tm}/TobbleController/TobblePartDamageController.cpp
     ${_tm}/TobbleController/TobblePuppet.cpp
+    ${_tm}/TobbleTimeline/TobbleBodyPartHoldMarker.cpp
+    ${_tm}/TobbleTimeline/TobbleBodyWeldUnweldMarker.cpp
   DEPS
     game_configs
     game_core

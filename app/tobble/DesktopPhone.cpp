@@ -1,6 +1,7 @@
 #include "app/tobble/DesktopPhone.h"
 
 #include "engine/async/MainThreadQueue.h"
+#include "engine/platform/RecordingSystemDialogs.h"
 #include "engine/scene/Application.h"
 
 namespace tobble {
@@ -15,10 +16,14 @@ void Post(std::function<void()> call) {
 
 }  // namespace
 
-DesktopPhone::DesktopPhone()
+DesktopPhone::DesktopPhone(bool headless)
     : dialogs(std::make_shared<engine::UiSystemDialogs>()),
       adOverlay(std::make_shared<engine::UiAdOverlay>()) {
-    android = std::make_unique<engine::FakeAndroidSide>(engine::JavaVm::Instance(), dialogs);
+    std::shared_ptr<engine::ISystemDialogs> androidDialogs = dialogs;
+    if (headless) {
+        androidDialogs = std::make_shared<engine::RecordingSystemDialogs>();
+    }
+    android = std::make_unique<engine::FakeAndroidSide>(engine::JavaVm::Instance(), androidDialogs);
     android->FollowPause(engine::Application::PauseChanged);
 
     engine::purchasing::DesktopStoreOptions storeOptions;

@@ -18,7 +18,8 @@ namespace tobble {
 // thread go through the main-thread post. Made once before the first scene, kept for the run.
 class DesktopPhone {
 public:
-    DesktopPhone();
+    // Headless, the Android side's dialogs and toasts are recorded instead of drawn.
+    explicit DesktopPhone(bool headless = false);
     ~DesktopPhone();
     DesktopPhone(const DesktopPhone&) = delete;
     DesktopPhone& operator=(const DesktopPhone&) = delete;

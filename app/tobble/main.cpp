@@ -2,7 +2,9 @@
 // the engine's and the game's content and service classes, and starts the scene "Game", whose
 // bootstrap adds "Base" and whose loop driver starts the application. `--headless --frames N` runs
 // N frames on the null back-end (no display needed); `--frames N` also bounds a windowed run;
-// `--startup-time` prints how long the start-up took to the end of the first interactive frame.
+// `--startup-time` prints how long the start-up took to the end of the first interactive frame;
+// `--network none|carrier|lan` sets the device's internet reachability at start; `--window WxH`
+// sizes the window.
 #include <time.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -22,6 +25,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/physics2d/LayerTable.h"
+#include "engine/platform/Device.h"
 #include "engine/render/PhysicsParticleCollisionWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render_sdl/SdlWindow.h"
@@ -32,7 +36,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Android/AndroidManifestSettings.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Android/NativeBridgeServiceClasses.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Android/ScreenOrientationSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/SdkServiceClasses.h"
+#include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
 #include "game/Scripts/Futures/RectTransformCheck.h"
 #include "game/Scripts/Game/BuildEnvironment/EnvironmentSettings.h"
 #include "game/Scripts/Initial/AppStart.h"
@@ -51,6 +59,9 @@ struct Options {
     long frames = -1;  // unlimited
     std::string screenshot;
     bool startupTime = false;
+    std::optional<engine::NetworkReachability> network;
+    int windowWidth = 0;  // 0: the window's default size
+    int windowHeight = 0;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -69,9 +80,28 @@ bool Parse(int argc, char** argv, Options& options) {
             options.screenshot = argv[++i];
         } else if (arg == "--startup-time") {
             options.startupTime = true;
+        } else if (arg == "--network" && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (value == "none") {
+                options.network = engine::NetworkReachability::NotReachable;
+            } else if (value == "carrier") {
+                options.network = engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+            } else if (value == "lan") {
+                options.network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+            } else {
+                std::fprintf(stderr, "--network needs none, carrier or lan\n");
+                return false;
+            }
+        } else if (arg == "--window" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight) != 2 ||
+                options.windowWidth < 1 || options.windowHeight < 1) {
+                std::fprintf(stderr, "--window needs WIDTHxHEIGHT\n");
+                return false;
+            }
         } else {
-            std::fprintf(
-                stderr, "usage: tobble [--headless] [--frames N] [--screenshot FILE.png] [--startup-time]\n");
+            std::fprintf(stderr,
+                         "usage: tobble [--headless] [--frames N] [--screenshot FILE.png] [--startup-time] "
+                         "[--network none|carrier|lan] [--window WxH]\n");
             return false;
         }
     }
@@ -114,6 +144,7 @@ void InstallGame() {
         return transform.GetGameObject().GetComponent<engine::RectTransform>() != nullptr;
     });
     Modules::General::SdkServiceClasses::Register();
+    Modules::General::NativeBridgeServiceClasses::Register();
     Initial::GameServiceClasses::Register();
     Game::BuildEnvironment::EnvironmentSettings::RegisterSettings();
     Content::StartupContent::Register();
@@ -149,7 +180,17 @@ int main(int argc, char** argv) {
         }
     });
 
-    auto phone = std::make_unique<tobble::DesktopPhone>();
+    if (options.network) {
+        engine::Device::SetInternetReachability(*options.network);
+    }
+    auto phone = std::make_unique<tobble::DesktopPhone>(options.headless);
+    // Before the first scene: the manifest's meta-data on the Android side, the build's rotation
+    // permissions, and the native bridge's main thread.
+    Modules::General::AndroidManifestSettings::Apply([&phone](const std::string& key, int value) {
+        phone->Android().Utilities().SetMetaDataInt(key, value);
+    });
+    Modules::General::ScreenOrientationSettings::Apply();
+    Modules::General::ThreadDispatcher::Initialize();
     engine::SceneManager::LoadSceneNow(Content::StartupContent::GameScene);
 
     int status = 0;
@@ -162,6 +203,10 @@ int main(int argc, char** argv) {
         }
     } else {
         engine::SdlWindow::Options windowOptions;
+        if (options.windowWidth > 0) {
+            windowOptions.width = options.windowWidth;
+            windowOptions.height = options.windowHeight;
+        }
         auto window = engine::SdlWindow::Open(windowOptions);
         if (!window) {
             std::fprintf(stderr, "No window could be opened (no display?). Run with --headless instead.\n");

@@ -252,6 +252,8 @@ void BuildTobble(engine::GameObject& root) {
     playable->SetPlayOnAwake(false);
     auto* binder = director->AddComponent<Utils::Timeline::PlayableDirectorBinder>();
     binder->playableDirector = playable;
+    // The binder hands a timeline to the director only when it has binds: the body rig track.
+    binder->binds.push_back({"BodyRig", engine::ObjectRef(data->bodySkeleton.Get())});
     data->playableDirectorBinder = binder;
     data->bodyAudioSource = root.AddComponent<engine::AudioSource>();
     data->explosionCenter = &Child(*skeleton, "ExplosionCenter", 0.0f, 0.0f)->GetTransform();

@@ -170,8 +170,13 @@ void AppStart::Start() {
 
 void AppStart::Exit() {
     State& state = S();
-    if (state.userDataDeleteFuture) {
-        state.userDataDeleteFuture->Cancel();
+    // Futures still running end here, while the loops they joined exist: released later, at static
+    // destruction, they would leave loops that are already gone.
+    for (IFuturePtr* future : {&state.userDataDeleteFuture, &state.notificationsFuture}) {
+        if (*future) {
+            (*future)->Cancel();
+            future->reset();
+        }
     }
     Skip("PurchasesService", "exit (Drop)");
 }

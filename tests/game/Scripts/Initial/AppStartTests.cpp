@@ -67,6 +67,17 @@ TEST_F(StartupTest, NotificationsServiceIsInitialisedAFrameAfterTheSceneView) {
     EXPECT_FALSE(log->Contains("NotificationsService is not registered"));
 }
 
+// Exit ends the futures start-up left running, while their loops still exist; released at static
+// destruction instead, they would leave loops that are gone (a quit on the first frame crashed).
+TEST_F(StartupTest, ExitEndsTheFuturesStartUpLeftRunning) {
+    WriteConfiguration({NameOf<Game::GameServices::Notifications::NotificationsService>(),
+                        NameOf<Game::GameServices::SceneServices::SceneService>()});
+    Boot();
+    AppStart::Exit();
+    RunFrame();
+    EXPECT_FALSE(log->Contains("[NotificationsService]")) << "the pending notifications step was cancelled";
+}
+
 TEST_F(StartupTest, SettingsAreRegisteredWithTheSameAbRecordsForEveryReader) {
     WriteConfiguration({});
     Boot();

@@ -1,13 +1,22 @@
 #pragma once
 
-#include "engine/base/Json.h"
+#include "engine/scene/Application.h"
+#include "game/Scripts/Game/TobbleModule/Configs/TobblePlatformScaleConfig.h"
+#include "game/Scripts/Utils/Collections/SerializableDictionary.h"
 
 namespace Game::TobbleModule::Configs {
 
-// The character's scale per platform (in its stored form).
+// The character's scale per platform, keyed by the platform's number (engine::RuntimePlatform).
 class TobbleScaleConfigsContainer {
 public:
-    const engine::Json& Configs() const { return configs; }
+    using Dictionary =
+        Utils::Collections::SerializableDictionary<engine::RuntimePlatform, TobblePlatformScaleConfig>;
+
+    // The entry of the platform the application runs on; KeyNotFoundException when it has none.
+    const TobblePlatformScaleConfig& GetConfig() const { return GetConfig(engine::Application::Platform()); }
+    const TobblePlatformScaleConfig& GetConfig(engine::RuntimePlatform platform) const {
+        return configs[platform];
+    }
 
     template <class Reader>
     void ReadFields(Reader& reader) {
@@ -15,7 +24,7 @@ public:
     }
 
 private:
-    engine::Json configs;
+    Dictionary configs;
 };
 
 }  // namespace Game::TobbleModule::Configs

@@ -1,24 +1,11 @@
 #include "game/Scripts/Ui/Screens/LoadingScreen/LoadingScreen.h"
 
-#include "engine/render/Sprite.h"
-#include "engine/storage/Resources.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 namespace Ui::Screens {
-
-namespace {
-
-// The build's own splash picture and its size in pixels, or nothing.
-std::shared_ptr<engine::Sprite> LoadSplash() {
-    if (!engine::Resources::HasLoader<engine::Sprite>()) {
-        return nullptr;
-    }
-    return engine::Resources::Load<engine::Sprite>(LoadingScreen::SplashSpritePath);
-}
-
-}  // namespace
 
 LoadingScreen::LoadingScreen(engine::GameObject* templateObject, engine::RectTransform* parent)
     : GUIBehaviour(templateObject, parent) {}
@@ -30,16 +17,20 @@ void LoadingScreen::Create() {
     if (!TryGetElementComponent(ScreenKey, screen) || screen == nullptr) {
         return;
     }
-    const std::shared_ptr<engine::Sprite> splash = LoadSplash();
-    if (!splash || !splash->GetTexture()) {
+    loaderImage = splashHelper.LoadSplash();
+    if (!loaderImage) {
         return;
     }
-    loaderImage = splash->GetTexture();
     screen->SetTexture(loaderImage);
-    screen->SetUvRect(splash->UvRect());
+    screen->SetColor(engine::Color::White());
+    const engine::Vector2 size = splashHelper.SplashSize();
     if (auto* layout = screen->GetComponent<engine::LayoutElement>()) {
-        layout->SetPreferredWidth(splash->GetRect().width);
-        layout->SetPreferredHeight(splash->GetRect().height);
+        layout->SetPreferredWidth(size.x);
+        layout->SetPreferredHeight(size.y);
+    }
+    // No layout group sits above the picture, so its rectangle takes the size as well.
+    if (auto* rect = screen->GetComponent<engine::RectTransform>()) {
+        rect->SetSizeDelta(size);
     }
 }
 
@@ -47,7 +38,7 @@ void LoadingScreen::Drop() {
     if (dropped()) {
         return;
     }
-    // The picture belongs to the resources cache; the screen only lets go of it.
+    splashHelper.UnloadSplash(std::dynamic_pointer_cast<engine::Texture2D>(loaderImage));
     loaderImage.reset();
     GUIBehaviour::Drop();
 }

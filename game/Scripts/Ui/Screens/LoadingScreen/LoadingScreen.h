@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Utilities/SplashHelper.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Behaviour/GUIBehaviour.h"
 
 namespace Ui::Screens {
@@ -17,8 +18,6 @@ class LoadingScreen : public Basement::ZuvekFramework::AppEngine::GUIBehaviour {
 public:
     static constexpr const char* ScreenKey = "_Screen";
     static constexpr const char* StatusKey = "_Status";
-    // The splash picture of this build's content, used while the platform offers none.
-    static constexpr const char* SplashSpritePath = "Sprites/UI/Splash";
 
     LoadingScreen(engine::GameObject* templateObject, engine::RectTransform* parent);
 
@@ -34,6 +33,7 @@ public:
 
 private:
     std::shared_ptr<engine::Texture> loaderImage;
+    Modules::General::Utilities::SplashHelper splashHelper;
 };
 
 }  // namespace Ui::Screens

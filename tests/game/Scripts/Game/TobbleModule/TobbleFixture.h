@@ -12,6 +12,7 @@
 #include "engine/physics2d/LayerTable.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/scene/ComponentT.h"
 #include "engine/scene/Templates.h"
@@ -23,6 +24,7 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterConfigsContainer.h"
+#include "game/Scripts/Game/Environment/SceneBounds.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleHelper.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
@@ -73,10 +75,12 @@ protected:
         Wall("LeftWall", "Walls", {-8.5f, 5.0f}, {1.0f, 20.0f});
         Wall("RightWall", "Walls", {8.5f, 5.0f}, {1.0f, 20.0f});
         Game::TobbleModule::TobbleHelper::ResetForTests();
+        Game::Environment::SceneBounds::ResetForTests();
     }
 
     void TearDown() override {
         tobble.reset();
+        Game::Environment::SceneBounds::ResetForTests();
         ResetScene();
         engine::Resources::UnloadAll();
         engine::Physics2D::Reset();
@@ -102,6 +106,32 @@ protected:
         wall->GetTransform().SetPosition(engine::Vector3(position.x, position.y, 0.0f));
         wall->AddComponent<engine::BoxCollider2D>()->SetSize(size);
         return wall;
+    }
+
+    // Scene bounds seen by a main camera at the origin (half-height 10): floor -9, roof 9 and the
+    // wall lines at -halfWidth + 1 and halfWidth - 1.
+    Game::Environment::SceneBounds* MakeSceneBounds(float halfWidth) {
+        engine::GameObject* cameraObject = Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(10.0f);
+        camera->SetAspect(halfWidth / 10.0f);
+        engine::GameObject* boundsRoot = Create("SceneBounds");
+        boundsRoot->SetActive(false);
+        auto* bounds = boundsRoot->AddComponent<Game::Environment::SceneBounds>();
+        auto marker = [&](const char* name) {
+            return engine::Ref<engine::Transform>(&Create(name, &boundsRoot->GetTransform())->GetTransform());
+        };
+        bounds->roofLevel = marker("Roof");
+        bounds->floorLevel = marker("FloorLine");
+        bounds->leftWall = marker("LeftLine");
+        bounds->rightWall = marker("RightLine");
+        bounds->roofLevelOffset = bounds->floorLevelOffset = bounds->leftWallOffset =
+            bounds->rightWallOffset = 1.0f;
+        boundsRoot->SetActive(true);
+        RunFrame();
+        return bounds;
     }
 
     // Spawns at the position (the root's origin is between the feet).

@@ -153,5 +153,24 @@ TEST_F(TobbleSkeletonTest, AnimationDirectionWithoutAWallIsARandomSideThatStays)
     EXPECT_EQ(sides, (std::set<int>{-1, 1}));
 }
 
+// Within the range of a wall (walls at -20 and 20, range 10) the answer turns away from the wall and
+// the wall's side is stored; away from both walls the stored side is the answer.
+TEST_F(TobbleSkeletonTest, AnimationDirectionNearAWallTurnsAwayFromItAndIsKept) {
+    MakeSceneBounds(21.0f);
+    ASSERT_FLOAT_EQ(Game::Environment::SceneBounds::RightX(), 20.0f);
+    struct Case {
+        float x;
+        int direction;
+    };
+    const Case cases[] = {{15.0f, -1}, {0.0f, 1},   {-15.0f, 1}, {0.0f, -1},
+                          {9.5f, -1},  {10.5f, -1}, {0.0f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        tobble->Warp({c.x, 2.0f});
+        RunFrame();
+        EXPECT_EQ(TobbleHelper::GetAnimationDirection(*tobble), c.direction);
+    }
+}
+
 }  // namespace
 }  // namespace TobbleTests
