@@ -1,7 +1,8 @@
 #include "engine/net/AtomicFileWriter.h"
 
+#include "engine/base/FileDurability.h"
+
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -22,16 +23,12 @@ constexpr std::string_view kTemporaryMark = ".part-";
 
 std::atomic<unsigned> temporaryCounter{0};
 
-// When this process started, less a margin for the coarse clock that stamps files.
-const std::filesystem::file_time_type kProcessStart =
-    std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
-
 bool IsDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The process number in "<name>.part-<pid>-<n>", or nothing for another name.
-std::optional<long> TemporaryWriter(std::string_view name) {
+// The process number's text in "<name>.part-<pid>-<n>", or nothing for another name.
+std::optional<std::string_view> TemporaryWriter(std::string_view name) {
     const std::size_t mark = name.rfind(kTemporaryMark);
     if (mark == std::string_view::npos || mark == 0) {
         return std::nullopt;
@@ -42,7 +39,7 @@ std::optional<long> TemporaryWriter(std::string_view name) {
         !IsDigits(suffix.substr(dash + 1)) || dash > 9) {
         return std::nullopt;
     }
-    return std::stol(std::string(suffix.substr(0, dash)));
+    return suffix.substr(0, dash);
 }
 
 // A download killed midway leaves its temporary file behind; the first download of this process
@@ -63,28 +60,14 @@ void SweepFolderOnce(const std::string& path) {
     fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, error);
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         std::error_code ignored;
-        const auto writer = TemporaryWriter(entries->path().filename().string());
+        const std::string name = entries->path().filename().string();
+        const auto writer = TemporaryWriter(name);
         if (!writer || !entries->is_regular_file(ignored)) {
             continue;
         }
-        const bool old = entries->last_write_time(ignored) < kProcessStart && !ignored;
-        const bool gone = *writer > 0 && ::kill(static_cast<pid_t>(*writer), 0) != 0 && errno == ESRCH;
-        if (old || gone) {
+        if (FileDurability::IsLeftByEndedRun(*entries, *writer)) {
             fs::remove(entries->path(), ignored);
         }
-    }
-}
-
-// Makes a rename durable: the new directory entry reaches the disk with the folder's metadata.
-void SyncFolderOf(const std::string& path) {
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) {
-        folder = ".";
-    }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);  // best effort: some file systems refuse to sync a folder
-        ::close(fd);
     }
 }
 
@@ -141,7 +124,7 @@ bool AtomicFileWriter::Commit() {
         return false;
     }
     _temporaryPath.clear();
-    SyncFolderOf(_path);
+    FileDurability::SyncFolderOf(_path);
     return true;
 }
 

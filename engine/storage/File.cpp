@@ -1,7 +1,6 @@
 #include "engine/storage/File.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/base/FileDurability.h"
 #include "engine/storage/FileStream.h"
 #include "engine/storage/FileSystemException.h"
 #include "engine/storage/Path.h"
@@ -43,12 +43,6 @@ std::string TemporarySibling(const std::string& path) {
     return Path::Combine(folder, name);
 }
 
-// When this process started, as the file system's clock sees it, less a margin for the coarse
-// clock that stamps files: a temporary older than that belongs to a run that ended without
-// cleaning up, whatever process now has its number.
-const std::filesystem::file_time_type kProcessStart =
-    std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
-
 bool IsDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -58,17 +52,6 @@ bool IsTemporarySuffix(std::string_view suffix) {
     const std::size_t dash = suffix.find('-');
     return dash != std::string_view::npos && IsDigits(suffix.substr(0, dash)) &&
            IsDigits(suffix.substr(dash + 1));
-}
-
-// The writer of a temporary is gone when no process has its number (a run killed just before
-// this one started); a live number may be another writer at work, or a reused number.
-bool WriterIsGone(std::string_view suffix) {
-    const std::string_view digits = suffix.substr(0, suffix.find('-'));
-    if (digits.size() > 9) {
-        return true;
-    }
-    const int pid = std::stoi(std::string(digits));
-    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 // ".<target>.tmp-<pid>-<n>"; an empty target matches a temporary of any target.
@@ -95,8 +78,9 @@ void RemoveStale(const std::string& folder, std::string_view target) {
         if (!IsTemporaryOf(name, target) || !entries->is_regular_file(ignored)) {
             continue;
         }
-        const bool old = entries->last_write_time(ignored) < kProcessStart && !ignored;
-        if (!old && !WriterIsGone(name.substr(name.rfind(kTemporaryMark) + kTemporaryMark.size()))) {
+        const std::string_view suffix =
+            std::string_view(name).substr(name.rfind(kTemporaryMark) + kTemporaryMark.size());
+        if (!FileDurability::IsLeftByEndedRun(*entries, suffix.substr(0, suffix.find('-')))) {
             continue;
         }
         fs::remove(entries->path(), ignored);
@@ -117,19 +101,6 @@ void SweepFolderOnce(const std::string& path) {
     RemoveStale(folder, {});
 }
 
-// Makes a rename durable: the new directory entry reaches the disk with the folder's metadata.
-void SyncFolderOf(const std::string& path) {
-    std::string folder = Path::GetDirectoryName(path);
-    if (folder.empty()) {
-        folder = ".";
-    }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);  // best effort: some file systems refuse to sync a folder
-        ::close(fd);
-    }
-}
-
 void WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes, unsigned permissions) {
     SweepFolderOnce(path);
     const std::string temporary = TemporarySibling(path);
@@ -145,7 +116,7 @@ void WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes, u
         ::unlink(temporary.c_str());
         throw;
     }
-    SyncFolderOf(path);
+    FileDurability::SyncFolderOf(path);
 }
 
 bool PathExists(const std::string& path) {
