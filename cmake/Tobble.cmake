@@ -36,11 +36,12 @@ function(tobble_library target)
 endfunction()
 
 # tobble_test(<target> SOURCES <files...> [DEPS <targets...>])
-# One GoogleTest executable per library; every TEST becomes a ctest case.
+# One GoogleTest executable per library; every TEST becomes a ctest case. The main
+# (tests/engine/runtime/TestMain.cpp) makes one engine for the run.
 function(tobble_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE tobble_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE tobble_options ${ARG_DEPS} GTest::gmock engine_test_main)
   include(GoogleTest)
   gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -29,6 +29,7 @@
 #include "engine/render/PhysicsParticleCollisionWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render_sdl/SdlWindow.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameDriver.h"
@@ -161,6 +162,8 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         return 2;
     }
+    // The one engine of the process; everything the game builds ends with it, at the end of main.
+    engine::Engine engine;
     engine::Application::SetIdentity("1.0.0", "com.tobble.game", "Tobble", "Tobble");
     InstallGame();
 

@@ -12,11 +12,13 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/async/Routines.h"
 #include "engine/async/Tasks.h"
 #include "engine/async/Tweens.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/ComponentT.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
@@ -55,11 +57,15 @@ double MedianFrame(const std::function<void()>& prepare = nullptr) {
     return Median(std::move(samples));
 }
 
+// The bench's engine; each measurement gets a fresh one.
+std::optional<Engine>& BenchEngine() {
+    static std::optional<Engine> engine;
+    return engine;
+}
+
 void Fresh() {
-    Tweens::Reset();
-    Routines::Reset();
-    World::Reset();
-    Time::Reset();
+    BenchEngine().reset();
+    BenchEngine().emplace();
     Time::UseManualRealtime(true);
     SceneManager::CreateScene("Bench");
     FrameDriver::RunFrames(3, FrameDelta);
@@ -106,7 +112,7 @@ int main() {
         }
         FrameDriver::RunFrame(FrameDelta);
         const double withTweens = MedianFrame();
-        Tweens::Reset();
+        Tweens::KillAll();
         // The same objects without tweens, so only the tween work is counted.
         Report("10,000 transform tweens", withTweens, MedianFrame());
     }
@@ -144,5 +150,6 @@ int main() {
         FrameDriver::RunFrame(FrameDelta);
         Report("10,000 routines waiting for seconds", MedianFrame(), empty);
     }
+    BenchEngine().reset();
     return 0;
 }

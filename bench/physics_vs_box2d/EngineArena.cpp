@@ -10,6 +10,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -38,11 +39,7 @@ public:
 class EngineArena final : public Arena {
 public:
     explicit EngineArena(const ArenaScene& scene) {
-        World::Reset();
-        Time::Reset();
         Time::UseManualRealtime(true);
-        FrameDriver::Reset();
-        Physics2D::Reset();
         SceneManager::CreateScene("Arena");
         // Objects are configured inactive and then woken in scene order, as instantiated templates are:
         // each body, fixture and joint is made once, with its final settings, in the order the raw
@@ -82,10 +79,6 @@ public:
             object->SetActive(true);
         }
     }
-    ~EngineArena() override {
-        World::Reset();
-        Physics2D::Reset();
-    }
 
     // The physics slots of a frame: the step (with transform sync) and the event delivery.
     void Step() override {
@@ -104,6 +97,7 @@ public:
     }
 
 private:
+    Engine _engine;  // made before the constructor's body builds the scene, ended with the arena
     std::vector<Rigidbody2D*> _bodies;
 };
 

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/render_sdl/SdlWindow.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -39,9 +40,13 @@ public:
     void Update() override { GetTransform().Rotate(Vector3(0, 0, 90.0f * Time::DeltaTime())); }
 };
 
+// Each measurement builds the scene afresh; the previous one goes with its objects.
 void BuildScene() {
-    World::Reset();
-    SceneManager::CreateScene("Bench");
+    static Scene previous;
+    if (previous.IsLoaded()) {
+        SceneManager::UnloadScene(previous);
+    }
+    previous = SceneManager::CreateScene("Bench");
     GameObject* eye = GameObject::Create("Main Camera");
     eye->SetTag("MainCamera");
     eye->GetTransform().SetPosition({0, 0, -10});
@@ -129,6 +134,7 @@ void Print(const char* backEnd, const Result& r) {
 }  // namespace
 
 int main() {
+    Engine engine;
     Time::UseManualRealtime(true);
     Screen::SetSize(540, 960);
     const Result headless = Measure([] {});
@@ -146,6 +152,5 @@ int main() {
     Print("opengl", desktop);
     std::printf("opengl/headless median ratio: %.2f\n", desktop.median / headless.median);
     window->Close();
-    World::Reset();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/scene/EmptyBehaviour.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -49,7 +50,7 @@ double MedianNanoseconds(F&& body) {
 }  // namespace
 
 int main() {
-    engine::World::Reset();
+    engine::Engine engine;
     engine::Time::UseManualRealtime(true);
     engine::SceneManager::CreateScene("Bench");
     std::vector<Behaviour*> behaviours;

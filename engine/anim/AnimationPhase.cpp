@@ -8,19 +8,18 @@
 namespace engine {
 
 void AnimationPhase::Install() {
-    static const bool installed = [] {
-        FrameHooks::Add(FramePhase::Animation, TimelineOrder, "Timelines", [] {
-            PlayableDirector::UpdateAll();
-        }).Release();
-        FrameHooks::Add(FramePhase::Animation, SkeletonOrder, "SkeletalRigs", [] {
-            skeletal::SkeletonRenderer::UpdateAll();
-        }).Release();
-        FrameHooks::Add(FramePhase::Animation, AnimatorOrder, "Animators", [] {
-            Animator::UpdateAll();
-        }).Release();
-        return true;
-    }();
-    (void)installed;
+    if (!FrameHooks::InstallOnce("Animation")) {
+        return;
+    }
+    FrameHooks::Add(FramePhase::Animation, TimelineOrder, "Timelines", [] {
+        PlayableDirector::UpdateAll();
+    }).Release();
+    FrameHooks::Add(FramePhase::Animation, SkeletonOrder, "SkeletalRigs", [] {
+        skeletal::SkeletonRenderer::UpdateAll();
+    }).Release();
+    FrameHooks::Add(FramePhase::Animation, AnimatorOrder, "Animators", [] {
+        Animator::UpdateAll();
+    }).Release();
 }
 
 }  // namespace engine

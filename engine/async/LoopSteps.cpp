@@ -6,6 +6,7 @@
 
 #include "engine/async/detail/AsyncRuntime.h"
 #include "engine/scene/Dispatcher.h"
+#include "engine/scene/EngineModuleImpl.h"
 
 namespace engine {
 
@@ -16,14 +17,25 @@ struct StepList {
     std::vector<LoopSteps::Step> incoming;  // guarded by the registry mutex
 };
 
-struct Registry {
+struct StepRegistry {
     std::mutex mutex;
     std::array<StepList, LoopTimingCount> lists;
 };
 
-Registry& Steps() {
-    static Registry registry;
-    return registry;
+}  // namespace
+
+struct LoopSteps::State : StepRegistry {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::LoopSteps::State);
+
+namespace engine {
+
+namespace {
+
+StepRegistry& Steps() {
+    return EngineModule<LoopSteps::State>::Require();
 }
 
 }  // namespace
@@ -33,20 +45,20 @@ void LoopSteps::Add(LoopTiming timing, Step step) {
         return;
     }
     detail::AsyncRuntime::EnsureInstalled();
-    Registry& r = Steps();
+    StepRegistry& r = Steps();
     std::lock_guard lock(r.mutex);
     r.lists[static_cast<std::size_t>(timing)].incoming.push_back(std::move(step));
 }
 
 std::size_t LoopSteps::Count(LoopTiming timing) {
-    Registry& r = Steps();
+    StepRegistry& r = Steps();
     std::lock_guard lock(r.mutex);
     const StepList& list = r.lists[static_cast<std::size_t>(timing)];
     return list.active.size() + list.incoming.size();
 }
 
 void LoopSteps::Run(LoopTiming timing) {
-    Registry& r = Steps();
+    StepRegistry& r = Steps();
     StepList& list = r.lists[static_cast<std::size_t>(timing)];
     {
         std::lock_guard lock(r.mutex);
@@ -71,7 +83,7 @@ void LoopSteps::Run(LoopTiming timing) {
 }
 
 void LoopSteps::Clear() {
-    Registry& r = Steps();
+    StepRegistry& r = Steps();
     std::array<StepList, LoopTimingCount> dropped;
     {
         std::lock_guard lock(r.mutex);

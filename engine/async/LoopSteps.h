@@ -13,6 +13,8 @@ namespace engine {
 // A step that throws is logged and dropped.
 class LoopSteps {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     using Step = std::function<bool()>;
 
     static void Add(LoopTiming timing, Step step);

@@ -3,7 +3,6 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/async/detail/AsyncRuntime.h"
 #include "engine/scene/Dispatcher.h"
 
 namespace engine {
@@ -27,7 +26,6 @@ void MainThreadQueue::Post(std::function<void()> call) {
     if (!call) {
         return;
     }
-    detail::AsyncRuntime::EnsureInstalled();
     QueueState& q = Queue();
     std::lock_guard lock(q.mutex);
     q.pending.push_back(std::move(call));

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Dispatcher.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -25,11 +26,24 @@ struct Scheduler {
     std::vector<RunPtr> all;
     // Waiting runs by the pass that checks them: Update, FixedUpdate, EndOfFrame.
     std::array<std::vector<RunPtr>, 3> lists;
+    // Whether this engine's world tells us when a host stops being active and enabled.
+    bool observing = false;
 };
 
+}  // namespace
+
+struct Routines::State : Scheduler {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::Routines::State);
+
+namespace engine {
+
+namespace {
+
 Scheduler& S() {
-    static Scheduler scheduler;
-    return scheduler;
+    return EngineModule<Routines::State>::Require();
 }
 
 std::size_t ListIndex(RoutineRun::Wait wait) {
@@ -151,8 +165,10 @@ RoutineHandle Routines::Start(Component* host, Routine routine) {
         return {};
     }
     detail::AsyncRuntime::EnsureInstalled();
-    static const bool observing = (World::AddDisableObserver(&HostDisabled), true);
-    (void)observing;
+    if (Scheduler& scheduler = S(); !scheduler.observing) {
+        scheduler.observing = true;
+        World::AddDisableObserver(&HostDisabled);
+    }
     World::Watch(*host);
     auto run = std::make_shared<RoutineRun>();
     run->host = Ref<Component>(host);
@@ -251,17 +267,6 @@ void Routines::RunPass(LoopTiming timing) {
     // Runs that started waiting during the pass were listed after the ones still waiting.
     std::move(list.begin(), list.end(), std::back_inserter(kept));
     list.swap(kept);
-}
-
-void Routines::Reset() {
-    std::vector<RunPtr> all = S().all;
-    for (const RunPtr& run : all) {
-        run->running = false;
-        StopRun(*run);
-    }
-    for (auto& list : S().lists) {
-        list.clear();
-    }
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ class Component;
 // a routine is logged with its host and ends it.
 class Routines {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     // Allowed on an active and enabled host, and on one on its way there (from its Awake). Refused
     // (an error is logged, the routine destroyed unrun, an empty handle returned) when the host is
     // missing, disabled, on an inactive or dormant object, or being destroyed.
@@ -34,8 +36,6 @@ public:
 
     // One pass of the timing (called by the frame hooks).
     static void RunPass(LoopTiming timing);
-    // Stops every routine (tests).
-    static void Reset();
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -23,9 +24,20 @@ struct Manager {
     double lastRealtime = -1.0;
 };
 
+}  // namespace
+
+struct Tweens::State : Manager {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::Tweens::State);
+
+namespace engine {
+
+namespace {
+
 Manager& M() {
-    static Manager manager;
-    return manager;
+    return EngineModule<Tweens::State>::Require();
 }
 
 // A tween with nothing to show: a delayed call, or a plain timer.
@@ -325,12 +337,6 @@ void Tweens::Update() {
         tween->Advance(deltas[static_cast<std::size_t>(tween->Clock())]);
     }
     std::erase_if(m.active, [](const TweenPtr& t) { return !t->IsActive() || t->IsInSequence(); });
-}
-
-void Tweens::Reset() {
-    std::vector<TweenPtr> dropped;
-    dropped.swap(M().active);
-    M().lastRealtime = -1.0;
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ enum class RotateMode : std::uint8_t {
 // that play on their own, not at those inside sequences. Main thread only.
 class Tweens {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     // --- Transforms ------------------------------------------------------------------------------
     static TweenPtr Move(Transform* transform, const Vector3& to, float duration);
     static TweenPtr MoveX(Transform* transform, float to, float duration);
@@ -107,8 +109,6 @@ public:
 
     // One update of every tween (called by the frame hooks).
     static void Update();
-    // Drops every tween without callbacks (tests).
-    static void Reset();
 
     // Takes a tween made elsewhere (extensions for other target kinds build on this).
     static void Register(const TweenPtr& tween);

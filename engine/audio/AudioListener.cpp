@@ -3,34 +3,45 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/EngineModuleImpl.h"
+
+namespace engine {
+
+struct AudioListener::State {
+    float volume = 1.0f;
+    bool paused = false;
+};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::AudioListener::State);
+
 namespace engine {
 
 namespace {
-float volume = 1.0f;
-bool paused = false;
+
+AudioListener::State& S() noexcept {
+    return EngineModule<AudioListener::State>::Require();
+}
+
 }  // namespace
 
 float AudioListener::Volume() noexcept {
-    return volume;
+    return S().volume;
 }
 
 void AudioListener::SetVolume(float value) noexcept {
     if (!std::isnan(value)) {
-        volume = std::clamp(value, 0.0f, 1.0f);
+        S().volume = std::clamp(value, 0.0f, 1.0f);
     }
 }
 
 bool AudioListener::Pause() noexcept {
-    return paused;
+    return S().paused;
 }
 
 void AudioListener::SetPause(bool value) noexcept {
-    paused = value;
-}
-
-void AudioListener::Reset() noexcept {
-    volume = 1.0f;
-    paused = false;
+    S().paused = value;
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@ namespace engine {
 
 // What the player hears as a whole: a master volume over every source (the ad layer sets it to 0
 // while a full-screen ad shows) and a pause that holds every source except those told to ignore it.
-// Global, main thread only; AudioSystem::Reset puts both back (volume 1, not paused).
+// Per engine (volume 1, not paused at its start), main thread only.
 class AudioListener {
 public:
     static float Volume() noexcept;
@@ -14,7 +14,8 @@ public:
     static bool Pause() noexcept;
     static void SetPause(bool paused) noexcept;
 
-    static void Reset() noexcept;
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Log.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/ApplicationPaths.h"
@@ -20,7 +21,7 @@ namespace engine {
 
 namespace {
 
-struct State {
+struct AudioState {
     std::unique_ptr<IAudioBackend> backend = std::make_unique<NullAudioBackend>();
     std::uint64_t epoch = 1;
     std::uint64_t submittedEpoch = 1;
@@ -31,10 +32,20 @@ struct State {
     bool installed = false;
 };
 
-// Never destroyed: sources living in static storage may unregister during exit.
-State& S() {
-    static State& state = *new State;
-    return state;
+}  // namespace
+
+struct AudioSystem::State : AudioState {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::AudioSystem::State);
+
+namespace engine {
+
+namespace {
+
+AudioState& S() {
+    return EngineModule<AudioSystem::State>::Require();
 }
 
 std::string LastSegment(const std::string& path) {
@@ -45,7 +56,7 @@ std::string LastSegment(const std::string& path) {
 }  // namespace
 
 void AudioSystem::Install() {
-    State& state = S();
+    AudioState& state = S();
     if (state.installed) {
         return;
     }
@@ -62,7 +73,7 @@ bool AudioSystem::IsInstalled() noexcept {
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
-    State& state = S();
+    AudioState& state = S();
     if (!backend) {
         backend = std::make_unique<NullAudioBackend>();
     }
@@ -77,7 +88,7 @@ IAudioBackend& AudioSystem::Backend() {
 }
 
 void AudioSystem::Update(double seconds) {
-    State& state = S();
+    AudioState& state = S();
     const bool listenerPaused = AudioListener::Pause();
     const float listenerVolume = AudioListener::Volume();
     const bool seekAll = state.submittedEpoch != state.epoch;
@@ -101,7 +112,7 @@ std::size_t AudioSystem::PlayingSourceCount() noexcept {
 }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClipResource(const std::string& path) {
-    State& state = S();
+    AudioState& state = S();
     const std::string base = Path::Combine(ApplicationPaths::ResourcesPath(), path);
     std::string file;
     for (const char* extension : {".wav", ".ogg"}) {
@@ -132,24 +143,12 @@ std::shared_ptr<AudioMixer> AudioSystem::LoadMixerResource(const std::string& pa
     return AudioMixer::LoadFile(file, LastSegment(path));
 }
 
-void AudioSystem::Reset() {
-    State& state = S();
-    while (!state.sources.empty()) {
-        AudioSource& source = *state.sources.back();
-        source.Stop();
-        Unregister(source);
-    }
-    state.reportedClips.clear();
-    AudioListener::Reset();
-    SetBackend(nullptr);
-}
-
 std::uint64_t AudioSystem::NewVoiceId() noexcept {
     return ++S().lastVoiceId;
 }
 
 void AudioSystem::Register(AudioSource& source) {
-    State& state = S();
+    AudioState& state = S();
     if (source._registryIndex == SIZE_MAX) {
         source._registryIndex = state.sources.size();
         state.sources.push_back(&source);
@@ -157,7 +156,7 @@ void AudioSystem::Register(AudioSource& source) {
 }
 
 void AudioSystem::Unregister(AudioSource& source) noexcept {
-    State& state = S();
+    AudioState& state = S();
     const std::size_t index = source._registryIndex;
     if (index == SIZE_MAX) {
         return;

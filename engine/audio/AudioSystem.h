@@ -19,6 +19,8 @@ class AudioSource;
 // back-end; the desktop program opens SDL2_mixer and installs it with SetBackend. Main thread only.
 class AudioSystem {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     // After the late updates (rotation constraints sit at 100), so every volume, pitch and parameter
     // change of the frame, tweens included, is heard from the same frame on.
     static constexpr int UpdateOrder = 200;
@@ -43,10 +45,6 @@ public:
     static std::shared_ptr<AudioClip> LoadClipResource(const std::string& path);
     // "<path>.json"; nullptr when missing, ContentException when malformed.
     static std::shared_ptr<AudioMixer> LoadMixerResource(const std::string& path);
-
-    // Stops every source, puts the listener back, forgets which clips were reported missing and
-    // installs a fresh null back-end (tests).
-    static void Reset();
 
 private:
     friend class AudioSource;

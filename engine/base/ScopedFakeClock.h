@@ -17,8 +17,8 @@ namespace engine {
 //     clock.Step(engine::TimeSpan::FromHours(24));   // a day passes
 //     clock.SetUtcNow(...);                          // the player moves the device's clock
 //
-// When it ends, the monotonic readings return to the system's (behind any steps taken), so reset
-// the scene's clocks (Time::Reset) between tests that step.
+// When it ends, the monotonic readings return to the system's (behind any steps taken), so tests
+// that step use a fresh engine each (its clocks start at the reading then).
 class ScopedFakeClock {
 public:
     // Frozen at the system's current date.

@@ -9,6 +9,7 @@
 
 #include "engine/base/DeviceClock.h"
 #include "engine/base/Exceptions.h"
+#include "engine/scene/EngineModuleImpl.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ struct Transition {
     bool down;
 };
 
-struct State {
+struct InputState {
     float time = 0.0f;
     bool hasClock = false;
     std::int64_t lastFrame = 0;  // DeviceClock monotonic ticks
@@ -72,12 +73,23 @@ struct State {
     Event<> updateMouse;
 };
 
-State& GetState() {
-    static State state;
-    return state;
+}  // namespace
+
+struct Input::State : InputState {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::Input::State);
+
+namespace engine {
+
+namespace {
+
+InputState& GetState() {
+    return EngineModule<Input::State>::Require();
 }
 
-Finger& FingerById(State& state, int fingerId) {
+Finger& FingerById(InputState& state, int fingerId) {
     for (Finger& finger : state.fingers) {
         if (finger.id == fingerId) {
             return finger;
@@ -118,7 +130,7 @@ void AdvanceSwitches(std::array<Switch, N>& switches, std::vector<Transition>& q
     queue.swap(later);
 }
 
-bool AdvanceFinger(State& state, Finger& finger, Touch& touch) {
+bool AdvanceFinger(InputState& state, Finger& finger, Touch& touch) {
     auto& pending = finger.pending;
     if (!finger.active) {
         // Only a finger going down starts a touch; stray moves or lifts before it mean nothing.
@@ -182,7 +194,7 @@ bool Blocked() {
 }  // namespace
 
 void Input::BeginFrame() {
-    State& state = GetState();
+    InputState& state = GetState();
     const std::int64_t now = DeviceClock::MonotonicTicks();
     const float elapsed =
         state.hasClock ? static_cast<float>(static_cast<double>(now - state.lastFrame) * 1e-7) : 0.0f;
@@ -192,7 +204,7 @@ void Input::BeginFrame() {
 }
 
 void Input::BeginFrame(float unscaledDeltaTime) {
-    State& state = GetState();
+    InputState& state = GetState();
     state.time += std::max(0.0f, unscaledDeltaTime);
     state.resetThisFrame = false;
 
@@ -223,10 +235,6 @@ void Input::BeginFrame(float unscaledDeltaTime) {
 
 Event<>& Input::UpdateMouse() {
     return GetState().updateMouse;
-}
-
-void Input::Reset() {
-    GetState() = State{};
 }
 
 int Input::TouchCount() {
@@ -270,7 +278,7 @@ Vector3 Input::MousePosition() {
 }
 
 Vector2 Input::MouseScrollDelta() {
-    const State& state = GetState();
+    const InputState& state = GetState();
     return state.resetThisFrame ? Vector2::Zero() : state.scrollDelta;
 }
 
@@ -291,7 +299,7 @@ bool Input::AnyKey() {
     if (Blocked()) {
         return false;
     }
-    const State& state = GetState();
+    const InputState& state = GetState();
     const auto held = [](const Switch& s) { return s.held; };
     return std::any_of(state.keys.begin(), state.keys.end(), held) ||
            std::any_of(state.mouse.begin(), state.mouse.end(), held);
@@ -302,7 +310,7 @@ const std::string& Input::InputString() {
 }
 
 float Input::GetAxis(std::string_view axisName) {
-    const State& state = GetState();
+    const InputState& state = GetState();
     float value;
     if (axisName == "Mouse X") {
         value = state.mouseDelta.x;

@@ -20,6 +20,8 @@ namespace engine {
 // frame are reported in two consecutive frames so that neither is lost. Main thread only.
 class Input {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     // Frame ---------------------------------------------------------------------------------
     // Advances to the next frame using the real time elapsed since the previous call.
     static void BeginFrame();
@@ -28,8 +30,6 @@ public:
     // Raised at the end of BeginFrame. The desktop build hooks its mouse emulation here (the
     // game's UpdateMouse), which no per-frame pass calls by itself.
     static Event<>& UpdateMouse();
-    // Clears all state and pending changes and restores the defaults (tests).
-    static void Reset();
 
     // Reading ----------------------------------------------------------------------------------
     static int TouchCount();

@@ -70,7 +70,19 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // --- Physics layer ---------------------------------------------------------------------------
+    // One receiver of this collider's contacts (the physics world copies them while it delivers).
+    struct Listener {
+        IContactListener2D* target;
+        Ref<Object> alive;  // the component behind it, to skip one destroyed by an earlier handler
+    };
+
+protected:
+    friend class PhysicsWorld2D;
+    friend class PhysicsInspection;
+    friend class Rigidbody2D;
+    friend class Joint2D;
+    friend class Physics2D;
+    // --- Physics layer (the world, the bodies and the shapes themselves only) ----------------
     std::span<b2Fixture* const> Fixtures() const noexcept { return {_state->fixtures}; }
     b2Body* B2Body() const noexcept { return _state->body; }
     // Rebuilds the fixtures from the current shape and attachment (after a shape change or when the
@@ -89,16 +101,13 @@ public:
     // change on its object or its body's object).
     void RefreshListening();
     // Components to call for this collider's contacts (own object, then the body's object).
-    struct Listener {
-        IContactListener2D* target;
-        Ref<Object> alive;  // the component behind it, to skip one destroyed by an earlier handler
-    };
     std::span<const Listener> Listeners();
     std::size_t& RegistryIndex() noexcept { return _state->registry; }
+    std::size_t RegistryIndex() const noexcept { return _state->registry; }
     std::size_t& ListenIndex() noexcept { return _state->listenIndex; }
+    std::size_t ListenIndex() const noexcept { return _state->listenIndex; }
     void ApplyMaterial();
 
-protected:
     Collider2D() = default;
     Collider2D(const Collider2D&) = default;
 

@@ -50,7 +50,12 @@ public:
     void OnDisable() override;
     void ListRefs(RefVisitor& refs) override;
 
-    // --- Physics layer ---------------------------------------------------------------------------
+protected:
+    friend class PhysicsWorld2D;
+    friend class PhysicsInspection;
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    // --- Physics layer (the world, the bodies and the joints themselves only) ----------------
     b2Joint* B2Joint() const noexcept { return _state->joint; }
     bool IsBroken() const noexcept { return _state->broken; }
     bool NeedsCreation() const noexcept;
@@ -61,8 +66,8 @@ public:
     // After a step: true when the limits were reached (the Box2D joint is then already gone).
     bool CheckBreak(float invDt);
     std::size_t& RegistryIndex() noexcept { return _state->registry; }
+    std::size_t RegistryIndex() const noexcept { return _state->registry; }
 
-protected:
     Joint2D() = default;
     Joint2D(const Joint2D&) = default;
 

@@ -35,7 +35,7 @@ public:
     void Apply() const;
 
     // Registers the settings type (once), loads "LayerTable" and applies it; the start-up calls it
-    // before the first scene, and again after a Physics2D::Reset. False, with an error logged and the
+    // before the first scene (once per engine). False, with an error logged and the
     // built-in layers kept, when the asset is missing.
     static bool LoadAndApply();
 

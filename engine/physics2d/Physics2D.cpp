@@ -472,9 +472,4 @@ void Physics2D::SyncTransforms() {
     W().SyncTransforms();
 }
 
-void Physics2D::Reset() {
-    W().ResetSettings();
-    W().RefilterAll();
-}
-
 }  // namespace engine

@@ -86,8 +86,6 @@ public:
 
     // Pushes transforms moved by game code into the bodies now, instead of before the next step.
     static void SyncTransforms();
-    // Settings, the matrix and the pair ignores back to their defaults (tests).
-    static void Reset();
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <new>
 #include <type_traits>
 
+#include "engine/base/Assert.h"
 #include "engine/physics2d/B2Convert.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/IContactListener2D.h"
@@ -19,6 +20,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/Dispatcher.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 
@@ -29,32 +31,10 @@ using physics2d::ToB2;
 
 namespace {
 
+constexpr std::size_t Unlisted = static_cast<std::size_t>(-1);
+
 Collider2D* ColliderOf(const b2Fixture* fixture) noexcept {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
-}
-
-template <class T>
-void AddTo(std::vector<T*>& list, T& item) {
-    std::size_t& index = item.RegistryIndex();
-    if (index != static_cast<std::size_t>(-1)) {
-        return;
-    }
-    index = list.size();
-    list.push_back(&item);
-}
-
-template <class T>
-void RemoveFrom(std::vector<T*>& list, T& item) {
-    std::size_t& index = item.RegistryIndex();
-    if (index == static_cast<std::size_t>(-1) || index >= list.size() || list[index] != &item) {
-        return;
-    }
-    // Order is kept (not swap-removed) so that write-back and joint creation follow creation order.
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-    for (std::size_t i = index; i < list.size(); ++i) {
-        list[i]->RegistryIndex() = i;
-    }
-    index = static_cast<std::size_t>(-1);
 }
 
 void Wake(b2Body& body) {
@@ -66,10 +46,48 @@ void Wake(b2Body& body) {
 
 }  // namespace
 
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::PhysicsWorld2D);
+
+namespace engine {
+
 PhysicsWorld2D& PhysicsWorld2D::Get() {
-    // Never freed: scene objects released during static destruction still reach it.
-    static PhysicsWorld2D* instance = new PhysicsWorld2D();
-    return *instance;
+    return EngineModule<PhysicsWorld2D>::Require();
+}
+
+template <class T>
+void PhysicsWorld2D::AddTo(std::vector<T*>& list, T& item) {
+    std::size_t& index = item.RegistryIndex();
+    if (index != static_cast<std::size_t>(-1)) {
+        return;
+    }
+    index = list.size();
+    list.push_back(&item);
+}
+
+// A set back-index that does not lead back to its item is a registry fault, never a normal case.
+template <class T>
+bool PhysicsWorld2D::IsListedAt(const std::vector<T*>& list, const T& item, std::size_t index) noexcept {
+    if (index == Unlisted) {
+        return false;
+    }
+    ENGINE_ASSERT(index < list.size() && list[index] == &item, "a back-index does not point at its item");
+    return index < list.size() && list[index] == &item;
+}
+
+template <class T>
+void PhysicsWorld2D::RemoveFrom(std::vector<T*>& list, T& item) {
+    std::size_t& index = item.RegistryIndex();
+    if (!IsListedAt(list, item, index)) {
+        return;
+    }
+    // Order is kept (not swap-removed) so that write-back and joint creation follow creation order.
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    for (std::size_t i = index; i < list.size(); ++i) {
+        list[i]->RegistryIndex() = i;
+    }
+    index = static_cast<std::size_t>(-1);
 }
 
 PhysicsWorld2D::PhysicsWorld2D() {
@@ -92,9 +110,6 @@ void PhysicsWorld2D::InstallHooks() {
                                 [this] { Step(Time::FixedDeltaTime()); });
     _eventsHook =
         FrameHooks::Add(FramePhase::PhysicsEvents, 0, "Physics2D.Events", [this] { DeliverEvents(); });
-    // The world lives as long as the process, so do its hooks.
-    _stepHook.Release();
-    _eventsHook.Release();
 }
 
 void PhysicsWorld2D::ApplyGravity() {
@@ -232,7 +247,7 @@ void PhysicsWorld2D::Register(Rigidbody2D& body) {
 
 void PhysicsWorld2D::Unregister(Rigidbody2D& body) {
     const std::size_t index = body.RegistryIndex();
-    if (index == static_cast<std::size_t>(-1) || index >= _bodies.size() || _bodies[index] != &body) {
+    if (!IsListedAt(_bodies, body, index)) {
         return;
     }
     ContactsChanged();
@@ -244,7 +259,7 @@ void PhysicsWorld2D::Unregister(Rigidbody2D& body) {
 
 void PhysicsWorld2D::UpdateBodyFlags(Rigidbody2D& body) {
     const std::size_t index = body.RegistryIndex();
-    if (index < _bodyHot.size() && _bodyHot[index].owner == &body) {
+    if (IsListedAt(_bodies, body, index)) {
         std::uint8_t& flags = _bodyHot[index].flags;
         _flaggedBodies -= flags != 0 ? 1 : 0;
         flags = body.StepFlags();
@@ -265,8 +280,7 @@ void PhysicsWorld2D::Register(Collider2D& collider) {
 }
 void PhysicsWorld2D::Unregister(Collider2D& collider) {
     const std::size_t index = collider.RegistryIndex();
-    if (index == static_cast<std::size_t>(-1) || index >= _colliders.size() ||
-        _colliders[index] != &collider) {
+    if (!IsListedAt(_colliders, collider, index)) {
         return;
     }
     ContactsChanged();
@@ -289,12 +303,54 @@ void PhysicsWorld2D::SetListening(Collider2D& collider, bool listening) {
         _listening.push_back(&collider);
         return;
     }
+    ENGINE_ASSERT(index < _listening.size() && _listening[index] == &collider,
+                  "a listening collider's back-index does not point at it");
     // Swap-remove: the order only decides which side of a contact between two listeners reports it.
     Collider2D* last = _listening.back();
     _listening[index] = last;
     last->ListenIndex() = index;
     _listening.pop_back();
     index = static_cast<std::size_t>(-1);
+}
+
+void PhysicsWorld2D::Validate() const {
+    ENGINE_ASSERT(_bodyHot.size() == _bodies.size() && _bodyB2.size() == _bodies.size(),
+                  "the body arrays are not parallel");
+    std::size_t flagged = 0;
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        const Rigidbody2D* body = _bodies[i];
+        ENGINE_ASSERT(body != nullptr && body->RegistryIndex() == i,
+                      "a body's back-index does not point at it");
+        ENGINE_ASSERT(_bodyHot[i].owner == body, "a body's step entry belongs to another body");
+        flagged += _bodyHot[i].flags != 0 ? 1 : 0;
+    }
+    ENGINE_ASSERT(flagged == _flaggedBodies, "the count of bodies with pending work is wrong");
+    ENGINE_ASSERT(_colliderHot.size() == _colliders.size(), "the collider arrays are not parallel");
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        ENGINE_ASSERT(_colliders[i] != nullptr && _colliders[i]->RegistryIndex() == i,
+                      "a collider's back-index does not point at it");
+        ENGINE_ASSERT(_colliderHot[i].object == &_colliders[i]->GetGameObject(),
+                      "a collider's step entry belongs to another object");
+    }
+    for (const Collider2D* collider : _ownStatics) {
+        ENGINE_ASSERT(IsListedAt(_colliders, *collider, collider->RegistryIndex()),
+                      "a collider with its own static body is not registered");
+    }
+    for (std::size_t i = 0; i < _listening.size(); ++i) {
+        ENGINE_ASSERT(_listening[i] != nullptr && _listening[i]->ListenIndex() == i,
+                      "a listening collider's back-index does not point at it");
+    }
+    ENGINE_ASSERT(_jointHot.size() == _joints.size(), "the joint arrays are not parallel");
+    std::size_t pending = 0;
+    std::size_t breakable = 0;
+    for (std::size_t i = 0; i < _joints.size(); ++i) {
+        ENGINE_ASSERT(_joints[i] != nullptr && _joints[i]->RegistryIndex() == i,
+                      "a joint's back-index does not point at it");
+        ENGINE_ASSERT(_jointHot[i].owner == _joints[i], "a joint's step entry belongs to another joint");
+        pending += _jointHot[i].pending ? 1 : 0;
+        breakable += _jointHot[i].breakable ? 1 : 0;
+    }
+    ENGINE_ASSERT(pending == _pendingJoints && breakable == _breakableJoints, "the joint counters are wrong");
 }
 
 void PhysicsWorld2D::Register(Joint2D& joint) {
@@ -307,7 +363,7 @@ void PhysicsWorld2D::Register(Joint2D& joint) {
 }
 void PhysicsWorld2D::Unregister(Joint2D& joint) {
     const std::size_t index = joint.RegistryIndex();
-    if (index == static_cast<std::size_t>(-1) || index >= _joints.size() || _joints[index] != &joint) {
+    if (!IsListedAt(_joints, joint, index)) {
         return;
     }
     RemoveFrom(_joints, joint);
@@ -317,7 +373,7 @@ void PhysicsWorld2D::Unregister(Joint2D& joint) {
 }
 void PhysicsWorld2D::UpdateJointFlags(Joint2D& joint) noexcept {
     const std::size_t index = joint.RegistryIndex();
-    if (index < _jointHot.size() && _jointHot[index].owner == &joint) {
+    if (IsListedAt(_joints, joint, index)) {
         JointHot& hot = _jointHot[index];
         _pendingJoints -= hot.pending ? 1 : 0;
         _breakableJoints -= hot.breakable ? 1 : 0;

@@ -12,6 +12,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/physics2d/Collision2D.h"
+#include "engine/scene/EngineModule.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/Ref.h"
 
@@ -33,6 +34,7 @@ class PhysicsWorld2D final : private b2ContactListener,
                              private b2ContactFilter,
                              private b2DestructionListener {
 public:
+    // The current engine's physics world (engine::Engine owns it, EngineModule).
     static PhysicsWorld2D& Get();
 
     b2World& World() noexcept { return *_world; }
@@ -92,6 +94,12 @@ public:
     void SyncStatics();
     void Step(float dt);
     void DeliverEvents();
+    // Checks the registries' invariants (ENGINE_ASSERT): every listed body, collider, joint and
+    // listening collider has its back-index pointing at its entry, the parallel arrays match, the
+    // counters agree with the flags. It reads every listed component, so under the sanitizers one
+    // freed while still listed is reported there. Engine::Options::validate runs it after each step
+    // and each destruction slot.
+    void Validate() const;
     float LastInverseStep() const noexcept { return _lastInvDt; }
     // Events raised outside a step (fixtures or bodies removed by game code) are suppressed while
     // objects are torn down without hooks.
@@ -115,7 +123,15 @@ private:
         float tangentImpulses[Collision2D::MaxContacts];
     };
 
+    friend class EngineModule<PhysicsWorld2D>;
     PhysicsWorld2D();
+    // The registries' back-index bookkeeping (members, for the components' physics-layer access).
+    template <class T>
+    static void AddTo(std::vector<T*>& list, T& item);
+    template <class T>
+    static void RemoveFrom(std::vector<T*>& list, T& item);
+    template <class T>
+    static bool IsListedAt(const std::vector<T*>& list, const T& item, std::size_t index) noexcept;
     void CreateWorld();
     void InstallHooks();
 

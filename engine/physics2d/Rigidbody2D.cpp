@@ -183,7 +183,9 @@ void Rigidbody2D::ApplyMass() {
     data.mass = targetMass;
     data.center = _centerOfMass ? ToB2(*_centerOfMass) : natural.center;
     const float central = _inertia ? *_inertia : std::max(naturalCentral * scale, 0.0f);
-    data.I = central + targetMass * b2Dot(data.center, data.center);
+    // No rotational inertia (no shapes left, say, under a set centre): Box2D takes 0 as "none" and
+    // refuses a total inertia that is all offset.
+    data.I = central > 0.0f ? central + targetMass * b2Dot(data.center, data.center) : 0.0f;
     body->SetMassData(&data);
 }
 

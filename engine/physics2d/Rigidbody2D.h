@@ -114,7 +114,12 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // --- Physics layer ---------------------------------------------------------------------------
+private:
+    friend class PhysicsWorld2D;
+    friend class PhysicsInspection;
+    friend class Collider2D;
+    friend class Joint2D;
+    // --- Physics layer (the world and the other physics components only) ---------------------
     b2Body* B2Body() const noexcept { return _state->body; }
     // Makes sure the Box2D body exists (the object's colliders and joints call it).
     b2Body* EnsureBody();
@@ -131,13 +136,13 @@ public:
     static void WriteBack(const b2Body& body, Transform& transform);
     void ReadTransform();
     std::size_t& RegistryIndex() noexcept { return _state->registry; }
+    std::size_t RegistryIndex() const noexcept { return _state->registry; }
     // Per-step work pending besides the transform check: moves (1), a velocity to restore (2), frozen
     // axes (4). The world skips bodies without any that sleep and were not moved.
     std::uint8_t StepFlags() const noexcept;
     // False while the body is going away (colliders then look further up for a body).
     bool AcceptsColliders() const noexcept { return !_state->dying && !IsBeingDestroyed(); }
 
-private:
     struct State {
         b2Body* body = nullptr;
         Transform* transform = nullptr;

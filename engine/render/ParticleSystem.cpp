@@ -13,11 +13,6 @@ namespace engine {
 
 namespace {
 
-std::vector<ParticleSystem*>& Systems() {
-    static auto* systems = new std::vector<ParticleSystem*>();
-    return *systems;
-}
-
 IParticleCollisionWorld*& CollisionWorld() noexcept {
     static IParticleCollisionWorld* world = nullptr;
     return world;
@@ -44,20 +39,14 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       _rotationOverLifetime(other._rotationOverLifetime),
       _collision(other._collision) {}
 
-ParticleSystem::~ParticleSystem() {
-    if (_registered) {
-        auto& systems = Systems();
-        systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
-    }
-}
+ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::OnEnable() {
     RenderSystem::EnsureInstalled();
     if (GetComponent<ParticleSystemRenderer>() == nullptr) {
         GetGameObject().AddComponent<ParticleSystemRenderer>();
     }
-    Systems().push_back(this);
-    _registered = true;
+    _registered.Join(RenderSystem::ParticleSystems(), *this);
     _rng = static_cast<std::uint32_t>(GetInstanceID()) * 2654435761u + 1u;
     if (_main.playOnAwake) {
         Play(false);
@@ -65,9 +54,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    auto& systems = Systems();
-    systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
-    _registered = false;
+    _registered.Leave();
     // A disabled system shows nothing and keeps no particles; its stop action has already run or
     // no longer applies.
     _particles.clear();
@@ -424,7 +411,9 @@ Color32 ParticleSystem::CurrentColor(const Particle& particle) const {
 }
 
 void ParticleSystem::UpdateAll(float deltaTime) {
-    std::vector<Ref<ParticleSystem>> systems(Systems().begin(), Systems().end());
+    // Handles: a system stepped earlier may destroy a later one; one enabled meanwhile waits a frame.
+    const std::vector<ParticleSystem*> listed = RenderSystem::ParticleSystems().Items();
+    std::vector<Ref<ParticleSystem>> systems(listed.begin(), listed.end());
     for (const Ref<ParticleSystem>& system : systems) {
         if (!system) {
             continue;
@@ -434,7 +423,7 @@ void ParticleSystem::UpdateAll(float deltaTime) {
     }
     // Stop actions run after every system stepped, as they may deactivate or destroy others.
     for (const Ref<ParticleSystem>& system : systems) {
-        if (system && system->_registered && system->_stopActionPending && !system->_playing &&
+        if (system && system->_registered.IsListed() && system->_stopActionPending && !system->_playing &&
             !system->_paused && system->_particles.empty()) {
             system->RunStopAction();
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/base/StableList.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/MinMaxCurve.h"
 #include "engine/render/MinMaxGradient.h"
@@ -174,7 +175,7 @@ private:
     bool _emitting = false;
     bool _paused = false;
     bool _stopActionPending = false;
-    bool _registered = false;
+    ListMembership<ParticleSystem> _registered;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -57,7 +58,7 @@ struct MaskEntry {
     int groupId;  // innermost enabled sorting group, 0 for none
 };
 
-struct State {
+struct RenderState {
     std::unique_ptr<IRenderDevice> device = std::make_unique<NullRenderDevice>();
     std::vector<Renderer*> renderers;
     std::vector<SpriteMask*> masks;
@@ -73,11 +74,23 @@ struct State {
     std::vector<const SortingGroup*> chain;
     FrameHookToken renderHook;
     FrameHookToken particleHook;
+    StableList<ParticleSystem> particleSystems;
 };
 
-State& S() {
-    static State* state = new State();  // outlives components destroyed at exit
-    return *state;
+}  // namespace
+
+struct RenderSystem::State : RenderState {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::RenderSystem::State);
+
+namespace engine {
+
+namespace {
+
+RenderState& S() {
+    return EngineModule<RenderSystem::State>::Require();
 }
 
 template <class T>
@@ -141,7 +154,7 @@ bool InCullingMask(const Camera& camera, const Component& component) {
 }
 
 void BuildPass(const Camera& camera, RenderPass& pass) {
-    State& s = S();
+    RenderState& s = S();
     pass.Clear();
     pass.cameraId = camera.GetInstanceID();
     pass.target = camera.TargetTexture();
@@ -259,7 +272,7 @@ void BuildPass(const Camera& camera, RenderPass& pass) {
 }  // namespace
 
 void RenderSystem::EnsureInstalled() {
-    State& s = S();
+    RenderState& s = S();
     if (s.renderHook) {
         return;
     }
@@ -272,12 +285,16 @@ void RenderSystem::SetDevice(std::unique_ptr<IRenderDevice> device) {
     S().device = device ? std::move(device) : std::make_unique<NullRenderDevice>();
 }
 
+StableList<ParticleSystem>& RenderSystem::ParticleSystems() {
+    return S().particleSystems;
+}
+
 IRenderDevice& RenderSystem::Device() {
     return *S().device;
 }
 
 void RenderSystem::RenderFrame() {
-    State& s = S();
+    RenderState& s = S();
     ++s.frame;
     Renderer::SetRenderFrame(s.frame);
     std::vector<Camera*> cameras = s.cameras;
@@ -315,7 +332,7 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
 
 void RenderSystem::Register(Renderer* renderer) {
     EnsureInstalled();
-    State& s = S();
+    RenderState& s = S();
     if (auto* mask = dynamic_cast<SpriteMask*>(renderer)) {
         if (std::find(s.masks.begin(), s.masks.end(), mask) == s.masks.end()) {
             s.masks.push_back(mask);
@@ -329,7 +346,7 @@ void RenderSystem::Register(Renderer* renderer) {
 
 // Called from ~Renderer too, where the dynamic type is gone: compare addresses only.
 void RenderSystem::Unregister(Renderer* renderer) {
-    State& s = S();
+    RenderState& s = S();
     auto mask = std::find_if(s.masks.begin(), s.masks.end(),
                              [renderer](SpriteMask* m) { return static_cast<Renderer*>(m) == renderer; });
     if (mask != s.masks.end()) {
@@ -360,12 +377,6 @@ const std::vector<Camera*>& RenderSystem::Cameras() {
 
 std::size_t RenderSystem::RendererCount() {
     return S().renderers.size();
-}
-
-void RenderSystem::Reset() {
-    State& s = S();
-    s.passes.clear();
-    s.device = std::make_unique<NullRenderDevice>();
 }
 
 }  // namespace engine

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/StableList.h"
 #include "engine/render/IRenderDevice.h"
 #include "engine/render/RenderPass.h"
 
 namespace engine {
 
 class Camera;
+class ParticleSystem;
 class Renderer;
 class SpriteMask;
 
@@ -22,11 +24,15 @@ class SpriteMask;
 // groups register themselves while enabled. Main thread only.
 class RenderSystem {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     // Registers the frame hooks (particles after late updates, drawing in the Render slot) once.
     static void EnsureInstalled();
 
     static void SetDevice(std::unique_ptr<IRenderDevice> device);
     static IRenderDevice& Device();
+    // The enabled particle systems of the current engine, in enabling order.
+    static StableList<ParticleSystem>& ParticleSystems();
 
     // Builds and executes every camera's pass now (the Render slot calls it).
     static void RenderFrame();
@@ -45,9 +51,6 @@ public:
     // Enabled cameras in the order they were enabled.
     static const std::vector<Camera*>& Cameras();
     static std::size_t RendererCount();
-
-    // Drops the passes and restores the null back-end (tests).
-    static void Reset();
 };
 
 }  // namespace engine

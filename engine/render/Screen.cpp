@@ -1,5 +1,7 @@
 #include "engine/render/Screen.h"
 
+#include "engine/scene/EngineModuleImpl.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -7,7 +9,7 @@ namespace engine {
 
 namespace {
 
-struct State {
+struct ScreenState {
     int width = Screen::DefaultWidth;
     int height = Screen::DefaultHeight;
     float dpi = 326.0f;
@@ -19,9 +21,20 @@ struct State {
     bool autorotateToLandscapeRight = false;
 };
 
-State& S() noexcept {
-    static State state;
-    return state;
+}  // namespace
+
+struct Screen::State : ScreenState {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::Screen::State);
+
+namespace engine {
+
+namespace {
+
+ScreenState& S() noexcept {
+    return EngineModule<Screen::State>::Require();
 }
 
 }  // namespace
@@ -80,8 +93,4 @@ void Screen::SetDpi(float dpi) noexcept {
 void Screen::SetSafeArea(const Rect& area) noexcept {
     S().safeArea = area;
 }
-void Screen::Reset() noexcept {
-    S() = State();
-}
-
 }  // namespace engine

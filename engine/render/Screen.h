@@ -16,6 +16,8 @@ enum class ScreenOrientation {
 // window back-end sets them as the window changes; headless runs keep a phone-like portrait screen.
 class Screen {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     static constexpr int DefaultWidth = 540;
     static constexpr int DefaultHeight = 960;
 
@@ -42,7 +44,6 @@ public:
     static void SetSize(int width, int height) noexcept;
     static void SetDpi(float dpi) noexcept;
     static void SetSafeArea(const Rect& area) noexcept;
-    static void Reset() noexcept;
 };
 
 }  // namespace engine

@@ -1,26 +1,39 @@
 #include "engine/render/SortingLayer.h"
 
+#include "engine/scene/EngineModuleImpl.h"
+
 #include <algorithm>
 
 namespace engine {
 
 namespace {
 
-struct State {
+struct LayerState {
     std::vector<SortingLayer::Layer> layers{{0, "Default"}};
     std::vector<int> valueById{0};  // index = id
     int nextId = 1;
 };
 
-State& S() {
-    static State state;
-    return state;
+}  // namespace
+
+struct SortingLayer::State : LayerState {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::SortingLayer::State);
+
+namespace engine {
+
+namespace {
+
+LayerState& S() {
+    return EngineModule<SortingLayer::State>::Require();
 }
 
 }  // namespace
 
 void SortingLayer::Define(const std::vector<std::string>& backToFront) {
-    State& s = S();
+    LayerState& s = S();
     std::vector<Layer> layers;
     if (std::find(backToFront.begin(), backToFront.end(), "Default") == backToFront.end()) {
         layers.push_back({0, "Default"});
@@ -67,13 +80,13 @@ const std::string& SortingLayer::IDToName(int id) {
 }
 
 bool SortingLayer::IsValid(int id) {
-    const State& s = S();
+    const LayerState& s = S();
     return id >= 0 && id < static_cast<int>(s.valueById.size()) &&
            s.valueById[static_cast<std::size_t>(id)] >= 0;
 }
 
 int SortingLayer::GetLayerValueFromID(int id) {
-    const State& s = S();
+    const LayerState& s = S();
     if (IsValid(id)) {
         return s.valueById[static_cast<std::size_t>(id)];
     }
@@ -82,10 +95,6 @@ int SortingLayer::GetLayerValueFromID(int id) {
 
 const std::vector<SortingLayer::Layer>& SortingLayer::Layers() {
     return S().layers;
-}
-
-void SortingLayer::Reset() {
-    S() = State();
 }
 
 }  // namespace engine

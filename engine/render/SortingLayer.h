@@ -11,6 +11,8 @@ namespace engine {
 // place in the order) is what drawing sorts by.
 class SortingLayer {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     struct Layer {
         int id = 0;
         std::string name;
@@ -28,8 +30,6 @@ public:
     static int GetLayerValueFromID(int id);
     static int GetLayerValueFromName(std::string_view name) { return GetLayerValueFromID(NameToID(name)); }
     static const std::vector<Layer>& Layers();
-    // Back to the single "Default" layer (tests).
-    static void Reset();
 };
 
 }  // namespace engine

@@ -18,14 +18,13 @@
 namespace engine {
 
 namespace {
-bool installed = false;
+constexpr std::string_view InstallKey = "EngineRuntime";
 }
 
 void EngineRuntime::Install() {
-    if (installed) {
+    if (!FrameHooks::InstallOnce(InstallKey)) {
         return;
     }
-    installed = true;
     // Input first: every later slot of the frame reads this frame's touches, buttons and keys.
     FrameHooks::Add(FramePhase::Input, 0, "Input.BeginFrame", [] {
         Input::BeginFrame(Time::UnscaledDeltaTime());
@@ -53,7 +52,7 @@ void EngineRuntime::Install() {
 }
 
 bool EngineRuntime::IsInstalled() {
-    return installed;
+    return FrameHooks::IsInstalled(InstallKey);
 }
 
 }  // namespace engine

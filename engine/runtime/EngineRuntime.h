@@ -3,8 +3,8 @@
 namespace engine {
 
 // Installs the frame hooks of the facilities that engine/scene cannot know about (input, resource
-// loading, ...) into the frame driver's slots. Called once by each executable before its first
-// frame, and by test fixtures that need input or asynchronous loads. Calling it again does nothing.
+// loading, ...) into the current engine's slots. engine::Engine calls it from its constructor;
+// calling it again in the same engine does nothing.
 class EngineRuntime {
 public:
     static void Install();

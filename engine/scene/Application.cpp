@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/LogText.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/World.h"
 
 extern char** environ;
@@ -37,9 +38,20 @@ struct AppState {
     std::function<bool(const std::string&)> opener;
 };
 
+}  // namespace
+
+struct Application::State : AppState {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::Application::State);
+
+namespace engine {
+
+namespace {
+
 AppState& App() {
-    static AppState state;
-    return state;
+    return EngineModule<Application::State>::Require();
 }
 
 // Hands the URL to the desktop's opener as one argument (no shell, so nothing in it is interpreted).
@@ -202,10 +214,7 @@ void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     App().opener = std::move(opener);
 }
 
-void Application::Reset() {
-    auto opener = std::move(App().opener);
-    App() = AppState();
-    App().opener = std::move(opener);
+void Application::ClearEvents() {
     PauseChanged.Clear();
     FocusChanged.Clear();
     Quitting.Clear();

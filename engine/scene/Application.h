@@ -20,6 +20,8 @@ enum class StoreTarget { None = 0, GooglePlay = 1, Amazon = 2, Samsung = 3, Huaw
 // the notifications; game code reads the facts and listens. Main thread only.
 class Application {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     static constexpr int NeverSleep = -1;
 
     // -1 means the platform default (unlimited on desktop).
@@ -71,8 +73,10 @@ public:
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
     static bool IsAllowedUrl(std::string_view url) noexcept;
 
-    // Back to start-up values; keeps event subscriptions cleared as well (tests).
-    static void Reset();
+private:
+    friend class Engine;
+    // The events outlive engines (they are static members); each engine's end drops its listeners.
+    static void ClearEvents();
 };
 
 }  // namespace engine

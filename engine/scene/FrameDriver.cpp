@@ -5,6 +5,7 @@
 
 #include "engine/base/DeviceClock.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -12,9 +13,7 @@
 
 namespace engine {
 
-namespace {
-
-struct DriverState {
+struct FrameDriver::State {
     bool builtInsInstalled = false;
     bool inFrame = false;
     FramePhase phase = FramePhase::Count;
@@ -22,15 +21,22 @@ struct DriverState {
     std::optional<std::int64_t> lastFrame;  // DeviceClock monotonic ticks
 };
 
-DriverState& State() {
-    static DriverState state;
-    return state;
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::FrameDriver::State);
+
+namespace engine {
+
+namespace {
+
+FrameDriver::State& DriverState() {
+    return EngineModule<FrameDriver::State>::Require();
 }
 
 }  // namespace
 
 void FrameDriver::InstallBuiltIns() {
-    DriverState& state = State();
+    State& state = DriverState();
     if (state.builtInsInstalled) {
         return;
     }
@@ -50,7 +56,7 @@ void FrameDriver::InstallBuiltIns() {
 namespace {
 
 void RunPhase(FramePhase phase) {
-    State().phase = phase;
+    DriverState().phase = phase;
     FrameHooks::Run(phase);
 }
 
@@ -58,7 +64,7 @@ void RunPhase(FramePhase phase) {
 
 void FrameDriver::RunFrame(double deltaSeconds) {
     InstallBuiltIns();
-    DriverState& state = State();
+    State& state = DriverState();
     state.inFrame = true;
     state.steps = 0;
     Time::BeginFrame(deltaSeconds);
@@ -95,7 +101,7 @@ void FrameDriver::RunFrames(int count, double deltaSeconds) {
 }
 
 void FrameDriver::RunFrame() {
-    DriverState& state = State();
+    State& state = DriverState();
     const std::int64_t now = DeviceClock::MonotonicTicks();
     const double delta = state.lastFrame ? static_cast<double>(now - *state.lastFrame) * 1e-7 : 0.0;
     state.lastFrame = now;
@@ -103,26 +109,20 @@ void FrameDriver::RunFrame() {
 }
 
 bool FrameDriver::IsInFrame() noexcept {
-    return State().inFrame;
+    return DriverState().inFrame;
 }
 
 FramePhase FrameDriver::CurrentPhase() noexcept {
-    return State().phase;
+    return DriverState().phase;
 }
 
 int FrameDriver::StepsThisFrame() noexcept {
-    return State().steps;
+    return DriverState().steps;
 }
 
 double FrameDriver::TargetFrameInterval() noexcept {
     const int rate = Application::TargetFrameRate();
     return rate > 0 ? 1.0 / rate : 0.0;
-}
-
-void FrameDriver::Reset() {
-    DriverState& state = State();
-    state.lastFrame.reset();
-    state.steps = 0;
 }
 
 }  // namespace engine

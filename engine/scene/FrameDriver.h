@@ -25,11 +25,11 @@ public:
     // Seconds one frame should take for Application::TargetFrameRate (0 when unlimited).
     static double TargetFrameInterval() noexcept;
 
-    // Forgets the wall-clock reference of RunFrame() (tests).
-    static void Reset();
-
-private:
+    // Registers the scene's own work (loads, Start, updates, destruction) in the current engine's
+    // slots; engine::Engine calls it first. Calling it again does nothing.
     static void InstallBuiltIns();
+
+    struct State;
 };
 
 }  // namespace engine

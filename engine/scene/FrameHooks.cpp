@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <vector>
 
 #include "engine/scene/Dispatcher.h"
+#include "engine/scene/EngineModuleImpl.h"
 
 namespace engine {
 
@@ -34,16 +36,8 @@ struct Slot {
     bool dirty = false;
 };
 
-struct Registry {
-    std::array<Slot, static_cast<std::size_t>(FramePhase::Count)> slots;
-    std::uint64_t lastId = 0;
-};
-
-// Leaked on purpose: tokens held in statics unregister during exit.
-Registry& Hooks() {
-    static Registry* registry = new Registry();
-    return *registry;
-}
+// Process-wide, so ids never repeat across engines.
+std::uint64_t lastHookId = 0;
 
 void Insert(std::vector<Hook>& hooks, Hook hook) {
     auto at = std::upper_bound(hooks.begin(), hooks.end(), hook.order,
@@ -72,6 +66,25 @@ void Settle(Slot& slot) {
 
 }  // namespace
 
+struct FrameHooks::State {
+    std::array<Slot, static_cast<std::size_t>(FramePhase::Count)> slots;
+    std::set<std::string, std::less<>> installed;
+};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::FrameHooks::State);
+
+namespace engine {
+
+namespace {
+
+FrameHooks::State& Hooks() {
+    return EngineModule<FrameHooks::State>::Require();
+}
+
+}  // namespace
+
 FrameHookToken& FrameHookToken::operator=(FrameHookToken&& other) noexcept {
     if (this != &other) {
         Reset();
@@ -90,9 +103,8 @@ void FrameHookToken::Reset() {
 
 FrameHookToken FrameHooks::Add(FramePhase phase, int order, std::string name,
                                std::function<void()> callback) {
-    Registry& registry = Hooks();
-    Slot& slot = registry.slots[static_cast<std::size_t>(phase)];
-    Hook hook{++registry.lastId, order, std::move(name), std::move(callback)};
+    Slot& slot = Hooks().slots[static_cast<std::size_t>(phase)];
+    Hook hook{++lastHookId, order, std::move(name), std::move(callback)};
     const std::uint64_t id = hook.id;
     if (slot.running > 0) {
         slot.added.push_back(std::move(hook));
@@ -108,7 +120,12 @@ void FrameHooks::AddBuiltIn(FramePhase phase, std::string name, std::function<vo
 }
 
 void FrameHooks::RemoveById(std::uint64_t id) {
-    for (Slot& slot : Hooks().slots) {
+    // A token kept past its engine (or held by a static) has nothing left to remove.
+    State* registry = EngineModule<State>::Current();
+    if (registry == nullptr) {
+        return;
+    }
+    for (Slot& slot : registry->slots) {
         for (std::vector<Hook>* list : {&slot.hooks, &slot.added}) {
             for (Hook& hook : *list) {
                 if (hook.id == id && !hook.removed) {
@@ -147,6 +164,15 @@ void FrameHooks::Run(FramePhase phase) {
     }
     --slot.running;
     Settle(slot);
+}
+
+bool FrameHooks::InstallOnce(std::string_view key) {
+    return Hooks().installed.emplace(key).second;
+}
+
+bool FrameHooks::IsInstalled(std::string_view key) {
+    const auto& installed = Hooks().installed;
+    return installed.find(key) != installed.end();
 }
 
 }  // namespace engine

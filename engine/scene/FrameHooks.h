@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/FramePhase.h"
 
@@ -34,7 +35,9 @@ private:
 // a slot has order 0, so register below 0 to run before it and above 0 to run after it. An
 // exception escaping a callback is caught and logged with the hook's name, and the slot goes on.
 // A hook added while its slot runs first runs the next time the slot runs; one removed while its
-// slot runs is not called again. Main thread only. Hooks survive scene resets between tests.
+// slot runs is not called again. Main thread only. The registry belongs to the current
+// engine::Engine (EngineModule); hook ids are unique in the process, so a token kept past its engine
+// removes nothing from a later one.
 class FrameHooks {
 public:
     [[nodiscard]] static FrameHookToken Add(FramePhase phase, int order, std::string name,
@@ -49,6 +52,13 @@ public:
 
     // Runs every hook of the slot once. Used by the frame driver.
     static void Run(FramePhase phase);
+
+    // True the first time it is asked for `key` in the current engine: a module that installs its
+    // hooks from the engine's constructor and again at first use installs them once.
+    static bool InstallOnce(std::string_view key);
+    static bool IsInstalled(std::string_view key);
+
+    struct State;
 
 private:
     friend class FrameHookToken;

@@ -10,18 +10,17 @@ namespace engine {
 
 namespace {
 
-// Enabled constraints in enabling order; evaluated by one hook after the late updates.
+// Enabled constraints in enabling order; evaluated by one hook after the late updates. Handles, so
+// the list is safe to keep across engines: a constraint of an ended engine tests false and is dropped.
 std::vector<Ref<RotationConstraint>>& EnabledConstraints() {
-    static auto* enabled = new std::vector<Ref<RotationConstraint>>();
-    return *enabled;
+    static std::vector<Ref<RotationConstraint>> enabled;
+    return enabled;
 }
 
 void EnsureHook() {
-    static bool installed = false;
-    if (installed) {
+    if (!FrameHooks::InstallOnce("RotationConstraint")) {
         return;
     }
-    installed = true;
     FrameHooks::Add(FramePhase::LateUpdate, 100, "RotationConstraint.Apply", [] {
         auto& enabled = EnabledConstraints();
         std::erase_if(enabled, [](const Ref<RotationConstraint>& constraint) { return !constraint; });

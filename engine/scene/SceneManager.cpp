@@ -5,6 +5,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -15,14 +16,25 @@ Event<Scene> SceneManager::SceneUnloaded;
 
 namespace {
 
-struct Registry {
+struct SceneRegistry {
     std::map<std::string, SceneManager::Builder, std::less<>> builders;
     std::vector<std::pair<std::string, LoadSceneMode>> pending;
 };
 
-Registry& Scenes() {
-    static Registry* registry = new Registry();
-    return *registry;
+}  // namespace
+
+struct SceneManager::State : SceneRegistry {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::SceneManager::State);
+
+namespace engine {
+
+namespace {
+
+SceneRegistry& Scenes() {
+    return EngineModule<SceneManager::State>::Require();
 }
 
 }  // namespace

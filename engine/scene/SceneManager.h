@@ -17,6 +17,8 @@ enum class LoadSceneMode { Single, Additive };
 // with LoadScene happen at the start of the next frame; LoadSceneNow and CreateScene act at once.
 class SceneManager {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     using Builder = std::function<void(Scene scene)>;
 
     static void RegisterScene(std::string name, Builder builder);
@@ -47,8 +49,8 @@ public:
 
     // Applies a LoadScene request; called by the frame driver at the start of a frame.
     static void ApplyPendingLoads();
-    // Forgets registered builders, pending loads and event handlers (tests); scene state itself is
-    // reset with World::Reset.
+    // Forgets registered builders, pending loads and event handlers (tests); scene state itself
+    // ends with its engine.
     static void ClearRegistrations();
 };
 

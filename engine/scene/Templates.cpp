@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -15,9 +16,24 @@ struct Entry {
     Ref<GameObject> built;
 };
 
-std::map<std::string, Entry, std::less<>>& Registry() {
-    static auto* registry = new std::map<std::string, Entry, std::less<>>();
-    return *registry;
+using EntryMap = std::map<std::string, Entry, std::less<>>;
+
+}  // namespace
+
+struct Templates::State {
+    EntryMap entries;
+};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::Templates::State);
+
+namespace engine {
+
+namespace {
+
+EntryMap& Registry() {
+    return EngineModule<Templates::State>::Require().entries;
 }
 
 std::string LastSegment(std::string_view path) {
@@ -37,6 +53,14 @@ void Templates::Register(std::string path, Builder builder) {
 
 bool Templates::IsRegistered(std::string_view path) {
     return Registry().find(path) != Registry().end();
+}
+
+std::vector<std::pair<std::string, Templates::Builder>> Templates::Registrations() {
+    std::vector<std::pair<std::string, Builder>> out;
+    for (const auto& [path, entry] : Registry()) {
+        out.emplace_back(path, entry.builder);
+    }
+    return out;
 }
 
 std::vector<std::string> Templates::RegisteredPaths() {

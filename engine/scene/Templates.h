@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,8 @@ class GameObject;
 // the last segment of the path, and adds components and children to it.
 class Templates {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     using Builder = std::function<void(GameObject& root)>;
 
     // A second registration of a path replaces the builder (and drops a template already built).
@@ -22,6 +25,8 @@ public:
     static bool IsRegistered(std::string_view path);
     // Every registered path, in order.
     static std::vector<std::string> RegisteredPaths();
+    // Every registration (path and builder), in order: to register the same content in another engine.
+    static std::vector<std::pair<std::string, Builder>> Registrations();
     // The dormant template, building it on first use; nullptr (and a warning) for an unknown path.
     static GameObject* Load(std::string_view path);
     // Destroys every built template (tests); registrations stay.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "engine/base/DeviceClock.h"
 #include "engine/base/Exceptions.h"
+#include "engine/scene/EngineModuleImpl.h"
 
 namespace engine {
 
@@ -33,9 +34,14 @@ struct Time::State {
     std::int64_t start = DeviceClock::MonotonicTicks();
 };
 
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::Time::State);
+
+namespace engine {
+
 Time::State& Time::S() noexcept {
-    static State state;
-    return state;
+    return EngineModule<State>::Require();
 }
 
 float Time::DeltaTime() noexcept {
@@ -129,7 +135,9 @@ std::int64_t Time::FrameCount() noexcept {
 void Time::UseManualRealtime(bool manual) {
     State& s = S();
     if (manual && !s.manualRealtime) {
-        s.manualRealtimeNow = RealtimeSinceStartupAsDouble();
+        // Before the engine's first frame the manual clock starts at 0 (a headless run's start-up
+        // takes no real time); later it goes on from the reading.
+        s.manualRealtimeNow = s.frameCount == 0 ? 0.0 : RealtimeSinceStartupAsDouble();
     }
     s.manualRealtime = manual;
 }
@@ -140,12 +148,6 @@ bool Time::UsesManualRealtime() noexcept {
 
 void Time::AdvanceManualRealtime(double seconds) {
     S().manualRealtimeNow += std::max(0.0, seconds);
-}
-
-void Time::Reset() {
-    const bool manual = S().manualRealtime;
-    S() = State();
-    S().manualRealtime = manual;
 }
 
 void Time::BeginFrame(double rawDelta) {

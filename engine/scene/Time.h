@@ -51,12 +51,12 @@ public:
     static bool UsesManualRealtime() noexcept;
     static void AdvanceManualRealtime(double seconds);
 
-    // Back to the start-up state (clocks at zero, scale 1, default steps).
-    static void Reset();
+    // This engine module's state, owned by engine::Engine (EngineModule): each engine starts at
+    // the start-up state (clocks at zero, scale 1, default steps, the steady real-time clock).
+    struct State;
 
 private:
     friend class FrameDriver;
-    struct State;
     static State& S() noexcept;
     static void BeginFrame(double rawDelta);
     static bool TakeFixedStep();

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Dispatcher.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -65,14 +66,45 @@ void ForEachComponent(GameObject& object, F&& f) {
 
 }  // namespace
 
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::World);
+
+namespace engine {
+
 World& World::Get() {
-    // Leaked on purpose: handles and components may still reach it while statics are destroyed.
-    static World* world = new World();
-    return *world;
+    return EngineModule<World>::Require();
 }
 
-void World::Reset() {
-    World& world = Get();
+World::~World() {
+    FreeEverything();
+}
+
+void World::TearDown() {
+    _delayedDestroys.clear();
+    // Hooks may make new objects (even in new scenes); each round destroys what the last one left.
+    for (int round = 0; round < MaxDestroyRounds; ++round) {
+        std::vector<Ref<GameObject>> roots;
+        for (auto& scene : _scenes) {
+            if (!scene->templates) {
+                roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+            }
+        }
+        if (roots.empty() && _destroyQueue.empty()) {
+            break;
+        }
+        for (Ref<GameObject>& root : roots) {
+            if (root) {
+                DestroyObjectHierarchy(*root);
+            }
+        }
+        ProcessDestruction();
+        _delayedDestroys.clear();
+    }
+}
+
+void World::FreeEverything() {
+    World& world = *this;
     for (DispatchList& list : world._lists) {
         list.items.clear();
         list.holes = 0;
@@ -658,6 +690,29 @@ void World::RemoveFromLists(Component& component) {
             ++list.holes;
             component._listIndex[kind] = -1;
         }
+    }
+}
+
+void World::Validate() const {
+    for (std::size_t i = 0; i < _objects.size(); ++i) {
+        ENGINE_ASSERT(_objects[i] != nullptr && _objects[i]->_worldIndex == i,
+                      "an object's world index does not point at it");
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+        const DispatchList& list = _lists[kind];
+        std::size_t holes = 0;
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            const Behaviour* behaviour = list.items[i];
+            if (behaviour == nullptr) {
+                ++holes;
+                continue;
+            }
+            const auto* component = static_cast<const Component*>(behaviour);
+            ENGINE_ASSERT(component->_listIndex[kind] == static_cast<std::int32_t>(i),
+                          "a listed behaviour's back-index does not point at its slot");
+            ENGINE_ASSERT(!component->_destroyDelivered, "a destroyed behaviour is still listed");
+        }
+        ENGINE_ASSERT(holes == list.holes, "a dispatch list's hole count is wrong");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/EngineModule.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -18,8 +19,9 @@ class Transform;
 
 // The scene runtime behind the public API: it owns every game object, the scenes, the per-frame
 // dispatch lists and the destruction queues, and applies the life-cycle rules. GameObject,
-// Component, SceneManager, Templates and the frame driver drive it; game code never needs it except
-// to reset between tests (World::Reset).
+// Component, SceneManager, Templates and the frame driver drive it; game code never needs it.
+// engine::Engine owns one (EngineModule) and ends it with TearDown(); World::Get() is the current
+// engine's.
 class World {
 public:
     struct SceneData {
@@ -34,8 +36,14 @@ public:
     };
 
     static World& Get();
-    // Frees every object and scene without running hooks, empties every queue and restarts ids.
-    static void Reset();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    // Frees what is left (templates, and whatever TearDown could not settle) without hooks.
+    ~World();
+
+    // The end of the engine: destroys every object of every scene with its hooks (OnDisable, then
+    // OnDestroy, children first), the objects those hooks make included, and drops delayed destroys.
+    void TearDown();
 
     // --- Objects ---------------------------------------------------------------------------------
     GameObject* CreateGameObject(std::string name, Transform* parent);
@@ -102,6 +110,11 @@ public:
 
     std::size_t ObjectCount() const noexcept { return _objects.size(); }
 
+    // Checks the invariants of the world's lists (ENGINE_ASSERT): every object's index points at
+    // it, every listed behaviour's back-index points at its slot and it is not being torn down,
+    // every hole is counted. Engine::Options::validate runs it after each destruction slot.
+    void Validate() const;
+
 private:
     enum ListKind { FixedList = 0, UpdateList = 1, LateList = 2 };
     struct DispatchList {
@@ -118,7 +131,9 @@ private:
         double due;
     };
 
+    friend class EngineModule<World>;
     World() = default;
+    void FreeEverything();
     void AddToLists(Component& component);
     void RemoveFromLists(Component& component);
     void Compact(DispatchList& list, ListKind kind);

@@ -13,13 +13,6 @@
 
 namespace engine {
 
-namespace {
-std::vector<Canvas*>& Listed() {
-    static auto* canvases = new std::vector<Canvas*>();  // outlives canvases destroyed at exit
-    return *canvases;
-}
-}  // namespace
-
 Canvas::Canvas(const Canvas& other)
     : ComponentT(other),
       _renderMode(other._renderMode),
@@ -30,11 +23,7 @@ Canvas::Canvas(const Canvas& other)
       _scaleFactor(other._scaleFactor),
       _referencePixelsPerUnit(other._referencePixelsPerUnit) {}
 
-Canvas::~Canvas() {
-    if (_listed) {
-        std::erase(Listed(), this);
-    }
-}
+Canvas::~Canvas() = default;
 
 void Canvas::ListRefs(RefVisitor& refs) {
     ComponentT::ListRefs(refs);
@@ -49,20 +38,16 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     UiSystem::EnsureInstalled();
-    if (!_listed) {
-        Listed().push_back(this);
-        _listed = true;
-    }
+    _listed.Join(UiSystem::Canvases(), *this);
     UpdatePlacement();
 }
 
 void Canvas::OnDisable() {
-    std::erase(Listed(), this);
-    _listed = false;
+    _listed.Leave();
 }
 
-const std::vector<Canvas*>& Canvas::ActiveCanvases() {
-    return Listed();
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    return UiSystem::Canvases().Items();
 }
 
 void Canvas::SetScaleFactor(float factor) {
@@ -142,7 +127,7 @@ void Canvas::UpdatePlacement() {
 
 std::vector<Canvas*> Canvas::RootsInDrawingOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : Listed()) {
+    for (Canvas* canvas : UiSystem::Canvases().Items()) {
         if (canvas->IsRootCanvas()) {
             roots.push_back(canvas);
         }

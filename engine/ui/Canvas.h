@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/StableList.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentT.h"
@@ -54,7 +55,7 @@ public:
     void UpdatePlacement();
 
     // Enabled canvases, in the order they were enabled.
-    static const std::vector<Canvas*>& ActiveCanvases();
+    static std::vector<Canvas*> ActiveCanvases();
     // Root canvases in drawing order: camera and world canvases (by camera depth, then sorting
     // order), then overlays by sorting order; the last is drawn on top.
     static std::vector<Canvas*> RootsInDrawingOrder();
@@ -72,7 +73,7 @@ private:
     bool _overrideSorting = false;
     float _scaleFactor = 1.0f;
     float _referencePixelsPerUnit = 100.0f;
-    bool _listed = false;
+    ListMembership<Canvas> _listed;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,7 +13,7 @@
 namespace engine {
 
 namespace {
-struct State {
+struct GuiState {
     Event<> onGui;
     std::vector<DebugGui::Command> commands;
     bool collecting = false;
@@ -21,9 +22,20 @@ struct State {
     std::vector<Ref<Image>> boxes;
     std::vector<Ref<Text>> labels;
 };
-State& S() {
-    static auto* state = new State();
-    return *state;
+}  // namespace
+
+struct DebugGui::State : GuiState {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::DebugGui::State);
+
+namespace engine {
+
+namespace {
+
+GuiState& S() {
+    return EngineModule<DebugGui::State>::Require();
 }
 
 RectTransform* Place(Component& element, const Rect& topLeftRect) {
@@ -78,17 +90,8 @@ const std::vector<DebugGui::Command>& DebugGui::Commands() {
     return S().commands;
 }
 
-void DebugGui::Reset() {
-    State& s = S();
-    s.onGui.Clear();
-    s.commands.clear();
-    s.boxes.clear();
-    s.labels.clear();
-    s.canvas = nullptr;
-}
-
 void DebugGui::RunFrame() {
-    State& s = S();
+    GuiState& s = S();
     s.commands.clear();
     if (s.onGui.IsEmpty() && !s.canvas) {
         return;

@@ -15,6 +15,8 @@ namespace engine {
 // forgotten. It takes no touches.
 class DebugGui {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     struct Command {
         Rect rect;  // from the top-left corner
         std::string text;
@@ -33,7 +35,6 @@ public:
     static const std::vector<Command>& Commands();
     // Raises OnGui and builds the overlay (the UI system's render hook calls it).
     static void RunFrame();
-    static void Reset();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/EngineModuleImpl.h"
 
 #include <algorithm>
 
@@ -17,13 +18,24 @@
 namespace engine {
 
 namespace {
-struct Registry {
+struct SystemRegistry {
     std::vector<EventSystem*> systems;
     EventSystem* chosen = nullptr;
 };
-Registry& R() {
-    static auto* registry = new Registry();
-    return *registry;
+}  // namespace
+
+struct EventSystem::State : SystemRegistry {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::EventSystem::State);
+
+namespace engine {
+
+namespace {
+
+SystemRegistry& R() {
+    return EngineModule<EventSystem::State>::Require();
 }
 
 bool IsAncestorOrSelf(const Transform* ancestor, const Transform* node) {
@@ -57,7 +69,7 @@ void EventSystem::ListRefs(RefVisitor& refs) {
 }
 
 EventSystem* EventSystem::Current() {
-    Registry& r = R();
+    SystemRegistry& r = R();
     if (r.chosen != nullptr && std::find(r.systems.begin(), r.systems.end(), r.chosen) != r.systems.end()) {
         return r.chosen;
     }

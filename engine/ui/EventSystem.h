@@ -19,6 +19,8 @@ namespace engine {
 // system (the most recently enabled one still enabled) processes input.
 class EventSystem final : public ComponentT<EventSystem> {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     EventSystem() = default;
     EventSystem(const EventSystem& other);
     ~EventSystem() override;

@@ -9,14 +9,11 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 namespace {
-std::vector<GraphicRaycaster*>& Listed() {
-    static auto* list = new std::vector<GraphicRaycaster*>();
-    return *list;
-}
 
 void Collect(Transform& node, std::vector<Graphic*>& out, bool stopAtRaycasters, bool isRoot) {
     GameObject& object = node.GetGameObject();
@@ -40,26 +37,18 @@ void Collect(Transform& node, std::vector<Graphic*>& out, bool stopAtRaycasters,
 
 GraphicRaycaster::GraphicRaycaster(const GraphicRaycaster& other) : ComponentT(other) {}
 
-GraphicRaycaster::~GraphicRaycaster() {
-    if (_listed) {
-        std::erase(Listed(), this);
-    }
-}
+GraphicRaycaster::~GraphicRaycaster() = default;
 
 void GraphicRaycaster::OnEnable() {
-    if (!_listed) {
-        Listed().push_back(this);
-        _listed = true;
-    }
+    _listed.Join(UiSystem::Raycasters(), *this);
 }
 
 void GraphicRaycaster::OnDisable() {
-    std::erase(Listed(), this);
-    _listed = false;
+    _listed.Leave();
 }
 
-const std::vector<GraphicRaycaster*>& GraphicRaycaster::Active() {
-    return Listed();
+std::vector<GraphicRaycaster*> GraphicRaycaster::Active() {
+    return UiSystem::Raycasters().Items();
 }
 
 Canvas* GraphicRaycaster::GetCanvas() const {

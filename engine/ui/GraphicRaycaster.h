@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/StableList.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/ComponentT.h"
 #include "engine/ui/PointerEventData.h"
@@ -24,7 +25,7 @@ public:
     void Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results);
     Canvas* GetCanvas() const;
 
-    static const std::vector<GraphicRaycaster*>& Active();
+    static std::vector<GraphicRaycaster*> Active();
 
     // The graphics of a canvas tree in drawing order (later on top), as drawing and hit tests see them.
     static void CollectGraphics(Transform& root, std::vector<Graphic*>& out, bool stopAtRaycasters);
@@ -33,7 +34,7 @@ public:
     void OnDisable() override;
 
 private:
-    bool _listed = false;
+    ListMembership<GraphicRaycaster> _listed;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -18,22 +19,43 @@
 namespace engine {
 
 namespace {
-struct State {
+struct UiState {
     FrameHookToken events;
     FrameHookToken layout;
     FrameHookToken batches;
     Ref<GameObject> overlay;
     Ref<Camera> overlayCamera;
     std::vector<Ref<CanvasBatch>> batchList;
+    StableList<Canvas> canvases;
+    StableList<GraphicRaycaster> raycasters;
 };
-State& S() {
-    static auto* state = new State();
-    return *state;
+}  // namespace
+
+struct UiSystem::State : UiState {};
+
+}  // namespace engine
+
+ENGINE_DEFINE_MODULE(engine::UiSystem::State);
+
+namespace engine {
+
+namespace {
+
+UiState& S() {
+    return EngineModule<UiSystem::State>::Require();
 }
 }  // namespace
 
+StableList<Canvas>& UiSystem::Canvases() {
+    return S().canvases;
+}
+
+StableList<GraphicRaycaster>& UiSystem::Raycasters() {
+    return S().raycasters;
+}
+
 void UiSystem::EnsureInstalled() {
-    State& s = S();
+    UiState& s = S();
     if (s.events) {
         return;
     }
@@ -87,7 +109,7 @@ void UiSystem::UpdateCanvases() {
 }
 
 Camera* UiSystem::OverlayCamera() {
-    State& s = S();
+    UiState& s = S();
     if (!s.overlayCamera) {
         GameObject* object = GameObject::Create("UI Overlay Camera");
         Object::DontDestroyOnLoad(object);
@@ -114,7 +136,7 @@ Camera* UiSystem::OverlayCamera() {
 }
 
 void UiSystem::SyncBatches() {
-    State& s = S();
+    UiState& s = S();
     std::erase_if(s.batchList, [](const Ref<CanvasBatch>& batch) { return !batch; });
     const std::vector<Canvas*> roots = Canvas::RootsInDrawingOrder();
     std::size_t used = 0;

@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "engine/base/StableList.h"
+
 namespace engine {
 
 class Camera;
 class Canvas;
+class GraphicRaycaster;
 class Transform;
 
 // Drives the UI from the frame: after input is read it lets the current event system route the
@@ -15,6 +18,8 @@ class Transform;
 // by the first enabled canvas or event system.
 class UiSystem {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     // The layer overlay canvases draw on and the overlay camera sees.
     static constexpr int UiLayer = 5;
 
@@ -28,6 +33,10 @@ public:
     static void SyncBatches();
     // The camera that draws overlay canvases (made on first use), or nullptr headless before use.
     static Camera* OverlayCamera();
+
+    // The enabled canvases and raycasters of the current engine, in enabling order.
+    static StableList<Canvas>& Canvases();
+    static StableList<GraphicRaycaster>& Raycasters();
 };
 
 }  // namespace engine

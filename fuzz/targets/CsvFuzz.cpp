@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/File.h"
 #include "fuzz/FuzzSupport.h"
@@ -25,6 +26,12 @@ using Modules::General::Utilities::CSVReader;
 // The project folder, made once per process with the text-table folder SaveLineToCSV writes into;
 // left for the system's temporary-file cleanup, as a fuzzing process ends by being killed as often
 // as by returning.
+// The reader logs through the game's debug switch, which asks the engine; the fuzzing process has
+// no main of its own to make one, so the first input makes it for the life of the process.
+void EnsureEngine() {
+    static engine::Engine engine;
+}
+
 const std::string& ProjectFolder() {
     static const std::string* const folder = new std::string([] {
         std::string pattern = (std::filesystem::temp_directory_path() / "tobble-fuzz-csv-XXXXXX").string();
@@ -54,6 +61,7 @@ bool ReadsBackAs(const std::string& text, std::string_view key, std::string_view
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLog();
+    EnsureEngine();
     fuzz::Input input(data, size);
     const std::string_view key = input.Piece();
     const std::string_view value = input.Piece();

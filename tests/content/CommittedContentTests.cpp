@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics2d/LayerTable.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/Resources.h"
@@ -21,9 +22,10 @@ protected:
     void TearDown() override {
         Resources::UnloadAll();
         LayerMask::ResetLayerNames();
-        Physics2D::Reset();
         ApplicationPaths::ResetToDefaults();
     }
+
+    Engine engine;  // the matrix a table applies belongs to this test's engine
 };
 
 // Every generated clip loads through the audio loader by its sound name, mono at 22,050 Hz.

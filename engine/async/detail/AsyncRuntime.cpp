@@ -1,7 +1,5 @@
 #include "engine/async/detail/AsyncRuntime.h"
 
-#include <mutex>
-
 #include "engine/async/LoopSteps.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/async/Routines.h"
@@ -31,16 +29,12 @@ void Install() {
     add(FramePhase::EndOfFrame, 20, "LoopSteps.EndOfFrame", [] { LoopSteps::Run(LoopTiming::EndOfFrame); });
 }
 
-// The frame-hook registry is main-thread only, and a worker thread may post before the main thread
-// ever touched this layer; registering during static initialisation (which runs on the main thread,
-// and is linked in by anything that posts) settles it before any thread can race.
-[[maybe_unused]] const bool installedAtStartUp = (AsyncRuntime::EnsureInstalled(), true);
-
 }  // namespace
 
 void AsyncRuntime::EnsureInstalled() {
-    static std::once_flag once;
-    std::call_once(once, Install);
+    if (FrameHooks::InstallOnce("Async")) {
+        Install();
+    }
 }
 
 }  // namespace engine::detail

@@ -10,6 +10,7 @@
 #include "engine/async/detail/AsyncRuntime.h"
 #include "engine/base/Thread.h"
 #include "engine/scene/Dispatcher.h"
+#include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/Time.h"
 
 namespace engine::detail {
@@ -48,9 +49,20 @@ struct SchedulerState {
     std::uint64_t sequence = 0;
 };
 
-SchedulerState& State() {
-    static SchedulerState state;
-    return state;
+}  // namespace
+
+struct DelayScheduler::State : SchedulerState {};
+
+}  // namespace engine::detail
+
+ENGINE_DEFINE_MODULE(engine::detail::DelayScheduler::State);
+
+namespace engine::detail {
+
+namespace {
+
+SchedulerState& Delays() {
+    return EngineModule<DelayScheduler::State>::Require();
 }
 
 }  // namespace
@@ -63,13 +75,13 @@ void DelayScheduler::Schedule(std::shared_ptr<Timer> timer, double seconds, Time
     const bool main = Thread::IsMainThread();
     Incoming entry{std::move(timer), main ? Clocks::Now(clock) + seconds : std::nan(""), seconds,
                    main ? Time::FrameCount() : -1, clock};
-    SchedulerState& s = State();
+    SchedulerState& s = Delays();
     std::lock_guard lock(s.mutex);
     s.incoming.push_back(std::move(entry));
 }
 
 void DelayScheduler::Run() {
-    SchedulerState& s = State();
+    SchedulerState& s = Delays();
     const std::int64_t frame = Time::FrameCount();
     {
         std::lock_guard lock(s.mutex);
@@ -107,7 +119,7 @@ void DelayScheduler::Run() {
 }
 
 std::size_t DelayScheduler::PendingCount() {
-    SchedulerState& s = State();
+    SchedulerState& s = Delays();
     std::lock_guard lock(s.mutex);
     std::size_t count = s.incoming.size();
     for (const auto& heap : s.heaps) {
@@ -117,7 +129,7 @@ std::size_t DelayScheduler::PendingCount() {
 }
 
 void DelayScheduler::Clear() {
-    SchedulerState& s = State();
+    SchedulerState& s = Delays();
     std::vector<Incoming> incoming;
     std::array<std::vector<Entry>, 3> heaps;
     {

@@ -27,6 +27,8 @@ private:
 // and timers due in the same pass fire in deadline order, then in scheduling order.
 class DelayScheduler {
 public:
+    // This engine module's state, owned by engine::Engine (EngineModule).
+    struct State;
     // Any thread. Off the main thread the deadline is counted from the next pass.
     static void Schedule(std::shared_ptr<Timer> timer, double seconds, TimeClock clock);
     static void Run();

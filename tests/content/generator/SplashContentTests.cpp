@@ -10,6 +10,7 @@
 #include "content/generator/SplashPainter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "engine/runtime/Engine.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/AndroidManifestSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/ScreenOrientationSettings.h"
 
@@ -39,6 +40,7 @@ TEST(SplashContentTest, CommittedSplashIsWhatThePainterDraws) {
 }
 
 TEST(SplashContentTest, BuildSettingsAssetsLoad) {
+    engine::Engine engine;
     Modules::General::AndroidManifestSettings::RegisterSettings();
     Modules::General::ScreenOrientationSettings::RegisterSettings();
     std::map<std::string, int> metaData;
@@ -52,7 +54,6 @@ TEST(SplashContentTest, BuildSettingsAssetsLoad) {
     EXPECT_FALSE(engine::Screen::AutorotateToPortraitUpsideDown());
     EXPECT_FALSE(engine::Screen::AutorotateToLandscapeLeft());
     EXPECT_FALSE(engine::Screen::AutorotateToLandscapeRight());
-    engine::Screen::Reset();
 }
 
 }  // namespace

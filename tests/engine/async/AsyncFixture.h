@@ -26,8 +26,6 @@ protected:
         SceneFixture::TearDown();
     }
     static void ResetAsync() {
-        Routines::Reset();
-        Tweens::Reset();
         LoopSteps::Clear();
         detail::DelayScheduler::Clear();
         MainThreadQueue::Clear();

@@ -14,12 +14,7 @@ class PhysicsTweenTests : public AsyncFixture {
 protected:
     void SetUp() override {
         AsyncFixture::SetUp();
-        Physics2D::Reset();
         Physics2D::SetGravity(Vector2(0.0f, 0.0f));
-    }
-    void TearDown() override {
-        AsyncFixture::TearDown();
-        Physics2D::Reset();
     }
 
     // Kinematic unless told: a dynamic body keeps the velocity of its last move step and drifts on.
@@ -38,7 +33,6 @@ protected:
 TEST_F(PhysicsTweenTests, MoveArrivesThroughThePhysicsStepAfterEachFrame) {
     for (const RigidbodyType2D type : {RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic}) {
         SCOPED_TRACE(static_cast<int>(type));
-        Tweens::Reset();
         Rigidbody2D* body = Body({0.0f, 0.0f}, type);
         TweenPtr tween = PhysicsTweens::Move(body, Vector2(4.0f, 2.0f), 0.2f)->SetEase(Ease::Linear);
         RunFrames(5);  // the tween played 0.1 s; the body stands where the tween was at 0.08 s

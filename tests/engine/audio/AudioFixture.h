@@ -22,7 +22,6 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         AudioSystem::Install();
-        AudioSystem::Reset();
         auto backend = std::make_unique<NullAudioBackend>();
         null = backend.get();
         AudioSystem::SetBackend(std::move(backend));
@@ -36,7 +35,6 @@ protected:
     }
     void TearDown() override {
         SceneFixture::TearDown();
-        AudioSystem::Reset();
         Resources::UnloadAll();
         ApplicationPaths::ResetToDefaults();
         std::filesystem::remove_all(resources);

@@ -5,15 +5,16 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
     static void Frame() { Input::BeginFrame(0.1f); }
+
+    Engine engine;
 };
 
 // "id:Phase@x,y+dx,dy" for every touch of the frame, in order.
@@ -191,7 +192,7 @@ TEST_F(InputTest, WheelAndTypedTextAddUpBetweenFramesAndLastOneFrame) {
     EXPECT_EQ(Input::InputString(), "");
 }
 
-TEST_F(InputTest, TheFrameHookRunsAfterTheStateIsAdvancedAndDefaultsAreRestoredByReset) {
+TEST_F(InputTest, TheFrameHookRunsAfterTheStateIsAdvancedAndANewEngineStartsFromTheDefaults) {
     int calls = 0;
     bool sawDown = false;
     Input::UpdateMouse().Add([&] {
@@ -205,7 +206,7 @@ TEST_F(InputTest, TheFrameHookRunsAfterTheStateIsAdvancedAndDefaultsAreRestoredB
 
     Input::SetAcceleration({0.3f, -0.2f, -0.5f});
     Input::SetTouchSupported(false);
-    Input::Reset();
+    Engine fresh;
     Frame();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Input::Acceleration().z, -1.0f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics2d/HingeJoint2D.h"
+#include "engine/physics2d/PhysicsInspection.h"
 #include "tests/engine/physics2d/PhysicsFixture.h"
 
 namespace engine::testing {
@@ -119,7 +120,7 @@ TEST_F(ContactEventTests, HandlersMayDestroyObjectsAndCreateJointsAndAFailureSto
                            "CollisionExit <gone>"}));
     EXPECT_EQ(anvil->GetGameObject().GetComponents<HingeJoint2D>().size(), 2u);
     for (HingeJoint2D* hinge : anvil->GetGameObject().GetComponents<HingeJoint2D>()) {
-        EXPECT_NE(hinge->B2Joint(), nullptr);
+        EXPECT_NE(PhysicsInspection::Joint(*hinge), nullptr);
     }
 }
 
@@ -169,7 +170,6 @@ TEST_F(ContactEventTests, AListenerSwappedForAnotherAtOnceGetsTheContactsAwakeOr
     for (const int settle : {5, 100}) {
         SCOPED_TRACE(settle);
         ResetScene();
-        Physics2D::Reset();
         Ground();
         Rigidbody2D* box = DynamicBox({0.0f, 0.5f});
         auto* first = box->GetGameObject().AddComponent<ContactLog>();

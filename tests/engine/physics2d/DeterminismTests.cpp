@@ -32,7 +32,6 @@ protected:
     // until everything rests.
     static Outcome RunScene() {
         ResetScene();
-        Physics2D::Reset();
         Ground({0.0f, -0.5f}, {30.0f, 1.0f});
         Ground({-8.0f, 5.0f}, {1.0f, 12.0f}, "Wall");
         std::vector<Rigidbody2D*> bodies;

@@ -62,7 +62,6 @@ TEST_F(FilterTests, FilterChangesReachASleepingBodyWhichFallsThroughWithAnExit) 
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
         ResetScene();
-        Physics2D::Reset();
         std::vector<std::string> events;
         Physics2D::IgnoreLayerCollision(ItemLayer, GroundLayer);
         Physics2D::IgnoreLayerCollision(ItemLayer, 0);
@@ -96,7 +95,6 @@ TEST_F(FilterTests, RestoringCollisionPushesASleepingOverlapApart) {
     for (const auto& [name, restore] : restores) {
         SCOPED_TRACE(name);
         ResetScene();
-        Physics2D::Reset();
         PhysicsFixture::Ground();
         BoxCollider2D* plate = PhysicsFixture::Ground({1.0f, 0.5f}, {1.0f, 1.0f}, "Plate");
         plate->GetGameObject().SetLayer(GroundLayer);
@@ -143,7 +141,6 @@ TEST_F(FilterTests, LargerLinearCorrectionPushesOverlapsApartFaster) {
     // A box sunk 0.4 into the ground: steps until it stands on top again, for the settings the game uses.
     auto stepsToSurface = [&](float correction) {
         ResetScene();
-        Physics2D::Reset();
         Physics2D::SetMaxLinearCorrection(correction);
         PhysicsFixture::Ground();
         Rigidbody2D* box = DynamicBox({0.0f, 0.1f});

@@ -8,6 +8,7 @@
 #include "engine/physics2d/FixedJoint2D.h"
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/physics2d/IJointBreakListener2D.h"
+#include "engine/physics2d/PhysicsInspection.h"
 #include "engine/physics2d/RelativeJoint2D.h"
 #include "engine/physics2d/SliderJoint2D.h"
 #include "engine/physics2d/SpringJoint2D.h"
@@ -65,10 +66,9 @@ TEST_F(JointTests, EveryKindHoldsABodyAgainstGravity) {
     for (const HoldCase& c : cases) {
         SCOPED_TRACE(c.name);
         ResetScene();
-        Physics2D::Reset();
         Rigidbody2D* body = DynamicBox({0.0f, 5.0f});
         Joint2D* joint = c.add(body->GetGameObject());
-        ASSERT_NE(joint->B2Joint(), nullptr);
+        ASSERT_NE(PhysicsInspection::Joint(*joint), nullptr);
         RunFrames(100);
         EXPECT_GT(body->Position().y, 5.0f - c.maxDrop);
         EXPECT_LT(body->Position().y, 5.0f + 0.01f);
@@ -87,13 +87,13 @@ TEST_F(JointTests, HingeLimitsStopTheSwingAndSurviveDisableAndEnable) {
     EXPECT_NEAR(hinge->JointAngle(), -30.0f, 1.0f);
 
     hinge->SetEnabled(false);
-    EXPECT_EQ(hinge->B2Joint(), nullptr);
+    EXPECT_EQ(PhysicsInspection::Joint(*hinge), nullptr);
     arm->SetRotation(0.0f);
     arm->SetPosition({1.0f, 5.0f});
     arm->SetVelocity({});
     arm->SetAngularVelocity(0.0f);
     hinge->SetEnabled(true);
-    ASSERT_NE(hinge->B2Joint(), nullptr);
+    ASSERT_NE(PhysicsInspection::Joint(*hinge), nullptr);
     EXPECT_TRUE(hinge->UseLimits());
     RunFrames(100);
     EXPECT_NEAR(hinge->JointAngle(), -30.0f, 1.0f);
@@ -129,7 +129,6 @@ TEST_F(JointTests, HingeKeepsItsFirstReferenceAngleAcrossReMakesAndRetakesItForA
     for (const auto& [name, remake] : remakes) {
         SCOPED_TRACE(name);
         ResetScene();
-        Physics2D::Reset();
         Physics2D::SetGravity({0.0f, 0.0f});
         Rigidbody2D* arm = DynamicBox({1.0f, 5.0f}, {2.0f, 0.2f}, "Arm");
         auto* hinge = arm->GetGameObject().AddComponent<HingeJoint2D>();
@@ -138,7 +137,7 @@ TEST_F(JointTests, HingeKeepsItsFirstReferenceAngleAcrossReMakesAndRetakesItForA
         hinge->SetUseLimits(true);
         RunFrames(5);
         remake(*hinge, *arm);
-        ASSERT_NE(hinge->B2Joint(), nullptr);
+        ASSERT_NE(PhysicsInspection::Joint(*hinge), nullptr);
         EXPECT_NEAR(hinge->JointAngle(), 25.0f, 0.1f);
         RunFrames(60);
         // The limits of the first pose pull the arm back into their range (less Box2D's 2 degree slop).
@@ -148,7 +147,6 @@ TEST_F(JointTests, HingeKeepsItsFirstReferenceAngleAcrossReMakesAndRetakesItForA
 
     // Another connected body (or the world after a body) is a new reference.
     ResetScene();
-    Physics2D::Reset();
     Physics2D::SetGravity({0.0f, 0.0f});
     Rigidbody2D* arm = DynamicBox({1.0f, 5.0f}, {2.0f, 0.2f}, "Arm");
     Rigidbody2D* post = DynamicBox({-1.0f, 5.0f}, {0.5f, 0.5f}, "Post");
@@ -217,7 +215,6 @@ TEST_F(JointTests, BreakLimitsRemoveTheJointAfterTheStepAndTellTheObject) {
     for (const BreakCase& c : cases) {
         SCOPED_TRACE(c.name);
         ResetScene();
-        Physics2D::Reset();
         Rigidbody2D* body = DynamicBox({0.0f, 5.0f});
         auto* breaks = body->GetGameObject().AddComponent<BreakLog>();
         auto* joint = body->GetGameObject().AddComponent<FixedJoint2D>();
@@ -255,7 +252,7 @@ TEST_F(JointTests, JointMadeBeforeItsBodyWaitsForIt) {
     object->AddComponent<BoxCollider2D>();
     object->SetActive(true);
     RunFrames(50);
-    EXPECT_NE(hinge->B2Joint(), nullptr);
+    EXPECT_NE(PhysicsInspection::Joint(*hinge), nullptr);
     EXPECT_NEAR(object->GetTransform().Position().y, 5.0f, 0.01f);
 }
 

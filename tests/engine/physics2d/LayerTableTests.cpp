@@ -47,10 +47,7 @@ std::string ErrorKey(const Json& document) {
 
 class LayerTableTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        LayerMask::ResetLayerNames();
-        Physics2D::Reset();
-    }
+    void TearDown() override { LayerMask::ResetLayerNames(); }
 };
 
 TEST_F(LayerTableTest, ApplyMakesTheTableTheWholeTruthForNamesAndMatrix) {

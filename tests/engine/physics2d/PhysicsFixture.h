@@ -15,18 +15,10 @@
 
 namespace engine::testing {
 
-// A headless scene with the 2D physics settings reset, and builders for the usual bodies.
+// A headless scene (a fresh engine, so default 2D physics settings), and builders for the usual
+// bodies.
 class PhysicsFixture : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        Physics2D::Reset();
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        Physics2D::Reset();
-    }
-
     // A static box (no body) of the given size centred at the position.
     static BoxCollider2D* Ground(const Vector2& center = {0.0f, -0.5f}, const Vector2& size = {20.0f, 1.0f},
                                  std::string name = "Ground") {

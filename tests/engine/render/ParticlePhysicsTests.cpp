@@ -13,13 +13,11 @@ class ParticlePhysics : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        Physics2D::Reset();
         PhysicsParticleCollisionWorld::Install();
     }
     void TearDown() override {
         ParticleCollisionWorld::Set(nullptr);
         RenderFixture::TearDown();
-        Physics2D::Reset();
     }
 };
 

@@ -20,7 +20,6 @@ class RenderFixture : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        ResetRender();
         Screen::SetSize(100, 100);
         GameObject* eye = Create("Main Camera");
         eye->SetTag("MainCamera");
@@ -28,15 +27,6 @@ protected:
         camera = eye->AddComponent<Camera>();
         camera->SetOrthographicSize(5.0f);
         camera->SetBackgroundColor(Color::Black());
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        ResetRender();
-    }
-    static void ResetRender() {
-        RenderSystem::Reset();
-        SortingLayer::Reset();
-        Screen::Reset();
     }
 
     SoftwareRenderDevice& Software() {

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
 
 namespace ScreenTests {
 namespace {
 
 using engine::Screen;
 
-TEST(ScreenTest, AutorotationPermissionsAreKeptAndReset) {
-    Screen::Reset();
+TEST(ScreenTest, AutorotationPermissionsAreKeptAndStartAgainInANewEngine) {
+    engine::Engine engine;
     EXPECT_TRUE(Screen::AutorotateToPortrait());
     EXPECT_FALSE(Screen::AutorotateToPortraitUpsideDown());
     EXPECT_FALSE(Screen::AutorotateToLandscapeLeft());
@@ -24,7 +25,7 @@ TEST(ScreenTest, AutorotationPermissionsAreKeptAndReset) {
     EXPECT_TRUE(Screen::AutorotateToLandscapeRight());
     EXPECT_EQ(Screen::Orientation(), engine::ScreenOrientation::Portrait) << "the window does not rotate";
 
-    Screen::Reset();
+    engine::Engine fresh;
     EXPECT_TRUE(Screen::AutorotateToPortrait());
     EXPECT_FALSE(Screen::AutorotateToLandscapeRight());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render_sdl/SdlInputBackend.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {
@@ -11,11 +12,8 @@ namespace {
 // Window of 200 x 100 logical pixels drawn at twice the density.
 class SdlInput : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        backend.SetSizes(200, 100, 400, 200);
-    }
-    void TearDown() override { Input::Reset(); }
+    void SetUp() override { backend.SetSizes(200, 100, 400, 200); }
+    Engine engine;
 
     void Mouse(Uint32 type, int x, int y) {
         SDL_Event e{};

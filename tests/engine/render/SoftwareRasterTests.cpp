@@ -5,6 +5,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRenderDevice.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine::testing {
 namespace {
@@ -13,9 +14,9 @@ namespace {
 // pixels, so vertices land exactly where a case puts them (pixel centres are at n + 0.5).
 class SoftwareRaster : public ::testing::Test {
 protected:
+    Engine engine;
     static constexpr int Size = 128;
     void SetUp() override { Screen::SetSize(Size, Size); }
-    void TearDown() override { Screen::Reset(); }
 
     static RenderPass PixelPass() {
         RenderPass pass;

@@ -39,7 +39,6 @@ protected:
         if (!display->Ok()) {
             GTEST_SKIP() << "Xvfb is not available";
         }
-        SortingLayer::Reset();
         SdlWindow::Options options;
         options.width = 120;
         options.height = 200;
@@ -57,8 +56,6 @@ protected:
         if (leakTrackingOff) {
             __lsan_enable();
         }
-        RenderSystem::Reset();
-        Screen::Reset();
         SceneFixture::TearDown();
     }
 

@@ -19,13 +19,9 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         EngineRuntime::Install();
-        AudioSystem::Reset();
         AudioSystem::SetBackend(std::make_unique<NullAudioBackend>());
     }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        AudioSystem::Reset();
-    }
+    void TearDown() override { SceneFixture::TearDown(); }
 };
 
 // A half-second sound on a timeline lasts half a second, plays on the bound source while its

@@ -33,7 +33,6 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         EngineRuntime::Install();
-        Input::Reset();
     }
 };
 

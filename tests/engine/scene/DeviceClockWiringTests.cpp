@@ -12,8 +12,8 @@ class DeviceClockWiringTest : public SceneFixture {};
 // clock, so a test's fake clock steps them.
 TEST_F(DeviceClockWiringTest, SceneRealTimeAndFrameDeltasFollowTheDeviceClock) {
     ScopedFakeClock clock(DateTime(2026, 5, 1, 12, 0, 0, 0, DateTimeKind::Utc));
+    ResetScene();  // a new engine's clocks start at the fake clock's now
     Time::UseManualRealtime(false);
-    Time::Reset();
     EXPECT_EQ(Time::RealtimeSinceStartupAsDouble(), 0.0);
     clock.Step(TimeSpan::FromSeconds(2.5));
     EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartupAsDouble(), 2.5);

@@ -17,29 +17,16 @@
 namespace engine::testing {
 
 // A headless scene with a 400 x 300 screen, an overlay canvas (with a raycaster) and an event
-// system; fingers are fed through Input and routed when a frame runs.
+// system; fingers are fed through Input and routed when a frame runs (the engine's input hook
+// advances them).
 class UiFixture : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        ResetUi();
         Screen::SetSize(400, 300);
-        inputHook = FrameHooks::Add(FramePhase::Input, 0, "Input.BeginFrame",
-                                    [] { Input::BeginFrame(Time::UnscaledDeltaTime()); });
         GameObject* systemObject = Create("EventSystem");
         eventSystem = systemObject->AddComponent<EventSystem>();
         canvas = MakeCanvas("Canvas");
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        ResetUi();
-        inputHook.Reset();
-    }
-    static void ResetUi() {
-        Input::Reset();
-        DebugGui::Reset();
-        RenderSystem::Reset();
-        Screen::Reset();
     }
 
     Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
@@ -96,7 +83,6 @@ protected:
         RunFrame();
     }
 
-    FrameHookToken inputHook;
     EventSystem* eventSystem = nullptr;
     Canvas* canvas = nullptr;
 };

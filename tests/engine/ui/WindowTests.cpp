@@ -61,8 +61,6 @@ protected:
         if (leakTrackingOff) {
             __lsan_enable();
         }
-        RenderSystem::Reset();
-        Screen::Reset();
         SceneFixture::TearDown();
     }
 

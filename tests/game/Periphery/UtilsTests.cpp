@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/FileSystemException.h"
 #include "game/Scripts/Utils/AssetsUtils.h"
 #include "game/Scripts/Utils/ScreenUtils.h"
@@ -60,11 +61,11 @@ TEST(ScreenUtils, TabletNeedsSizeAndAShapeShorterThanTwoToOne) {
 }
 
 TEST(ScreenUtils, ReadsTheEngineScreen) {
+    engine::Engine engine;
     engine::Screen::SetSize(1536, 2048);
     engine::Screen::SetDpi(264.0f);
     EXPECT_NEAR(ScreenUtils::DeviceDiagonalSizeInInches(), 9.697f, 0.001f);
     EXPECT_TRUE(ScreenUtils::IsTablet());
-    engine::Screen::Reset();
 }
 
 TEST(AssetsUtils, SpriteHashIsZeroForNoSpriteOrADestroyedOne) {

@@ -145,14 +145,11 @@ protected:
         SceneFixture::TearDown();
     }
     static void Reset() {
-        engine::Input::Reset();
         CustomGUI::ResetStatics();
         Modules::General::HelperClasses::InternalSingleton::AppSingleton<CustomGUI>::Reset();
     }
-    static void Step() {
-        engine::Input::BeginFrame(static_cast<float>(DefaultDelta));
-        RunFrame();
-    }
+    // The engine's input hook advances the fingers at the start of the frame.
+    static void Step() { RunFrame(); }
     static void Tap(const Vector2& at) {
         engine::Input::FingerDown(0, at);
         Step();

@@ -43,7 +43,6 @@ protected:
         fs::create_directories(folder);
         engine::Preferences::Open((folder / "preferences.sqlite").string());
         engine::AudioSystem::Install();
-        engine::AudioSystem::Reset();
         engine::Resources::UnloadAll();
         Modules::General::HelperClasses::PoolManager::ResetInstance();
         ResetLoops();
@@ -54,7 +53,6 @@ protected:
         manager.reset();
         ResetLoops();
         Modules::General::HelperClasses::PoolManager::ResetInstance();
-        engine::AudioSystem::Reset();
         engine::Preferences::Close();
         fs::remove_all(folder);
         SceneFixture::TearDown();

@@ -67,7 +67,6 @@ protected:
         if (!engine::EngineRuntime::IsInstalled()) {
             engine::EngineRuntime::Install();
         }
-        engine::Physics2D::Reset();
         engine::LayerTable::LoadAndApply();
         Content::CharacterContent::Register();
         Create("LoopDriver")->AddComponent<LoopDriver>();
@@ -83,7 +82,6 @@ protected:
         Game::Environment::SceneBounds::ResetForTests();
         ResetScene();
         engine::Resources::UnloadAll();
-        engine::Physics2D::Reset();
         ResetLoops();
         SceneFixture::TearDown();
     }

@@ -20,10 +20,7 @@ using Permissions = std::array<bool, 4>;
 
 class RotationLockTest : public NativeBridgeFixture {
 protected:
-    void TearDown() override {
-        Screen::Reset();
-        NativeBridgeFixture::TearDown();
-    }
+    void TearDown() override { NativeBridgeFixture::TearDown(); }
     static void Set(const Permissions& p) {
         Screen::SetAutorotateToPortrait(p[0]);
         Screen::SetAutorotateToPortraitUpsideDown(p[1]);

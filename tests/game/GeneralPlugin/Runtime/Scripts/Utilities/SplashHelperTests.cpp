@@ -6,6 +6,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/PlatformSplash.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/SplashHelper.h"
@@ -25,6 +26,7 @@ using Modules::General::Utilities::SplashHelperUtility;
 using NativeBridgeTesting::NativeBridgeFixture;
 
 TEST(SplashSizeTest, ModesScaleAsTheyShould) {
+    engine::Engine engine;
     struct Case {
         int screenWidth, screenHeight, textureWidth, textureHeight, mode;
         float width, height;
@@ -47,7 +49,6 @@ TEST(SplashSizeTest, ModesScaleAsTheyShould) {
     } catch (const engine::NotImplementedException& error) {
         EXPECT_EQ(error.Message(), "Splash type with value 3 not implemented!");
     }
-    engine::Screen::Reset();
 }
 
 TEST(PlatformSplashTest, PrintsWhatIsKnown) {
@@ -82,7 +83,6 @@ protected:
     }
     void TearDown() override {
         engine::ApplicationPaths::ResetToDefaults();
-        engine::Screen::Reset();
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
         NativeBridgeFixture::TearDown();

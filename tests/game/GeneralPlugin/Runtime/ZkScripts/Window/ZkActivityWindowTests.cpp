@@ -70,8 +70,6 @@ protected:
         if (leakTrackingOff) {
             __lsan_enable();
         }
-        engine::RenderSystem::Reset();
-        engine::Screen::Reset();
         SceneFixture::TearDown();
     }
 

@@ -76,8 +76,6 @@ protected:
         if (leakTrackingOff) {
             __lsan_enable();
         }
-        engine::RenderSystem::Reset();
-        engine::Screen::Reset();
         SceneFixture::TearDown();
     }
 
