@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/async/detail/AsyncRuntime.h"
-#include "engine/scene/Dispatcher.h"
+#include "engine/scene/GuardedCall.h"
 
 namespace engine {
 
@@ -50,7 +50,7 @@ void MainThreadQueue::Drain() {
         batch.swap(q.pending);
     }
     for (auto& call : batch) {
-        Dispatcher::Invoke("MainThreadQueue", call);
+        GuardedCall::Invoke("MainThreadQueue", call);
     }
     batch.clear();
     std::lock_guard lock(q.mutex);

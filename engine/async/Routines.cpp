@@ -7,7 +7,8 @@
 #include "engine/async/detail/AsyncRuntime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Dispatcher.h"
+#include "engine/scene/DeadlineSlack.h"
+#include "engine/scene/GuardedCall.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -18,16 +19,13 @@ namespace {
 using detail::RoutineRun;
 using RunPtr = std::shared_ptr<RoutineRun>;
 
-// Frame clocks add float deltas into doubles; a deadline reached up to this much early still counts.
-constexpr double DeadlineSlack = 1e-7;
-
 struct Scheduler {
     std::vector<RunPtr> all;
     // Waiting runs by the pass that checks them: Update, FixedUpdate, EndOfFrame.
     std::array<std::vector<RunPtr>, 3> lists;
 };
 
-Scheduler& S() {
+Scheduler& RoutineScheduler() {
     static Scheduler scheduler;
     return scheduler;
 }
@@ -62,7 +60,7 @@ void StopRun(RoutineRun& run) {
     if (run.root) {
         std::exchange(run.root, nullptr).destroy();
     }
-    auto& all = S().all;
+    auto& all = RoutineScheduler().all;
     auto it = std::find_if(all.begin(), all.end(), [&](const RunPtr& p) { return p.get() == &run; });
     if (it != all.end()) {
         RunPtr keep = std::move(*it);  // the run outlives its removal from the list
@@ -77,7 +75,7 @@ void Resume(RoutineRun& run) {
     run.current.resume();
     run.running = false;
     if (run.error) {
-        Dispatcher::Report(std::exchange(run.error, nullptr), run.host.Get(), "routine");
+        GuardedCall::Report(std::exchange(run.error, nullptr), run.host.Get(), "routine");
         run.finished = true;
     }
     if (run.finished || run.stopped) {
@@ -120,7 +118,7 @@ RoutineRun::~RoutineRun() {
 void RoutineRun::Await(Wait kind) {
     wait = kind;
     frame = Time::FrameCount();
-    S().lists[ListIndex(kind)].push_back(shared_from_this());
+    RoutineScheduler().lists[ListIndex(kind)].push_back(shared_from_this());
 }
 
 void RoutineRun::ClearWait() {
@@ -159,7 +157,7 @@ RoutineHandle Routines::Start(Component* host, Routine routine) {
     run->root = handle;
     run->current = handle;
     handle.promise().run = run.get();
-    S().all.push_back(run);
+    RoutineScheduler().all.push_back(run);
     Resume(*run);
     return RoutineHandle(run);
 }
@@ -177,7 +175,7 @@ void Routines::StopAll(const Component* host) {
         return;
     }
     std::vector<RunPtr> matches;
-    for (const RunPtr& run : S().all) {
+    for (const RunPtr& run : RoutineScheduler().all) {
         if (run->host.Get() == host) {
             matches.push_back(run);
         }
@@ -193,13 +191,13 @@ bool Routines::IsRunning(const RoutineHandle& routine) {
 }
 
 std::size_t Routines::CountOn(const Component* host) {
-    return static_cast<std::size_t>(std::count_if(S().all.begin(), S().all.end(), [host](const RunPtr& run) {
-        return !run->stopped && run->host.Get() == host;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(RoutineScheduler().all.begin(), RoutineScheduler().all.end(),
+                      [host](const RunPtr& run) { return !run->stopped && run->host.Get() == host; }));
 }
 
 std::size_t Routines::Count() {
-    return S().all.size();
+    return RoutineScheduler().all.size();
 }
 
 void Routines::RunPass(LoopTiming timing) {
@@ -217,7 +215,7 @@ void Routines::RunPass(LoopTiming timing) {
         case LoopTiming::LateUpdate:
             return;
     }
-    auto& list = S().lists[index];
+    auto& list = RoutineScheduler().lists[index];
     if (list.empty()) {
         return;
     }
@@ -238,7 +236,7 @@ void Routines::RunPass(LoopTiming timing) {
         try {
             due = IsDue(*run);
         } catch (...) {
-            Dispatcher::Report(std::current_exception(), run->host.Get(), "routine");
+            GuardedCall::Report(std::current_exception(), run->host.Get(), "routine");
             StopRun(*run);
             continue;
         }
@@ -254,12 +252,12 @@ void Routines::RunPass(LoopTiming timing) {
 }
 
 void Routines::Reset() {
-    std::vector<RunPtr> all = S().all;
+    std::vector<RunPtr> all = RoutineScheduler().all;
     for (const RunPtr& run : all) {
         run->running = false;
         StopRun(*run);
     }
-    for (auto& list : S().lists) {
+    for (auto& list : RoutineScheduler().lists) {
         list.clear();
     }
 }

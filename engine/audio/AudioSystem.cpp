@@ -32,7 +32,7 @@ struct State {
 };
 
 // Never destroyed: sources living in static storage may unregister during exit.
-State& S() {
+State& AudioState() {
     static State& state = *new State;
     return state;
 }
@@ -45,7 +45,7 @@ std::string LastSegment(const std::string& path) {
 }  // namespace
 
 void AudioSystem::Install() {
-    State& state = S();
+    State& state = AudioState();
     if (state.installed) {
         return;
     }
@@ -58,11 +58,11 @@ void AudioSystem::Install() {
 }
 
 bool AudioSystem::IsInstalled() noexcept {
-    return S().installed;
+    return AudioState().installed;
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
-    State& state = S();
+    State& state = AudioState();
     if (!backend) {
         backend = std::make_unique<NullAudioBackend>();
     }
@@ -73,11 +73,11 @@ void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
 }
 
 IAudioBackend& AudioSystem::Backend() {
-    return *S().backend;
+    return *AudioState().backend;
 }
 
 void AudioSystem::Update(double seconds) {
-    State& state = S();
+    State& state = AudioState();
     const bool listenerPaused = AudioListener::Pause();
     const float listenerVolume = AudioListener::Volume();
     const bool seekAll = state.submittedEpoch != state.epoch;
@@ -97,11 +97,11 @@ void AudioSystem::Update(double seconds) {
 }
 
 std::size_t AudioSystem::PlayingSourceCount() noexcept {
-    return S().sources.size();
+    return AudioState().sources.size();
 }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClipResource(const std::string& path) {
-    State& state = S();
+    State& state = AudioState();
     const std::string base = Path::Combine(ApplicationPaths::ResourcesPath(), path);
     std::string file;
     for (const char* extension : {".wav", ".ogg"}) {
@@ -133,7 +133,7 @@ std::shared_ptr<AudioMixer> AudioSystem::LoadMixerResource(const std::string& pa
 }
 
 void AudioSystem::Reset() {
-    State& state = S();
+    State& state = AudioState();
     while (!state.sources.empty()) {
         AudioSource& source = *state.sources.back();
         source.Stop();
@@ -145,11 +145,11 @@ void AudioSystem::Reset() {
 }
 
 std::uint64_t AudioSystem::NewVoiceId() noexcept {
-    return ++S().lastVoiceId;
+    return ++AudioState().lastVoiceId;
 }
 
 void AudioSystem::Register(AudioSource& source) {
-    State& state = S();
+    State& state = AudioState();
     if (source._registryIndex == SIZE_MAX) {
         source._registryIndex = state.sources.size();
         state.sources.push_back(&source);
@@ -157,7 +157,7 @@ void AudioSystem::Register(AudioSource& source) {
 }
 
 void AudioSystem::Unregister(AudioSource& source) noexcept {
-    State& state = S();
+    State& state = AudioState();
     const std::size_t index = source._registryIndex;
     if (index == SIZE_MAX) {
         return;

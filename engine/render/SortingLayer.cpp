@@ -12,7 +12,7 @@ struct State {
     int nextId = 1;
 };
 
-State& S() {
+State& SortingLayerState() {
     static State state;
     return state;
 }
@@ -20,7 +20,7 @@ State& S() {
 }  // namespace
 
 void SortingLayer::Define(const std::vector<std::string>& backToFront) {
-    State& s = S();
+    State& s = SortingLayerState();
     std::vector<Layer> layers;
     if (std::find(backToFront.begin(), backToFront.end(), "Default") == backToFront.end()) {
         layers.push_back({0, "Default"});
@@ -48,7 +48,7 @@ void SortingLayer::Define(const std::vector<std::string>& backToFront) {
 }
 
 int SortingLayer::NameToID(std::string_view name) {
-    for (const Layer& layer : S().layers) {
+    for (const Layer& layer : SortingLayerState().layers) {
         if (layer.name == name) {
             return layer.id;
         }
@@ -58,7 +58,7 @@ int SortingLayer::NameToID(std::string_view name) {
 
 const std::string& SortingLayer::IDToName(int id) {
     static const std::string none;
-    for (const Layer& layer : S().layers) {
+    for (const Layer& layer : SortingLayerState().layers) {
         if (layer.id == id) {
             return layer.name;
         }
@@ -67,13 +67,13 @@ const std::string& SortingLayer::IDToName(int id) {
 }
 
 bool SortingLayer::IsValid(int id) {
-    const State& s = S();
+    const State& s = SortingLayerState();
     return id >= 0 && id < static_cast<int>(s.valueById.size()) &&
            s.valueById[static_cast<std::size_t>(id)] >= 0;
 }
 
 int SortingLayer::GetLayerValueFromID(int id) {
-    const State& s = S();
+    const State& s = SortingLayerState();
     if (IsValid(id)) {
         return s.valueById[static_cast<std::size_t>(id)];
     }
@@ -81,11 +81,11 @@ int SortingLayer::GetLayerValueFromID(int id) {
 }
 
 const std::vector<SortingLayer::Layer>& SortingLayer::Layers() {
-    return S().layers;
+    return SortingLayerState().layers;
 }
 
 void SortingLayer::Reset() {
-    S() = State();
+    SortingLayerState() = State();
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/scene/Dispatcher.h"
+#include "engine/scene/GuardedCall.h"
 
 namespace engine {
 
@@ -143,7 +143,7 @@ void FrameHooks::Run(FramePhase phase) {
         }
         // Stable while the slot runs: additions wait in `added`, removals only mark.
         const Hook& hook = slot.hooks[i];
-        Dispatcher::Invoke(hook.name, hook.callback);
+        GuardedCall::Invoke(hook.name, hook.callback);
     }
     --slot.running;
     Settle(slot);

@@ -21,7 +21,7 @@ struct Registry {
     std::vector<EventSystem*> systems;
     EventSystem* chosen = nullptr;
 };
-Registry& R() {
+Registry& EventRegistry() {
     static auto* registry = new Registry();
     return *registry;
 }
@@ -44,10 +44,10 @@ EventSystem::EventSystem(const EventSystem& other)
 
 EventSystem::~EventSystem() {
     if (_listed) {
-        std::erase(R().systems, this);
+        std::erase(EventRegistry().systems, this);
     }
-    if (R().chosen == this) {
-        R().chosen = nullptr;
+    if (EventRegistry().chosen == this) {
+        EventRegistry().chosen = nullptr;
     }
 }
 
@@ -57,7 +57,7 @@ void EventSystem::ListRefs(RefVisitor& refs) {
 }
 
 EventSystem* EventSystem::Current() {
-    Registry& r = R();
+    Registry& r = EventRegistry();
     if (r.chosen != nullptr && std::find(r.systems.begin(), r.systems.end(), r.chosen) != r.systems.end()) {
         return r.chosen;
     }
@@ -65,20 +65,20 @@ EventSystem* EventSystem::Current() {
 }
 
 void EventSystem::SetCurrent(EventSystem* system) {
-    R().chosen = system;
+    EventRegistry().chosen = system;
 }
 
 const std::vector<EventSystem*>& EventSystem::All() {
-    return R().systems;
+    return EventRegistry().systems;
 }
 
 void EventSystem::OnEnable() {
     UiSystem::EnsureInstalled();
     if (!_listed) {
-        R().systems.push_back(this);
+        EventRegistry().systems.push_back(this);
         _listed = true;
     }
-    R().chosen = this;
+    EventRegistry().chosen = this;
     if (_firstSelected && !_selected) {
         SetSelectedGameObject(_firstSelected.Get());
     }
@@ -90,10 +90,10 @@ void EventSystem::OnDisable() {
     if (!_processing) {
         ReleaseAll();
     }
-    std::erase(R().systems, this);
+    std::erase(EventRegistry().systems, this);
     _listed = false;
-    if (R().chosen == this) {
-        R().chosen = nullptr;
+    if (EventRegistry().chosen == this) {
+        EventRegistry().chosen = nullptr;
     }
 }
 

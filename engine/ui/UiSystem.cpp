@@ -26,29 +26,32 @@ struct State {
     Ref<Camera> overlayCamera;
     std::vector<Ref<CanvasBatch>> batchList;
 };
-State& S() {
+State& UiState() {
     static auto* state = new State();
     return *state;
 }
 }  // namespace
 
 void UiSystem::EnsureInstalled() {
-    State& s = S();
+    State& s = UiState();
     if (s.events) {
         return;
     }
     // Right after Input.BeginFrame (order 0), before any game update reads the touches.
-    s.events = FrameHooks::Add(FramePhase::Input, 100, "EventSystem.Process", [] {
-        if (EventSystem* system = EventSystem::Current()) {
-            system->Process();
-        }
-    });
+    s.events =
+        FrameHooks::Add(FramePhase::Input, FrameHookOrder::Input::EventSystem, "EventSystem.Process", [] {
+            if (EventSystem* system = EventSystem::Current()) {
+                system->Process();
+            }
+        });
     // After late updates and the particle update, before destruction and drawing.
-    s.layout = FrameHooks::Add(FramePhase::LateUpdate, 900, "Canvas.Update", [] { UpdateCanvases(); });
-    s.batches = FrameHooks::Add(FramePhase::Render, -10, "Canvas.Batches", [] {
-        DebugGui::RunFrame();
-        SyncBatches();
-    });
+    s.layout = FrameHooks::Add(FramePhase::LateUpdate, FrameHookOrder::LateUpdate::CanvasLayout,
+                               "Canvas.Update", [] { UpdateCanvases(); });
+    s.batches =
+        FrameHooks::Add(FramePhase::Render, FrameHookOrder::Render::CanvasBatches, "Canvas.Batches", [] {
+            DebugGui::RunFrame();
+            SyncBatches();
+        });
 }
 
 void UiSystem::LayoutTree(Transform& root) {
@@ -87,7 +90,7 @@ void UiSystem::UpdateCanvases() {
 }
 
 Camera* UiSystem::OverlayCamera() {
-    State& s = S();
+    State& s = UiState();
     if (!s.overlayCamera) {
         GameObject* object = GameObject::Create("UI Overlay Camera");
         Object::DontDestroyOnLoad(object);
@@ -114,7 +117,7 @@ Camera* UiSystem::OverlayCamera() {
 }
 
 void UiSystem::SyncBatches() {
-    State& s = S();
+    State& s = UiState();
     std::erase_if(s.batchList, [](const Ref<CanvasBatch>& batch) { return !batch; });
     const std::vector<Canvas*> roots = Canvas::RootsInDrawingOrder();
     std::size_t used = 0;
