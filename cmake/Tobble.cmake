@@ -33,6 +33,7 @@ function(tobble_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
   target_link_libraries(${target} PUBLIC tobble_options ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY TOBBLE_LIBRARIES ${target})
 endfunction()
 
 # tobble_test(<target> SOURCES <files...> [DEPS <targets...>])

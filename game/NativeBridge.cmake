@@ -25,8 +25,12 @@ tobble_library(game_native_bridge
     ${_nb_scripts}/Utilities/SplashHelperAndroid.cpp
     ${_nb_scripts}/Utilities/SplashHelperDummy.cpp
     ${_nb_scripts}/Utilities/SplashHelperUtility.cpp
+    ${_nb_zk}/CubicFunction.cpp
+    ${_nb_zk}/QuadraticFunction.cpp
     ${_nb_zk}/SchedulerHandOver.cpp
+    ${_nb_zk}/StackRandomizer.cpp
     ${_nb_zk}/ThreadDispatcher.cpp
+    ${_nb_zk}/Vector2i.cpp
     ${_nb_zk}/ZkActivity.cpp
     ${_nb_zk}/ZkAndroidCallback.cpp
     ${_nb_zk}/ZkAndroidJavaCallback.cpp

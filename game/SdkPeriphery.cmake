@@ -18,10 +18,6 @@ tobble_library(game_sdk_periphery
     ${_sdkp}/Scripts/Utilities/ExtendedVersion.cpp
     ${_sdkp}/Scripts/Utilities/PathUtils.cpp
     ${_sdkp}/Scripts/Utilities/TargetSettings.cpp
-    ${_sdkp}/ZkScripts/CubicFunction.cpp
-    ${_sdkp}/ZkScripts/QuadraticFunction.cpp
-    ${_sdkp}/ZkScripts/StackRandomizer.cpp
-    ${_sdkp}/ZkScripts/Vector2i.cpp
   DEPS
     game_sdk
     engine_base

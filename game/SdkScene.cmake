@@ -3,10 +3,10 @@
 set(_ss ${CMAKE_CURRENT_SOURCE_DIR}/GeneralPlugin/Runtime/Scripts)
 tobble_library(game_sdk_scene
   SOURCES
-    ${_ss}/../Obsolete/Pool/ObjectPool.cpp
-    ${_ss}/../Obsolete/Pool/ObjectPoolHelper.cpp
-    ${_ss}/../Obsolete/Pool/PoolManager.cpp
-    ${_ss}/../Obsolete/Pool/PoolableObjectInfo.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/GeneralPlugin/Runtime/Obsolete/Pool/ObjectPool.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/GeneralPlugin/Runtime/Obsolete/Pool/ObjectPoolHelper.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/GeneralPlugin/Runtime/Obsolete/Pool/PoolManager.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/GeneralPlugin/Runtime/Obsolete/Pool/PoolableObjectInfo.cpp
     ${_ss}/Debug/CustomGUI.cpp
     ${_ss}/HelperClasses/Extensions/AsyncOperationExtension.cpp
     ${_ss}/HelperClasses/Extensions/ColorExtension.cpp

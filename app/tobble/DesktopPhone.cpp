@@ -1,7 +1,7 @@
 #include "app/tobble/DesktopPhone.h"
 
 #include "engine/async/MainThreadQueue.h"
-#include "engine/platform/RecordingSystemDialogs.h"
+#include "engine/platform/system/RecordingSystemDialogs.h"
 #include "engine/scene/Application.h"
 
 namespace tobble {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/platform/DesktopAnalyticsSdk.h"
-#include "engine/platform/DesktopAttributionSdk.h"
-#include "engine/platform/DesktopLocalNotifications.h"
-#include "engine/platform/DesktopStore.h"
-#include "engine/platform/FakeAndroidSide.h"
-#include "engine/platform/HeadlessMediationSdk.h"
+#include "engine/platform/ads/HeadlessMediationSdk.h"
+#include "engine/platform/analytics/DesktopAnalyticsSdk.h"
+#include "engine/platform/analytics/DesktopAttributionSdk.h"
+#include "engine/platform/android/FakeAndroidSide.h"
+#include "engine/platform/notifications/DesktopLocalNotifications.h"
+#include "engine/platform/purchasing/DesktopStore.h"
 #include "engine/platform_ui/UiAdOverlay.h"
 #include "engine/platform_ui/UiSystemDialogs.h"
 

@@ -25,7 +25,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/physics2d/LayerTable.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/system/Device.h"
 #include "engine/render/PhysicsParticleCollisionWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render_sdl/SdlWindow.h"

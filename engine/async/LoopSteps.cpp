@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/async/detail/AsyncRuntime.h"
-#include "engine/scene/Dispatcher.h"
 #include "engine/scene/EngineModuleImpl.h"
+#include "engine/scene/GuardedCall.h"
 
 namespace engine {
 
@@ -71,7 +71,7 @@ void LoopSteps::Run(LoopTiming timing) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.active.size(); ++i) {
         bool again = false;
-        Dispatcher::Invoke("LoopSteps", [&] { again = list.active[i](); });
+        GuardedCall::Invoke("LoopSteps", [&] { again = list.active[i](); });
         if (again) {
             if (kept != i) {
                 list.active[kept] = std::move(list.active[i]);

@@ -3,7 +3,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/scene/Dispatcher.h"
+#include "engine/async/detail/AsyncRuntime.h"
+#include "engine/scene/GuardedCall.h"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ void MainThreadQueue::Drain() {
         batch.swap(q.pending);
     }
     for (auto& call : batch) {
-        Dispatcher::Invoke("MainThreadQueue", call);
+        GuardedCall::Invoke("MainThreadQueue", call);
     }
     batch.clear();
     std::lock_guard lock(q.mutex);

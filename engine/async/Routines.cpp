@@ -7,8 +7,9 @@
 #include "engine/async/detail/AsyncRuntime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Dispatcher.h"
+#include "engine/scene/DeadlineSlack.h"
 #include "engine/scene/EngineModuleImpl.h"
+#include "engine/scene/GuardedCall.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -18,9 +19,6 @@ namespace {
 
 using detail::RoutineRun;
 using RunPtr = std::shared_ptr<RoutineRun>;
-
-// Frame clocks add float deltas into doubles; a deadline reached up to this much early still counts.
-constexpr double DeadlineSlack = 1e-7;
 
 struct Scheduler {
     std::vector<RunPtr> all;
@@ -42,7 +40,7 @@ namespace engine {
 
 namespace {
 
-Scheduler& S() {
+Scheduler& RoutineScheduler() {
     return EngineModule<Routines::State>::Require();
 }
 
@@ -76,7 +74,7 @@ void StopRun(RoutineRun& run) {
     if (run.root) {
         std::exchange(run.root, nullptr).destroy();
     }
-    auto& all = S().all;
+    auto& all = RoutineScheduler().all;
     auto it = std::find_if(all.begin(), all.end(), [&](const RunPtr& p) { return p.get() == &run; });
     if (it != all.end()) {
         RunPtr keep = std::move(*it);  // the run outlives its removal from the list
@@ -91,7 +89,7 @@ void Resume(RoutineRun& run) {
     run.current.resume();
     run.running = false;
     if (run.error) {
-        Dispatcher::Report(std::exchange(run.error, nullptr), run.host.Get(), "routine");
+        GuardedCall::Report(std::exchange(run.error, nullptr), run.host.Get(), "routine");
         run.finished = true;
     }
     if (run.finished || run.stopped) {
@@ -134,7 +132,7 @@ RoutineRun::~RoutineRun() {
 void RoutineRun::Await(Wait kind) {
     wait = kind;
     frame = Time::FrameCount();
-    S().lists[ListIndex(kind)].push_back(shared_from_this());
+    RoutineScheduler().lists[ListIndex(kind)].push_back(shared_from_this());
 }
 
 void RoutineRun::ClearWait() {
@@ -165,7 +163,7 @@ RoutineHandle Routines::Start(Component* host, Routine routine) {
         return {};
     }
     detail::AsyncRuntime::EnsureInstalled();
-    if (Scheduler& scheduler = S(); !scheduler.observing) {
+    if (Scheduler& scheduler = RoutineScheduler(); !scheduler.observing) {
         scheduler.observing = true;
         World::AddDisableObserver(&HostDisabled);
     }
@@ -175,7 +173,7 @@ RoutineHandle Routines::Start(Component* host, Routine routine) {
     run->root = handle;
     run->current = handle;
     handle.promise().run = run.get();
-    S().all.push_back(run);
+    RoutineScheduler().all.push_back(run);
     Resume(*run);
     return RoutineHandle(run);
 }
@@ -193,7 +191,7 @@ void Routines::StopAll(const Component* host) {
         return;
     }
     std::vector<RunPtr> matches;
-    for (const RunPtr& run : S().all) {
+    for (const RunPtr& run : RoutineScheduler().all) {
         if (run->host.Get() == host) {
             matches.push_back(run);
         }
@@ -209,13 +207,13 @@ bool Routines::IsRunning(const RoutineHandle& routine) {
 }
 
 std::size_t Routines::CountOn(const Component* host) {
-    return static_cast<std::size_t>(std::count_if(S().all.begin(), S().all.end(), [host](const RunPtr& run) {
-        return !run->stopped && run->host.Get() == host;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(RoutineScheduler().all.begin(), RoutineScheduler().all.end(),
+                      [host](const RunPtr& run) { return !run->stopped && run->host.Get() == host; }));
 }
 
 std::size_t Routines::Count() {
-    return S().all.size();
+    return RoutineScheduler().all.size();
 }
 
 void Routines::RunPass(LoopTiming timing) {
@@ -233,7 +231,7 @@ void Routines::RunPass(LoopTiming timing) {
         case LoopTiming::LateUpdate:
             return;
     }
-    auto& list = S().lists[index];
+    auto& list = RoutineScheduler().lists[index];
     if (list.empty()) {
         return;
     }
@@ -254,7 +252,7 @@ void Routines::RunPass(LoopTiming timing) {
         try {
             due = IsDue(*run);
         } catch (...) {
-            Dispatcher::Report(std::current_exception(), run->host.Get(), "routine");
+            GuardedCall::Report(std::current_exception(), run->host.Get(), "routine");
             StopRun(*run);
             continue;
         }

@@ -4,15 +4,13 @@
 #include <cmath>
 
 #include "engine/async/Sequence.h"
-#include "engine/scene/Dispatcher.h"
+#include "engine/scene/DeadlineSlack.h"
+#include "engine/scene/GuardedCall.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
 
 namespace {
-
-// Frame clocks add float deltas into doubles; an end reached up to this much early still counts.
-constexpr double TimeSlack = 1e-6;
 
 // Set while a tween completes without callbacks, so nested tweens and sequence callbacks stay quiet.
 int mutedCallbacks = 0;
@@ -138,7 +136,7 @@ void Tween::RunCallback(const Callback& callback) {
     if (callback && mutedCallbacks == 0) {
         // A callback may drop the last outside reference to this tween; keep it alive meanwhile.
         auto self = shared_from_this();
-        Dispatcher::Invoke("Tween callback", callback);
+        GuardedCall::Invoke("Tween callback", callback);
     }
 }
 
@@ -183,7 +181,7 @@ void Tween::MarkKilled() {
     _killed = true;
     if (_onKill) {
         auto self = shared_from_this();
-        Dispatcher::Invoke("Tween callback", _onKill);
+        GuardedCall::Invoke("Tween callback", _onKill);
     }
 }
 
@@ -206,7 +204,7 @@ bool Tween::Advance(double delta) {
         return true;
     }
     _elapsed += delta;
-    if (_elapsed + TimeSlack < _delay) {
+    if (_elapsed + DeadlineSlack < _delay) {
         return true;
     }
     GoTo(std::max(0.0, _elapsed - _delay));
@@ -231,7 +229,7 @@ void Tween::GoTo(double position) {
     } else if (_loops < 0) {
         loop = static_cast<int>(std::floor(position / _duration));
         fraction = (position - loop * _duration) / _duration;
-    } else if (position + TimeSlack >= _duration * _loops) {
+    } else if (position + DeadlineSlack >= _duration * _loops) {
         loop = _loops - 1;
         done = true;
     } else {
@@ -268,7 +266,7 @@ void Tween::Seek(double time) {
     const double span = _duration * loops;
     const double position = std::clamp(time - _delay, 0.0, span);
     _position = position;
-    const bool done = position + TimeSlack >= span;
+    const bool done = position + DeadlineSlack >= span;
     int loop = loops - 1;
     double fraction = 1.0;
     if (!done && _duration > 0.0) {

@@ -21,7 +21,7 @@ namespace engine {
 
 namespace {
 
-struct AudioState {
+struct AudioValues {
     std::unique_ptr<IAudioBackend> backend = std::make_unique<NullAudioBackend>();
     std::uint64_t epoch = 1;
     std::uint64_t submittedEpoch = 1;
@@ -34,7 +34,7 @@ struct AudioState {
 
 }  // namespace
 
-struct AudioSystem::State : AudioState {};
+struct AudioSystem::State : AudioValues {};
 
 }  // namespace engine
 
@@ -44,7 +44,7 @@ namespace engine {
 
 namespace {
 
-AudioState& S() {
+AudioValues& AudioState() {
     return EngineModule<AudioSystem::State>::Require();
 }
 
@@ -56,7 +56,7 @@ std::string LastSegment(const std::string& path) {
 }  // namespace
 
 void AudioSystem::Install() {
-    AudioState& state = S();
+    AudioValues& state = AudioState();
     if (state.installed) {
         return;
     }
@@ -69,11 +69,11 @@ void AudioSystem::Install() {
 }
 
 bool AudioSystem::IsInstalled() noexcept {
-    return S().installed;
+    return AudioState().installed;
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
-    AudioState& state = S();
+    AudioValues& state = AudioState();
     if (!backend) {
         backend = std::make_unique<NullAudioBackend>();
     }
@@ -84,11 +84,11 @@ void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
 }
 
 IAudioBackend& AudioSystem::Backend() {
-    return *S().backend;
+    return *AudioState().backend;
 }
 
 void AudioSystem::Update(double seconds) {
-    AudioState& state = S();
+    AudioValues& state = AudioState();
     const bool listenerPaused = AudioListener::Pause();
     const float listenerVolume = AudioListener::Volume();
     const bool seekAll = state.submittedEpoch != state.epoch;
@@ -108,11 +108,11 @@ void AudioSystem::Update(double seconds) {
 }
 
 std::size_t AudioSystem::PlayingSourceCount() noexcept {
-    return S().sources.size();
+    return AudioState().sources.size();
 }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClipResource(const std::string& path) {
-    AudioState& state = S();
+    AudioValues& state = AudioState();
     const std::string base = Path::Combine(ApplicationPaths::ResourcesPath(), path);
     std::string file;
     for (const char* extension : {".wav", ".ogg"}) {
@@ -144,11 +144,11 @@ std::shared_ptr<AudioMixer> AudioSystem::LoadMixerResource(const std::string& pa
 }
 
 std::uint64_t AudioSystem::NewVoiceId() noexcept {
-    return ++S().lastVoiceId;
+    return ++AudioState().lastVoiceId;
 }
 
 void AudioSystem::Register(AudioSource& source) {
-    AudioState& state = S();
+    AudioValues& state = AudioState();
     if (source._registryIndex == SIZE_MAX) {
         source._registryIndex = state.sources.size();
         state.sources.push_back(&source);
@@ -156,7 +156,7 @@ void AudioSystem::Register(AudioSource& source) {
 }
 
 void AudioSystem::Unregister(AudioSource& source) noexcept {
-    AudioState& state = S();
+    AudioValues& state = AudioState();
     const std::size_t index = source._registryIndex;
     if (index == SIZE_MAX) {
         return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/IAudioBackend.h"
+#include "engine/scene/FrameHookOrder.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ public:
     struct State;
     // After the late updates (rotation constraints sit at 100), so every volume, pitch and parameter
     // change of the frame, tweens included, is heard from the same frame on.
-    static constexpr int UpdateOrder = 200;
+    static constexpr int UpdateOrder = FrameHookOrder::LateUpdate::Audio;
 
     // Registers the loaders and the frame hook; later calls do nothing. Sources call it when made,
     // so only code that loads clips or mixers before any source exists must call it first.

@@ -1,6 +1,7 @@
 #include "engine/base/Guid.h"
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/HexDigit.h"
 
 #include <openssl/rand.h>
 
@@ -10,19 +11,6 @@ namespace engine {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -92,8 +80,8 @@ std::optional<Guid> Guid::TryParse(std::string_view text) {
                 return std::nullopt;
             }
         }
-        const int hi = HexValue(text[pos++]);
-        const int lo = HexValue(text[pos++]);
+        const int hi = HexDigitValue(text[pos++]);
+        const int lo = HexDigitValue(text[pos++]);
         if (hi < 0 || lo < 0) {
             return std::nullopt;
         }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/base/HexDigit.h"
 #include "engine/math/Color32.h"
 
 namespace engine {
@@ -24,19 +25,6 @@ constexpr std::array<NamedColor, 23> kNamedColors{{
     {"olive", {128, 128, 0, 255}},   {"navy", {0, 0, 128, 255}},          {"teal", {0, 128, 128, 255}},
     {"aqua", {0, 255, 255, 255}},    {"magenta", {255, 0, 255, 255}},
 }};
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 char Lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -85,7 +73,7 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
     std::array<int, 8> nibbles{};
     bool allHex = hasHash && !digits.empty() && digits.size() <= nibbles.size();
     for (std::size_t i = 0; allHex && i < digits.size(); ++i) {
-        nibbles[i] = HexDigit(digits[i]);
+        nibbles[i] = HexDigitValue(digits[i]);
         allHex = nibbles[i] >= 0;
     }
     if (allHex) {

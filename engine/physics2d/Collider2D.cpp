@@ -14,6 +14,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/physics2d/B2Convert.h"
 #include "engine/physics2d/ContactPoint2D.h"
+#include "engine/physics2d/ContactPoints.h"
 #include "engine/physics2d/IContactListener2D.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
 #include "engine/physics2d/QueryFilter.h"
@@ -23,20 +24,14 @@
 
 namespace engine {
 
+using physics2d::ColliderOf;
 using physics2d::FromB2;
 using physics2d::ToB2;
 using physics2d::ToDegrees;
 using physics2d::ToRadians;
+using physics2d::ZRadians;
 
 namespace {
-
-Collider2D* ColliderOf(const b2Fixture* fixture) noexcept {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
-}
-
-float ZRadians(const Quaternion& rotation) {
-    return 2.0f * std::atan2(rotation.z, rotation.w);
-}
 
 bool Contains(std::span<Collider2D* const> list, const Collider2D* item, std::size_t count) {
     return std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count), item) !=
@@ -477,24 +472,10 @@ std::size_t Collider2D::GetContacts(std::span<ContactPoint2D> results) const {
             continue;
         }
         Collider2D* other = ownIsA ? b : a;
-        b2WorldManifold world;
-        contact->GetWorldManifold(&world);
-        const b2Manifold* manifold = contact->GetManifold();
-        const b2Body* ownBody =
-            ownIsA ? contact->GetFixtureA()->GetBody() : contact->GetFixtureB()->GetBody();
-        const b2Body* otherBody =
-            ownIsA ? contact->GetFixtureB()->GetBody() : contact->GetFixtureA()->GetBody();
-        const float sign = ownIsA ? 1.0f : -1.0f;
-        for (int i = 0; i < manifold->pointCount && count < results.size(); ++i) {
-            ContactPoint2D& point = results[count++];
-            point = ContactPoint2D{};
-            point.point = FromB2(world.points[i]);
-            point.normal = FromB2(world.normal) * -sign;
-            point.relativeVelocity = FromB2(otherBody->GetLinearVelocityFromWorldPoint(world.points[i]) -
-                                            ownBody->GetLinearVelocityFromWorldPoint(world.points[i]));
-            point.separation = world.separations[i];
-            point.normalImpulse = manifold->points[i].normalImpulse;
-            point.tangentImpulse = manifold->points[i].tangentImpulse;
+        const std::span<ContactPoint2D> filled =
+            results.subspan(count, physics2d::FillContactPoints(*contact, ownIsA, results.subspan(count)));
+        count += filled.size();
+        for (ContactPoint2D& point : filled) {
             point.collider = Ref<Collider2D>(other);
             point.otherCollider = Ref<Collider2D>(const_cast<Collider2D*>(this));
             point.rigidbody = Ref<Rigidbody2D>(other != nullptr ? other->AttachedRigidbody() : nullptr);

@@ -20,6 +20,7 @@
 
 namespace engine {
 
+using physics2d::ColliderOf;
 using physics2d::FromB2;
 using physics2d::MaskFilter;
 using physics2d::Passes;
@@ -32,10 +33,6 @@ constexpr float MaxCastDistance = 1.0e6f;
 
 PhysicsWorld2D& W() {
     return PhysicsWorld2D::Get();
-}
-
-Collider2D* ColliderOf(const b2Fixture* fixture) noexcept {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
 void CheckLayer(int layer) {

@@ -14,28 +14,26 @@
 #include "engine/base/Assert.h"
 #include "engine/physics2d/B2Convert.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/ContactPoints.h"
 #include "engine/physics2d/IContactListener2D.h"
 #include "engine/physics2d/IJointBreakListener2D.h"
 #include "engine/physics2d/Joint2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/scene/Dispatcher.h"
 #include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GuardedCall.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
 
+using physics2d::ColliderOf;
 using physics2d::FromB2;
 using physics2d::ToB2;
 
 namespace {
 
 constexpr std::size_t Unlisted = static_cast<std::size_t>(-1);
-
-Collider2D* ColliderOf(const b2Fixture* fixture) noexcept {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
-}
 
 void Wake(b2Body& body) {
     // Only a sleeping body: waking an awake one would restart its sleep timer.
@@ -106,10 +104,10 @@ void PhysicsWorld2D::CreateWorld() {
 }
 
 void PhysicsWorld2D::InstallHooks() {
-    _stepHook = FrameHooks::Add(FramePhase::PhysicsStep, 0, "Physics2D.Step",
-                                [this] { Step(Time::FixedDeltaTime()); });
-    _eventsHook =
-        FrameHooks::Add(FramePhase::PhysicsEvents, 0, "Physics2D.Events", [this] { DeliverEvents(); });
+    _stepHook = FrameHooks::Add(FramePhase::PhysicsStep, FrameHookOrder::PhysicsStep::WorldStep,
+                                "Physics2D.Step", [this] { Step(Time::FixedDeltaTime()); });
+    _eventsHook = FrameHooks::Add(FramePhase::PhysicsEvents, FrameHookOrder::PhysicsEvents::Deliver,
+                                  "Physics2D.Events", [this] { DeliverEvents(); });
 }
 
 void PhysicsWorld2D::ApplyGravity() {
@@ -639,7 +637,7 @@ void PhysicsWorld2D::DeliverEvents() {
         }
         for (IJointBreakListener2D* listener : target->GetComponents<IJointBreakListener2D>()) {
             const Ref<Object> alive(dynamic_cast<Object*>(listener));
-            Dispatcher::Invoke(alive.Get(), "OnJointBreak2D", [&] { listener->OnJointBreak2D(*target); });
+            GuardedCall::Invoke(alive.Get(), "OnJointBreak2D", [&] { listener->OnJointBreak2D(*target); });
             if (!joint) {
                 break;
             }
@@ -765,26 +763,12 @@ void PhysicsWorld2D::AddStay(std::size_t index, b2Contact& contact, Collider2D& 
     collision._otherRigidbody = Ref<Rigidbody2D>(own.AttachedRigidbody());
     const b2Body* ba = fa->GetBody();
     const b2Body* bb = fb->GetBody();
-    // Box2D's normal and the velocities below are a's view turned into the receiver's: the normal
-    // points from the other side to the receiver, velocities are the other side's minus its own.
+    // Box2D's view is a's, turned into the receiver's: velocities are the other side's minus its own.
     const float sign = fromA ? 1.0f : -1.0f;
     collision._relativeVelocity = FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity()) * sign;
-    b2WorldManifold world;
-    contact.GetWorldManifold(&world);
-    const b2Manifold* manifold = contact.GetManifold();
-    const Vector2 normal = FromB2(world.normal) * -sign;
-    const int pointCount = std::min<int>(manifold->pointCount, Collision2D::MaxContacts);
-    collision._contactCount = static_cast<std::size_t>(pointCount);
-    for (int i = 0; i < pointCount; ++i) {
-        const b2Vec2 p = world.points[i];
-        ContactPoint2D& point = collision._contacts[static_cast<std::size_t>(i)];
-        point.point = FromB2(p);
-        point.normal = normal;
-        point.relativeVelocity =
-            FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p)) * sign;
-        point.separation = world.separations[i];
-        point.normalImpulse = manifold->points[i].normalImpulse;
-        point.tangentImpulse = manifold->points[i].tangentImpulse;
+    collision._contactCount = physics2d::FillContactPoints(contact, fromA, collision._contacts);
+    for (std::size_t i = 0; i < collision._contactCount; ++i) {
+        ContactPoint2D& point = collision._contacts[i];
         point.collider = collision._collider;
         point.otherCollider = collision._otherCollider;
         point.rigidbody = collision._rigidbody;
@@ -833,7 +817,7 @@ void PhysicsWorld2D::DeliverCollision(Collider2D& own, const Collision2D& collis
         // The usual case, and nothing to copy: one handler cannot skip another.
         const Collider2D::Listener entry = cached.front();
         if (Object* target = entry.alive.Get()) {
-            Dispatcher::Invoke(target, hook, [&] { (entry.target->*Call)(collision); });
+            GuardedCall::Invoke(target, hook, [&] { (entry.target->*Call)(collision); });
         }
         return;
     }
@@ -846,7 +830,7 @@ void PhysicsWorld2D::DeliverCollision(Collider2D& own, const Collision2D& collis
             continue;
         }
         IContactListener2D* listener = entry.target;
-        Dispatcher::Invoke(entry.alive.Get(), hook, [&] { (listener->*Call)(collision); });
+        GuardedCall::Invoke(entry.alive.Get(), hook, [&] { (listener->*Call)(collision); });
     }
 }
 
@@ -864,7 +848,7 @@ void PhysicsWorld2D::DeliverTrigger(Collider2D& own, Collider2D& other, const ch
             continue;
         }
         IContactListener2D* listener = entry.target;
-        Dispatcher::Invoke(entry.alive.Get(), hook, [&] { (listener->*call)(*target); });
+        GuardedCall::Invoke(entry.alive.Get(), hook, [&] { (listener->*call)(*target); });
     }
 }
 

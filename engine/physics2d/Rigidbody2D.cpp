@@ -24,6 +24,7 @@ using physics2d::FromB2;
 using physics2d::ToB2;
 using physics2d::ToDegrees;
 using physics2d::ToRadians;
+using physics2d::ZDegrees;
 
 namespace {
 
@@ -37,11 +38,6 @@ b2BodyType ToB2Type(RigidbodyType2D type) {
             break;
     }
     return b2_dynamicBody;
-}
-
-// The z turn of a world rotation, in degrees.
-float ZAngle(const Quaternion& rotation) {
-    return ToDegrees(2.0f * std::atan2(rotation.z, rotation.w));
 }
 
 }  // namespace
@@ -100,7 +96,7 @@ void Rigidbody2D::CreateBody() {
     b2BodyDef def;
     def.type = ToB2Type(_bodyType);
     def.position = ToB2(transform.Position());
-    def.angle = ToRadians(ZAngle(transform.Rotation()));
+    def.angle = ToRadians(ZDegrees(transform.Rotation()));
     def.linearVelocity = ToB2(_velocity);
     def.angularVelocity = ToRadians(_angularVelocity);
     def.gravityScale = _gravityScale;
@@ -283,7 +279,7 @@ float Rigidbody2D::Rotation() const {
     if (_state->body != nullptr) {
         return ToDegrees(_state->body->GetAngle());
     }
-    return ZAngle(GetTransform().Rotation());
+    return ZDegrees(GetTransform().Rotation());
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
@@ -516,7 +512,7 @@ void Rigidbody2D::ReadTransform() {
     const Vector3 position = transform.Position();
     // Keep the body's unbounded angle when only the position moved.
     const float current = ToDegrees(body->GetAngle());
-    const float delta = Mathf::DeltaAngle(current, ZAngle(transform.Rotation()));
+    const float delta = Mathf::DeltaAngle(current, ZDegrees(transform.Rotation()));
     const float angle = std::abs(delta) < 1e-3f ? current : current + delta;
     body->SetTransform(ToB2(position), ToRadians(angle));
     body->SetAwake(true);

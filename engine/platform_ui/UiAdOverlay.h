@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/HeadlessMediationSdk.h"
+#include "engine/platform/ads/HeadlessMediationSdk.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/ISystemDialogs.h"
+#include "engine/platform/system/ISystemDialogs.h"
 
 namespace engine {
 

@@ -58,7 +58,7 @@ struct MaskEntry {
     int groupId;  // innermost enabled sorting group, 0 for none
 };
 
-struct RenderState {
+struct RenderValues {
     std::unique_ptr<IRenderDevice> device = std::make_unique<NullRenderDevice>();
     std::vector<Renderer*> renderers;
     std::vector<SpriteMask*> masks;
@@ -79,7 +79,7 @@ struct RenderState {
 
 }  // namespace
 
-struct RenderSystem::State : RenderState {};
+struct RenderSystem::State : RenderValues {};
 
 }  // namespace engine
 
@@ -89,7 +89,7 @@ namespace engine {
 
 namespace {
 
-RenderState& S() {
+RenderValues& RenderState() {
     return EngineModule<RenderSystem::State>::Require();
 }
 
@@ -154,7 +154,7 @@ bool InCullingMask(const Camera& camera, const Component& component) {
 }
 
 void BuildPass(const Camera& camera, RenderPass& pass) {
-    RenderState& s = S();
+    RenderValues& s = RenderState();
     pass.Clear();
     pass.cameraId = camera.GetInstanceID();
     pass.target = camera.TargetTexture();
@@ -272,29 +272,31 @@ void BuildPass(const Camera& camera, RenderPass& pass) {
 }  // namespace
 
 void RenderSystem::EnsureInstalled() {
-    RenderState& s = S();
+    RenderValues& s = RenderState();
     if (s.renderHook) {
         return;
     }
-    s.renderHook = FrameHooks::Add(FramePhase::Render, 0, "RenderSystem.RenderFrame", [] { RenderFrame(); });
-    s.particleHook = FrameHooks::Add(FramePhase::LateUpdate, 500, "ParticleSystem.UpdateAll",
-                                     [] { ParticleSystem::UpdateAll(Time::DeltaTime()); });
+    s.renderHook = FrameHooks::Add(FramePhase::Render, FrameHookOrder::Render::Draw,
+                                   "RenderSystem.RenderFrame", [] { RenderFrame(); });
+    s.particleHook =
+        FrameHooks::Add(FramePhase::LateUpdate, FrameHookOrder::LateUpdate::Particles,
+                        "ParticleSystem.UpdateAll", [] { ParticleSystem::UpdateAll(Time::DeltaTime()); });
 }
 
 void RenderSystem::SetDevice(std::unique_ptr<IRenderDevice> device) {
-    S().device = device ? std::move(device) : std::make_unique<NullRenderDevice>();
+    RenderState().device = device ? std::move(device) : std::make_unique<NullRenderDevice>();
 }
 
 StableList<ParticleSystem>& RenderSystem::ParticleSystems() {
-    return S().particleSystems;
+    return RenderState().particleSystems;
 }
 
 IRenderDevice& RenderSystem::Device() {
-    return *S().device;
+    return *RenderState().device;
 }
 
 void RenderSystem::RenderFrame() {
-    RenderState& s = S();
+    RenderValues& s = RenderState();
     ++s.frame;
     Renderer::SetRenderFrame(s.frame);
     std::vector<Camera*> cameras = s.cameras;
@@ -316,15 +318,16 @@ void RenderSystem::RenderFrame() {
 }
 
 const std::vector<RenderPass>& RenderSystem::LastPasses() {
-    return S().passes;
+    return RenderState().passes;
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
     std::vector<Color32> pixels;
     int width = 0;
     int height = 0;
-    if (!S().device->ReadPixels(pixels, width, height)) {
-        Log::Error("[Render] the " + std::string(S().device->Name()) + " back-end has no pixels to save");
+    if (!RenderState().device->ReadPixels(pixels, width, height)) {
+        Log::Error("[Render] the " + std::string(RenderState().device->Name()) +
+                   " back-end has no pixels to save");
         return false;
     }
     return ImageCodec::WritePng(path, pixels, width, height);
@@ -332,7 +335,7 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
 
 void RenderSystem::Register(Renderer* renderer) {
     EnsureInstalled();
-    RenderState& s = S();
+    RenderValues& s = RenderState();
     if (auto* mask = dynamic_cast<SpriteMask*>(renderer)) {
         if (std::find(s.masks.begin(), s.masks.end(), mask) == s.masks.end()) {
             s.masks.push_back(mask);
@@ -346,7 +349,7 @@ void RenderSystem::Register(Renderer* renderer) {
 
 // Called from ~Renderer too, where the dynamic type is gone: compare addresses only.
 void RenderSystem::Unregister(Renderer* renderer) {
-    RenderState& s = S();
+    RenderValues& s = RenderState();
     auto mask = std::find_if(s.masks.begin(), s.masks.end(),
                              [renderer](SpriteMask* m) { return static_cast<Renderer*>(m) == renderer; });
     if (mask != s.masks.end()) {
@@ -358,25 +361,26 @@ void RenderSystem::Unregister(Renderer* renderer) {
 
 void RenderSystem::Register(Camera* camera) {
     EnsureInstalled();
-    if (std::find(S().cameras.begin(), S().cameras.end(), camera) == S().cameras.end()) {
-        S().cameras.push_back(camera);
+    if (std::find(RenderState().cameras.begin(), RenderState().cameras.end(), camera) ==
+        RenderState().cameras.end()) {
+        RenderState().cameras.push_back(camera);
     }
 }
 
 void RenderSystem::Unregister(Camera* camera) {
-    Remove(S().cameras, camera);
+    Remove(RenderState().cameras, camera);
 }
 
 void RenderSystem::ChangeGroupCount(int delta) noexcept {
-    S().groupCount += delta;
+    RenderState().groupCount += delta;
 }
 
 const std::vector<Camera*>& RenderSystem::Cameras() {
-    return S().cameras;
+    return RenderState().cameras;
 }
 
 std::size_t RenderSystem::RendererCount() {
-    return S().renderers.size();
+    return RenderState().renderers.size();
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-struct ScreenState {
+struct ScreenValues {
     int width = Screen::DefaultWidth;
     int height = Screen::DefaultHeight;
     float dpi = 326.0f;
@@ -23,7 +23,7 @@ struct ScreenState {
 
 }  // namespace
 
-struct Screen::State : ScreenState {};
+struct Screen::State : ScreenValues {};
 
 }  // namespace engine
 
@@ -33,64 +33,65 @@ namespace engine {
 
 namespace {
 
-ScreenState& S() noexcept {
+Screen::State& ScreenState() noexcept {
     return EngineModule<Screen::State>::Require();
 }
 
 }  // namespace
 
 int Screen::Width() noexcept {
-    return S().width;
+    return ScreenState().width;
 }
 int Screen::Height() noexcept {
-    return S().height;
+    return ScreenState().height;
 }
 float Screen::Dpi() noexcept {
-    return S().dpi;
+    return ScreenState().dpi;
 }
 Rect Screen::SafeArea() noexcept {
-    return S().safeArea.value_or(Rect(0, 0, static_cast<float>(S().width), static_cast<float>(S().height)));
+    return ScreenState().safeArea.value_or(
+        Rect(0, 0, static_cast<float>(ScreenState().width), static_cast<float>(ScreenState().height)));
 }
 ScreenOrientation Screen::Orientation() noexcept {
-    return S().orientation;
+    return ScreenState().orientation;
 }
 void Screen::SetOrientation(ScreenOrientation orientation) noexcept {
-    S().orientation = orientation;
+    ScreenState().orientation = orientation;
 }
 
 bool Screen::AutorotateToPortrait() noexcept {
-    return S().autorotateToPortrait;
+    return ScreenState().autorotateToPortrait;
 }
 void Screen::SetAutorotateToPortrait(bool allowed) noexcept {
-    S().autorotateToPortrait = allowed;
+    ScreenState().autorotateToPortrait = allowed;
 }
 bool Screen::AutorotateToPortraitUpsideDown() noexcept {
-    return S().autorotateToPortraitUpsideDown;
+    return ScreenState().autorotateToPortraitUpsideDown;
 }
 void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) noexcept {
-    S().autorotateToPortraitUpsideDown = allowed;
+    ScreenState().autorotateToPortraitUpsideDown = allowed;
 }
 bool Screen::AutorotateToLandscapeLeft() noexcept {
-    return S().autorotateToLandscapeLeft;
+    return ScreenState().autorotateToLandscapeLeft;
 }
 void Screen::SetAutorotateToLandscapeLeft(bool allowed) noexcept {
-    S().autorotateToLandscapeLeft = allowed;
+    ScreenState().autorotateToLandscapeLeft = allowed;
 }
 bool Screen::AutorotateToLandscapeRight() noexcept {
-    return S().autorotateToLandscapeRight;
+    return ScreenState().autorotateToLandscapeRight;
 }
 void Screen::SetAutorotateToLandscapeRight(bool allowed) noexcept {
-    S().autorotateToLandscapeRight = allowed;
+    ScreenState().autorotateToLandscapeRight = allowed;
 }
 
 void Screen::SetSize(int width, int height) noexcept {
-    S().width = std::max(width, 1);
-    S().height = std::max(height, 1);
+    ScreenState().width = std::max(width, 1);
+    ScreenState().height = std::max(height, 1);
 }
 void Screen::SetDpi(float dpi) noexcept {
-    S().dpi = dpi;
+    ScreenState().dpi = dpi;
 }
 void Screen::SetSafeArea(const Rect& area) noexcept {
-    S().safeArea = area;
+    ScreenState().safeArea = area;
 }
 }  // namespace engine

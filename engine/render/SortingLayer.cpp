@@ -26,14 +26,14 @@ namespace engine {
 
 namespace {
 
-LayerState& S() {
+LayerState& SortingLayerState() {
     return EngineModule<SortingLayer::State>::Require();
 }
 
 }  // namespace
 
 void SortingLayer::Define(const std::vector<std::string>& backToFront) {
-    LayerState& s = S();
+    LayerState& s = SortingLayerState();
     std::vector<Layer> layers;
     if (std::find(backToFront.begin(), backToFront.end(), "Default") == backToFront.end()) {
         layers.push_back({0, "Default"});
@@ -61,7 +61,7 @@ void SortingLayer::Define(const std::vector<std::string>& backToFront) {
 }
 
 int SortingLayer::NameToID(std::string_view name) {
-    for (const Layer& layer : S().layers) {
+    for (const Layer& layer : SortingLayerState().layers) {
         if (layer.name == name) {
             return layer.id;
         }
@@ -71,7 +71,7 @@ int SortingLayer::NameToID(std::string_view name) {
 
 const std::string& SortingLayer::IDToName(int id) {
     static const std::string none;
-    for (const Layer& layer : S().layers) {
+    for (const Layer& layer : SortingLayerState().layers) {
         if (layer.id == id) {
             return layer.name;
         }
@@ -80,13 +80,13 @@ const std::string& SortingLayer::IDToName(int id) {
 }
 
 bool SortingLayer::IsValid(int id) {
-    const LayerState& s = S();
+    const LayerState& s = SortingLayerState();
     return id >= 0 && id < static_cast<int>(s.valueById.size()) &&
            s.valueById[static_cast<std::size_t>(id)] >= 0;
 }
 
 int SortingLayer::GetLayerValueFromID(int id) {
-    const LayerState& s = S();
+    const LayerState& s = SortingLayerState();
     if (IsValid(id)) {
         return s.valueById[static_cast<std::size_t>(id)];
     }
@@ -94,7 +94,7 @@ int SortingLayer::GetLayerValueFromID(int id) {
 }
 
 const std::vector<SortingLayer::Layer>& SortingLayer::Layers() {
-    return S().layers;
+    return SortingLayerState().layers;
 }
 
 }  // namespace engine

@@ -69,12 +69,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
               window->_device->RendererString());
     RenderSystem::EnsureInstalled();
     SdlWindow* self = window.get();
-    window->_pumpHook =
-        FrameHooks::Add(FramePhase::FrameBegin, -100, "SdlWindow.PumpEvents", [self] { self->PumpEvents(); });
+    window->_pumpHook = FrameHooks::Add(FramePhase::FrameBegin, FrameHookOrder::FrameBegin::WindowEvents,
+                                        "SdlWindow.PumpEvents", [self] { self->PumpEvents(); });
     // Nothing else turns the fed changes into the frame's input state yet; do it while the window is open.
     if (FrameHooks::Count(FramePhase::Input) == 0) {
-        window->_inputHook = FrameHooks::Add(FramePhase::Input, 0, "Input.BeginFrame",
-                                             [] { Input::BeginFrame(Time::UnscaledDeltaTime()); });
+        window->_inputHook =
+            FrameHooks::Add(FramePhase::Input, FrameHookOrder::Input::BeginFrame, "Input.BeginFrame",
+                            [] { Input::BeginFrame(Time::UnscaledDeltaTime()); });
     }
     return window;
 }

@@ -26,11 +26,13 @@ void EngineRuntime::Install() {
         return;
     }
     // Input first: every later slot of the frame reads this frame's touches, buttons and keys.
-    FrameHooks::Add(FramePhase::Input, 0, "Input.BeginFrame", [] {
+    FrameHooks::Add(FramePhase::Input, FrameHookOrder::Input::BeginFrame, "Input.BeginFrame", [] {
         Input::BeginFrame(Time::UnscaledDeltaTime());
     }).Release();
     // Asynchronous loads complete on the main thread after the per-frame updates.
-    FrameHooks::Add(FramePhase::AfterUpdate, 10, "Resources.Update", &Resources::Update).Release();
+    FrameHooks::Add(FramePhase::AfterUpdate, FrameHookOrder::AfterUpdate::Resources, "Resources.Update",
+                    &Resources::Update)
+        .Release();
     // Finished web requests call their owners back on the main thread, like every other result.
     WebRequestTransport::Shared().SetMainThreadPoster(&MainThreadQueue::Post);
     // Timelines, rigs and animator controllers are content loaded by resource path.

@@ -53,7 +53,7 @@ void Component::SetEnabledFlag(bool enabled) {
     }
     _enabled = enabled;
     if (_gameObject != nullptr) {
-        World::Get().Sync(*this);
+        World::Get().DeliverLifeCycleHooks(*this);
     }
 }
 

@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "engine/base/Log.h"
-#include "engine/scene/Dispatcher.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GuardedCall.h"
 #include "engine/scene/RefVisitor.h"
 
 namespace engine {
@@ -33,12 +33,12 @@ std::string Describe(const Object& target) {
     const auto* component = dynamic_cast<const Component*>(&target);
     const GameObject& object =
         component != nullptr ? component->GetGameObject() : static_cast<const GameObject&>(target);
-    return "'" + PathOf(object) + "' " + Dispatcher::TypeNameOf(target);
+    return "'" + PathOf(object) + "' " + GuardedCall::TypeNameOf(target);
 }
 
 void Report(const Component& component, const Object& target, const std::string& problem) {
     const std::string where = PathOf(component.GetGameObject());
-    Log::Error("'" + where + "' " + Dispatcher::TypeNameOf(component) +
+    Log::Error("'" + where + "' " + GuardedCall::TypeNameOf(component) +
                    " still points into the original after Instantiate: " + problem + " (to " +
                    Describe(target) + ").",
                where);

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/scene/Dispatcher.h"
 #include "engine/scene/EngineModuleImpl.h"
+#include "engine/scene/GuardedCall.h"
 
 namespace engine {
 
@@ -160,7 +160,7 @@ void FrameHooks::Run(FramePhase phase) {
         }
         // Stable while the slot runs: additions wait in `added`, removals only mark.
         const Hook& hook = slot.hooks[i];
-        Dispatcher::Invoke(hook.name, hook.callback);
+        GuardedCall::Invoke(hook.name, hook.callback);
     }
     --slot.running;
     Settle(slot);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/FrameHookOrder.h"
 #include "engine/scene/FramePhase.h"
 
 namespace engine {
@@ -32,7 +33,8 @@ private:
 
 // The registry of work the frame driver runs in each slot of the frame (see FramePhase). Within a
 // slot, callbacks run by ascending order, then by registration; the built-in component dispatch of
-// a slot has order 0, so register below 0 to run before it and above 0 to run after it. An
+// a slot has order 0, so register below 0 to run before it and above 0 to run after it. The engine's
+// own orders are named in FrameHookOrder.h. An
 // exception escaping a callback is caught and logged with the hook's name, and the slot goes on.
 // A hook added while its slot runs first runs the next time the slot runs; one removed while its
 // slot runs is not called again. Main thread only. The registry belongs to the current

@@ -21,15 +21,18 @@ void EnsureHook() {
     if (!FrameHooks::InstallOnce("RotationConstraint")) {
         return;
     }
-    FrameHooks::Add(FramePhase::LateUpdate, 100, "RotationConstraint.Apply", [] {
-        auto& enabled = EnabledConstraints();
-        std::erase_if(enabled, [](const Ref<RotationConstraint>& constraint) { return !constraint; });
-        for (std::size_t i = 0; i < enabled.size(); ++i) {
-            if (RotationConstraint* constraint = enabled[i].Get()) {
-                constraint->Apply();
+    FrameHooks::Add(
+        FramePhase::LateUpdate, FrameHookOrder::LateUpdate::RotationConstraints, "RotationConstraint.Apply",
+        [] {
+            auto& enabled = EnabledConstraints();
+            std::erase_if(enabled, [](const Ref<RotationConstraint>& constraint) { return !constraint; });
+            for (std::size_t i = 0; i < enabled.size(); ++i) {
+                if (RotationConstraint* constraint = enabled[i].Get()) {
+                    constraint->Apply();
+                }
             }
-        }
-    }).Release();
+        })
+        .Release();
 }
 
 void CheckIndex(int index, std::size_t count) {

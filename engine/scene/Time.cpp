@@ -40,22 +40,22 @@ ENGINE_DEFINE_MODULE(engine::Time::State);
 
 namespace engine {
 
-Time::State& Time::S() noexcept {
+Time::State& Time::TimeState() noexcept {
     return EngineModule<State>::Require();
 }
 
 float Time::DeltaTime() noexcept {
-    const State& s = S();
+    const State& s = TimeState();
     return s.inFixedStep ? s.fixedDelta : static_cast<float>(s.delta);
 }
 
 float Time::UnscaledDeltaTime() noexcept {
-    const State& s = S();
+    const State& s = TimeState();
     return s.inFixedStep ? s.fixedDelta : static_cast<float>(s.unscaledDelta);
 }
 
 float Time::SmoothDeltaTime() noexcept {
-    return static_cast<float>(S().smoothDelta);
+    return static_cast<float>(TimeState().smoothDelta);
 }
 
 float Time::GameTime() noexcept {
@@ -63,16 +63,16 @@ float Time::GameTime() noexcept {
 }
 
 double Time::GameTimeAsDouble() noexcept {
-    const State& s = S();
+    const State& s = TimeState();
     return s.inFixedStep ? s.fixedTime : s.time;
 }
 
 float Time::UnscaledTime() noexcept {
-    return static_cast<float>(S().unscaledTime);
+    return static_cast<float>(TimeState().unscaledTime);
 }
 
 double Time::UnscaledTimeAsDouble() noexcept {
-    return S().unscaledTime;
+    return TimeState().unscaledTime;
 }
 
 float Time::RealtimeSinceStartup() noexcept {
@@ -80,7 +80,7 @@ float Time::RealtimeSinceStartup() noexcept {
 }
 
 double Time::RealtimeSinceStartupAsDouble() noexcept {
-    const State& s = S();
+    const State& s = TimeState();
     if (s.manualRealtime) {
         return s.manualRealtimeNow;
     }
@@ -88,52 +88,52 @@ double Time::RealtimeSinceStartupAsDouble() noexcept {
 }
 
 float Time::TimeScale() noexcept {
-    return S().timeScale;
+    return TimeState().timeScale;
 }
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f)) {
         throw ArgumentOutOfRangeException("value", "Time scale must be zero or positive.");
     }
-    S().timeScale = scale;
+    TimeState().timeScale = scale;
 }
 
 float Time::FixedDeltaTime() noexcept {
-    return S().fixedDelta;
+    return TimeState().fixedDelta;
 }
 
 void Time::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0.0f)) {
         throw ArgumentOutOfRangeException("value", "The fixed step must be positive.");
     }
-    S().fixedDelta = seconds;
+    TimeState().fixedDelta = seconds;
 }
 
 float Time::FixedTime() noexcept {
-    return static_cast<float>(S().fixedTime);
+    return static_cast<float>(TimeState().fixedTime);
 }
 
 bool Time::InFixedTimeStep() noexcept {
-    return S().inFixedStep;
+    return TimeState().inFixedStep;
 }
 
 float Time::MaximumDeltaTime() noexcept {
-    return S().maximumDelta;
+    return TimeState().maximumDelta;
 }
 
 void Time::SetMaximumDeltaTime(float seconds) {
     if (!(seconds > 0.0f)) {
         throw ArgumentOutOfRangeException("value", "The maximum delta time must be positive.");
     }
-    S().maximumDelta = seconds;
+    TimeState().maximumDelta = seconds;
 }
 
 std::int64_t Time::FrameCount() noexcept {
-    return S().frameCount;
+    return TimeState().frameCount;
 }
 
 void Time::UseManualRealtime(bool manual) {
-    State& s = S();
+    State& s = TimeState();
     if (manual && !s.manualRealtime) {
         // Before the engine's first frame the manual clock starts at 0 (a headless run's start-up
         // takes no real time); later it goes on from the reading.
@@ -143,15 +143,15 @@ void Time::UseManualRealtime(bool manual) {
 }
 
 bool Time::UsesManualRealtime() noexcept {
-    return S().manualRealtime;
+    return TimeState().manualRealtime;
 }
 
 void Time::AdvanceManualRealtime(double seconds) {
-    S().manualRealtimeNow += std::max(0.0, seconds);
+    TimeState().manualRealtimeNow += std::max(0.0, seconds);
 }
 
 void Time::BeginFrame(double rawDelta) {
-    State& s = S();
+    State& s = TimeState();
     rawDelta = std::max(0.0, rawDelta);
     ++s.frameCount;
     s.inFixedStep = false;
@@ -168,9 +168,11 @@ void Time::BeginFrame(double rawDelta) {
 }
 
 bool Time::TakeFixedStep() {
-    State& s = S();
+    State& s = TimeState();
     const double step = s.fixedDelta;
-    // A little slack, so a frame delta equal to the step always takes exactly one step.
+    // A little slack, so a frame delta equal to the step always takes exactly one step. Relative to
+    // the step rather than DeadlineSlack: the accumulator holds at most a few steps, so its rounding
+    // scales with the step, and a step of 1e-5 s or less must still be told apart from nothing.
     if (s.accumulator + step * 1e-6 < step) {
         return false;
     }
@@ -181,7 +183,7 @@ bool Time::TakeFixedStep() {
 }
 
 void Time::EndFixedStep() {
-    S().inFixedStep = false;
+    TimeState().inFixedStep = false;
 }
 
 }  // namespace engine

@@ -57,7 +57,7 @@ public:
 
 private:
     friend class FrameDriver;
-    static State& S() noexcept;
+    static State& TimeState() noexcept;
     static void BeginFrame(double rawDelta);
     static bool TakeFixedStep();
     static void EndFixedStep();

@@ -7,9 +7,10 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Dispatcher.h"
+#include "engine/scene/DeadlineSlack.h"
 #include "engine/scene/EngineModuleImpl.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/GuardedCall.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -22,9 +23,6 @@ constexpr int MaxStartRounds = 64;
 // Destroys made by destroy hooks run in the same slot until none is left; a hook that keeps making
 // and destroying objects is cut here and the rest waits for the next frame.
 constexpr int MaxDestroyRounds = 10000;
-// Delays are float seconds; frame times add up in float steps. Without slack a 0.1 s delay over five
-// 0.02 s frames would wait a sixth frame.
-constexpr double DueTolerance = 1e-5;
 
 constexpr std::uint8_t ListHook[3] = {HookFixedUpdate, HookUpdate, HookLateUpdate};
 
@@ -137,7 +135,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
         object->_activeInHierarchy = parent->GetGameObject()._activeInHierarchy;
         object->_dormant = parent->GetGameObject()._dormant;
     }
-    Sync(*object->_transform);
+    DeliverLifeCycleHooks(*object->_transform);
     return object;
 }
 
@@ -324,10 +322,10 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> component, std
     component->_hooks = hooks;
     Component& attached = *component;
     object._components.push_back(std::move(component));
-    Sync(attached);
+    DeliverLifeCycleHooks(attached);
 }
 
-void World::Sync(Component& component) {
+void World::DeliverLifeCycleHooks(Component& component) {
     Ref<Component> alive(&component);
     SyncHooks(component);
     // Covers a component that was on its way to OnEnable (inside its Awake) and will not get there.
@@ -349,13 +347,13 @@ void World::SyncHooks(Component& component) {
             component._enableDelivered = false;
             RemoveFromLists(component);
             NotifyDisabled(component);
-            Dispatcher::Invoke(&component, "OnDisable", [&] { component.OnDisable(); });
+            GuardedCall::Invoke(&component, "OnDisable", [&] { component.OnDisable(); });
         }
         return;
     }
     if (!component._awoken) {
         component._awoken = true;
-        Dispatcher::Invoke(&component, "Awake", [&] { component.Awake(); });
+        GuardedCall::Invoke(&component, "Awake", [&] { component.Awake(); });
         // Awake may have changed everything, including delivering OnEnable through a nested sync.
         if (!alive || component._destroyDelivered || component._enableDelivered || !live()) {
             return;
@@ -363,7 +361,7 @@ void World::SyncHooks(Component& component) {
     }
     if (component._enabled && !component._enableDelivered) {
         component._enableDelivered = true;
-        Dispatcher::Invoke(&component, "OnEnable", [&] { component.OnEnable(); });
+        GuardedCall::Invoke(&component, "OnEnable", [&] { component.OnEnable(); });
         if (alive && component._enableDelivered) {
             AddToLists(component);
         }
@@ -371,7 +369,7 @@ void World::SyncHooks(Component& component) {
         component._enableDelivered = false;
         RemoveFromLists(component);
         NotifyDisabled(component);
-        Dispatcher::Invoke(&component, "OnDisable", [&] { component.OnDisable(); });
+        GuardedCall::Invoke(&component, "OnDisable", [&] { component.OnDisable(); });
     } else if (component._enableDelivered) {
         // Already enabled: only the list membership may be stale (e.g. moved out of a dying parent).
         AddToLists(component);
@@ -395,7 +393,7 @@ void World::NotifyDisabled(Component& component) {
     }
     component._watched = false;
     for (DisableObserver observer : _disableObservers) {
-        Dispatcher::Invoke(&component, "disable observer", [&] { observer(component); });
+        GuardedCall::Invoke(&component, "disable observer", [&] { observer(component); });
     }
 }
 
@@ -416,7 +414,7 @@ void World::SetActiveFlags(GameObject& object, bool activeInHierarchy) {
 
 void World::SyncSubtree(GameObject& object) {
     Ref<GameObject> alive(&object);
-    ForEachComponent(object, [this](Component& component) { Sync(component); });
+    ForEachComponent(object, [this](Component& component) { DeliverLifeCycleHooks(component); });
     // Children by index: hooks may re-parent or destroy them while we walk.
     for (std::size_t i = 0; alive && i < object._transform->_children.size(); ++i) {
         SyncSubtree(object._transform->_children[i]->GetGameObject());
@@ -500,7 +498,7 @@ void World::ProcessDestruction() {
             if (!entry.target) {
                 return true;
             }
-            if (entry.due <= now + DueTolerance) {
+            if (entry.due <= now + DeadlineSlack) {
                 due.push_back(entry.target);
                 return true;
             }
@@ -584,7 +582,7 @@ void World::TearDown(const std::vector<Ref<GameObject>>& order) {
                 if (component._enableDelivered) {
                     component._enableDelivered = false;
                     RemoveFromLists(component);
-                    Dispatcher::Invoke(&component, "OnDisable", [&] { component.OnDisable(); });
+                    GuardedCall::Invoke(&component, "OnDisable", [&] { component.OnDisable(); });
                 }
             });
         }
@@ -596,7 +594,7 @@ void World::TearDown(const std::vector<Ref<GameObject>>& order) {
                     component._destroyDelivered = true;
                     component._destroyRequested = true;
                     if (component._awoken) {
-                        Dispatcher::Invoke(&component, "OnDestroy", [&] { component.OnDestroy(); });
+                        GuardedCall::Invoke(&component, "OnDestroy", [&] { component.OnDestroy(); });
                     }
                 }
             });
@@ -614,14 +612,14 @@ void World::DestroyComponent(Component& component) {
     if (component._enableDelivered) {
         component._enableDelivered = false;
         RemoveFromLists(component);
-        Dispatcher::Invoke(&component, "OnDisable", [&] { component.OnDisable(); });
+        GuardedCall::Invoke(&component, "OnDisable", [&] { component.OnDisable(); });
         if (!alive) {
             return;
         }
     }
     component._destroyDelivered = true;
     if (component._awoken) {
-        Dispatcher::Invoke(&component, "OnDestroy", [&] { component.OnDestroy(); });
+        GuardedCall::Invoke(&component, "OnDestroy", [&] { component.OnDestroy(); });
         if (!alive) {
             return;
         }
@@ -752,7 +750,7 @@ void World::RunList(ListKind kind, const char* hook, Call call) {
             try {
                 call(behaviour);
             } catch (...) {
-                Dispatcher::Report(std::current_exception(), behaviour, hook);
+                GuardedCall::Report(std::current_exception(), behaviour, hook);
             }
         }
     }
@@ -786,7 +784,7 @@ void World::RunStarts() {
             component->_started = true;
             if ((component->_hooks & HookStart) != 0) {
                 auto* behaviour = static_cast<Behaviour*>(component);
-                Dispatcher::Invoke(component, "Start", [&] { behaviour->Start(); });
+                GuardedCall::Invoke(component, "Start", [&] { behaviour->Start(); });
             }
             if (pending && component->_enableDelivered) {
                 AddToLists(*component);
@@ -822,7 +820,7 @@ void World::SendToBehaviours(const char* hook, Send send) {
     }
     for (Ref<Behaviour>& target : targets) {
         if (Behaviour* behaviour = target.Get()) {
-            Dispatcher::Invoke(behaviour, hook, [&] { send(*behaviour); });
+            GuardedCall::Invoke(behaviour, hook, [&] { send(*behaviour); });
         }
     }
 }

@@ -72,14 +72,15 @@ public:
     // --- Life cycle ------------------------------------------------------------------------------
     void Attach(GameObject& object, std::unique_ptr<Component> component, std::uint8_t hooks);
     // Brings a component's hooks in line with its state (wake, enable, disable), once each.
-    void Sync(Component& component);
+    void DeliverLifeCycleHooks(Component& component);
     // A library that keeps per-component state (routines) hears when a component it watches stops
     // being active and enabled: disabled, deactivated, made dormant, torn down, or woken without
     // reaching OnEnable. Called before the component's OnDisable; the watch ends with the call.
     using DisableObserver = void (*)(Component& component);
     static void AddDisableObserver(DisableObserver observer);
     static void Watch(Component& component) noexcept;
-    // Recomputes active-in-hierarchy below `object` and syncs every component, parents first.
+    // Recomputes active-in-hierarchy below `object` and delivers every component's life-cycle hooks, parents
+    // first.
     void RefreshHierarchy(GameObject& object);
     void SetDormant(GameObject& object, bool dormant);
     void MoveToScene(GameObject& object, int sceneHandle);

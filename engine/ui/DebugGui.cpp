@@ -34,7 +34,7 @@ namespace engine {
 
 namespace {
 
-GuiState& S() {
+GuiState& DebugGuiState() {
     return EngineModule<DebugGui::State>::Require();
 }
 
@@ -67,31 +67,31 @@ T* Pooled(std::vector<Ref<T>>& pool, std::size_t index, Transform& parent, const
 }  // namespace
 
 Event<>& DebugGui::OnGui() {
-    return S().onGui;
+    return DebugGuiState().onGui;
 }
 
 void DebugGui::Box(const Rect& rect, const std::string& text, const Color& color) {
-    S().commands.push_back({rect, text, true, color});
+    DebugGuiState().commands.push_back({rect, text, true, color});
 }
 
 void DebugGui::Label(const Rect& rect, const std::string& text, const Color& color) {
-    S().commands.push_back({rect, text, false, color});
+    DebugGuiState().commands.push_back({rect, text, false, color});
 }
 
 int DebugGui::FontSize() {
-    return S().fontSize;
+    return DebugGuiState().fontSize;
 }
 
 void DebugGui::SetFontSize(int size) {
-    S().fontSize = size > 0 ? size : 1;
+    DebugGuiState().fontSize = size > 0 ? size : 1;
 }
 
 const std::vector<DebugGui::Command>& DebugGui::Commands() {
-    return S().commands;
+    return DebugGuiState().commands;
 }
 
 void DebugGui::RunFrame() {
-    GuiState& s = S();
+    GuiState& s = DebugGuiState();
     s.commands.clear();
     if (s.onGui.IsEmpty() && !s.canvas) {
         return;

@@ -34,7 +34,7 @@ namespace engine {
 
 namespace {
 
-SystemRegistry& R() {
+SystemRegistry& EventRegistry() {
     return EngineModule<EventSystem::State>::Require();
 }
 
@@ -56,10 +56,10 @@ EventSystem::EventSystem(const EventSystem& other)
 
 EventSystem::~EventSystem() {
     if (_listed) {
-        std::erase(R().systems, this);
+        std::erase(EventRegistry().systems, this);
     }
-    if (R().chosen == this) {
-        R().chosen = nullptr;
+    if (EventRegistry().chosen == this) {
+        EventRegistry().chosen = nullptr;
     }
 }
 
@@ -69,7 +69,7 @@ void EventSystem::ListRefs(RefVisitor& refs) {
 }
 
 EventSystem* EventSystem::Current() {
-    SystemRegistry& r = R();
+    SystemRegistry& r = EventRegistry();
     if (r.chosen != nullptr && std::find(r.systems.begin(), r.systems.end(), r.chosen) != r.systems.end()) {
         return r.chosen;
     }
@@ -77,20 +77,20 @@ EventSystem* EventSystem::Current() {
 }
 
 void EventSystem::SetCurrent(EventSystem* system) {
-    R().chosen = system;
+    EventRegistry().chosen = system;
 }
 
 const std::vector<EventSystem*>& EventSystem::All() {
-    return R().systems;
+    return EventRegistry().systems;
 }
 
 void EventSystem::OnEnable() {
     UiSystem::EnsureInstalled();
     if (!_listed) {
-        R().systems.push_back(this);
+        EventRegistry().systems.push_back(this);
         _listed = true;
     }
-    R().chosen = this;
+    EventRegistry().chosen = this;
     if (_firstSelected && !_selected) {
         SetSelectedGameObject(_firstSelected.Get());
     }
@@ -102,10 +102,10 @@ void EventSystem::OnDisable() {
     if (!_processing) {
         ReleaseAll();
     }
-    std::erase(R().systems, this);
+    std::erase(EventRegistry().systems, this);
     _listed = false;
-    if (R().chosen == this) {
-        R().chosen = nullptr;
+    if (EventRegistry().chosen == this) {
+        EventRegistry().chosen = nullptr;
     }
 }
 

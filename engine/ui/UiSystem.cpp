@@ -19,7 +19,7 @@
 namespace engine {
 
 namespace {
-struct UiState {
+struct UiValues {
     FrameHookToken events;
     FrameHookToken layout;
     FrameHookToken batches;
@@ -31,7 +31,7 @@ struct UiState {
 };
 }  // namespace
 
-struct UiSystem::State : UiState {};
+struct UiSystem::State : UiValues {};
 
 }  // namespace engine
 
@@ -41,36 +41,39 @@ namespace engine {
 
 namespace {
 
-UiState& S() {
+UiValues& UiState() {
     return EngineModule<UiSystem::State>::Require();
 }
 }  // namespace
 
 StableList<Canvas>& UiSystem::Canvases() {
-    return S().canvases;
+    return UiState().canvases;
 }
 
 StableList<GraphicRaycaster>& UiSystem::Raycasters() {
-    return S().raycasters;
+    return UiState().raycasters;
 }
 
 void UiSystem::EnsureInstalled() {
-    UiState& s = S();
+    UiValues& s = UiState();
     if (s.events) {
         return;
     }
     // Right after Input.BeginFrame (order 0), before any game update reads the touches.
-    s.events = FrameHooks::Add(FramePhase::Input, 100, "EventSystem.Process", [] {
-        if (EventSystem* system = EventSystem::Current()) {
-            system->Process();
-        }
-    });
+    s.events =
+        FrameHooks::Add(FramePhase::Input, FrameHookOrder::Input::EventSystem, "EventSystem.Process", [] {
+            if (EventSystem* system = EventSystem::Current()) {
+                system->Process();
+            }
+        });
     // After late updates and the particle update, before destruction and drawing.
-    s.layout = FrameHooks::Add(FramePhase::LateUpdate, 900, "Canvas.Update", [] { UpdateCanvases(); });
-    s.batches = FrameHooks::Add(FramePhase::Render, -10, "Canvas.Batches", [] {
-        DebugGui::RunFrame();
-        SyncBatches();
-    });
+    s.layout = FrameHooks::Add(FramePhase::LateUpdate, FrameHookOrder::LateUpdate::CanvasLayout,
+                               "Canvas.Update", [] { UpdateCanvases(); });
+    s.batches =
+        FrameHooks::Add(FramePhase::Render, FrameHookOrder::Render::CanvasBatches, "Canvas.Batches", [] {
+            DebugGui::RunFrame();
+            SyncBatches();
+        });
 }
 
 void UiSystem::LayoutTree(Transform& root) {
@@ -109,7 +112,7 @@ void UiSystem::UpdateCanvases() {
 }
 
 Camera* UiSystem::OverlayCamera() {
-    UiState& s = S();
+    UiValues& s = UiState();
     if (!s.overlayCamera) {
         GameObject* object = GameObject::Create("UI Overlay Camera");
         Object::DontDestroyOnLoad(object);
@@ -136,7 +139,7 @@ Camera* UiSystem::OverlayCamera() {
 }
 
 void UiSystem::SyncBatches() {
-    UiState& s = S();
+    UiValues& s = UiState();
     std::erase_if(s.batchList, [](const Ref<CanvasBatch>& batch) { return !batch; });
     const std::vector<Canvas*> roots = Canvas::RootsInDrawingOrder();
     std::size_t used = 0;

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/base/Json.h"
-#include "engine/platform/ReceiptSecurityException.h"
-#include "engine/platform/ReceiptValidator.h"
-#include "engine/platform/StoreSigningKey.h"
+#include "engine/platform/purchasing/ReceiptSecurityException.h"
+#include "engine/platform/purchasing/ReceiptValidator.h"
+#include "engine/platform/purchasing/StoreSigningKey.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/base/Json.h"
-#include "engine/platform/SharedPreferencesFile.h"
+#include "engine/platform/android/SharedPreferencesFile.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

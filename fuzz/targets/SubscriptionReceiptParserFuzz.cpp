@@ -8,9 +8,9 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
-#include "engine/platform/Product.h"
-#include "engine/platform/ReceiptParserException.h"
-#include "engine/platform/SubscriptionReceiptParser.h"
+#include "engine/platform/purchasing/Product.h"
+#include "engine/platform/purchasing/ReceiptParserException.h"
+#include "engine/platform/purchasing/SubscriptionReceiptParser.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace engine::purchasing;

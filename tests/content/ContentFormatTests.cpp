@@ -11,6 +11,7 @@
 #include "engine/storage/ContentTypes.h"
 #include "engine/storage/TextAsset.h"
 #include "game/Scripts/Utils/Collections/SerializableDictionary.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace {
 
@@ -69,12 +70,10 @@ TEST(ContentFormatTest, DictionariesHoldTypedRecordsAndReferencesAndNameTheirBro
     };
     for (const auto& [text, key] : cases) {
         Table broken;
-        try {
-            Read(text, broken);
-            ADD_FAILURE() << text;
-        } catch (const engine::ContentException& error) {
-            EXPECT_EQ(error.File(), "Configs/Table.json");
-            EXPECT_EQ(error.Key(), key) << text;
+        if (const auto error = TobbleTestSupport::Caught<engine::ContentException>(
+                [&] { Read(text, broken); }, ::testing::Message() << text)) {
+            EXPECT_EQ(error->File(), "Configs/Table.json");
+            EXPECT_EQ(error->Key(), key) << text;
         }
     }
 }

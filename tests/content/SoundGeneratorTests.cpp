@@ -9,7 +9,7 @@
 
 #include "content/generator/SoundGenerator.h"
 #include "content/generator/SoundRecipes.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::vector<char> Bytes(const fs::path& file) {
 // The committed clips are exactly what the recipes make: regenerate, compare bytes, and find no
 // clip without a recipe. After changing a recipe, run scripts/make-content.
 TEST(ContentSoundsTest, RegeneratedClipsMatchTheCommittedFilesByteForByte) {
-    engine::testing::TempFolder folder;
+    TobbleTestSupport::TempFolder folder;
     const int written = Content::GenerateSounds(folder.Path());
     ASSERT_EQ(written, static_cast<int>(Content::SoundRecipes().size()));
 

@@ -15,18 +15,25 @@ void Install() {
     auto add = [](FramePhase phase, int order, const char* name, std::function<void()> fn) {
         FrameHooks::Add(phase, order, name, std::move(fn)).Release();
     };
-    add(FramePhase::AfterFixedStep, 10, "Routines.FixedUpdate",
+    add(FramePhase::AfterFixedStep, FrameHookOrder::AfterFixedStep::Routines, "Routines.FixedUpdate",
         [] { Routines::RunPass(LoopTiming::FixedUpdate); });
-    add(FramePhase::AfterFixedStep, 20, "LoopSteps.FixedUpdate",
+    add(FramePhase::AfterFixedStep, FrameHookOrder::AfterFixedStep::LoopSteps, "LoopSteps.FixedUpdate",
         [] { LoopSteps::Run(LoopTiming::FixedUpdate); });
-    add(FramePhase::AfterUpdate, 10, "Routines.Update", [] { Routines::RunPass(LoopTiming::Update); });
-    add(FramePhase::AfterUpdate, 20, "Delays", [] { DelayScheduler::Run(); });
-    add(FramePhase::AfterUpdate, 30, "LoopSteps.Update", [] { LoopSteps::Run(LoopTiming::Update); });
-    add(FramePhase::AfterUpdate, 40, "MainThreadQueue", [] { MainThreadQueue::Drain(); });
-    add(FramePhase::Animation, 100, "Tweens", [] { Tweens::Update(); });
-    add(FramePhase::LateUpdate, 200, "LoopSteps.LateUpdate", [] { LoopSteps::Run(LoopTiming::LateUpdate); });
-    add(FramePhase::EndOfFrame, 10, "Routines.EndOfFrame", [] { Routines::RunPass(LoopTiming::EndOfFrame); });
-    add(FramePhase::EndOfFrame, 20, "LoopSteps.EndOfFrame", [] { LoopSteps::Run(LoopTiming::EndOfFrame); });
+    add(FramePhase::AfterUpdate, FrameHookOrder::AfterUpdate::Routines, "Routines.Update",
+        [] { Routines::RunPass(LoopTiming::Update); });
+    add(FramePhase::AfterUpdate, FrameHookOrder::AfterUpdate::Delays, "Delays",
+        [] { DelayScheduler::Run(); });
+    add(FramePhase::AfterUpdate, FrameHookOrder::AfterUpdate::LoopSteps, "LoopSteps.Update",
+        [] { LoopSteps::Run(LoopTiming::Update); });
+    add(FramePhase::AfterUpdate, FrameHookOrder::AfterUpdate::MainThreadQueue, "MainThreadQueue",
+        [] { MainThreadQueue::Drain(); });
+    add(FramePhase::Animation, FrameHookOrder::Animation::Tweens, "Tweens", [] { Tweens::Update(); });
+    add(FramePhase::LateUpdate, FrameHookOrder::LateUpdate::LoopSteps, "LoopSteps.LateUpdate",
+        [] { LoopSteps::Run(LoopTiming::LateUpdate); });
+    add(FramePhase::EndOfFrame, FrameHookOrder::EndOfFrame::Routines, "Routines.EndOfFrame",
+        [] { Routines::RunPass(LoopTiming::EndOfFrame); });
+    add(FramePhase::EndOfFrame, FrameHookOrder::EndOfFrame::LoopSteps, "LoopSteps.EndOfFrame",
+        [] { LoopSteps::Run(LoopTiming::EndOfFrame); });
 }
 
 }  // namespace

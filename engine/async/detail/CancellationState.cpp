@@ -1,7 +1,7 @@
 #include "engine/async/detail/CancellationState.h"
 
 #include "engine/async/detail/DelayScheduler.h"
-#include "engine/scene/Dispatcher.h"
+#include "engine/scene/GuardedCall.h"
 
 namespace engine::detail {
 
@@ -47,7 +47,7 @@ bool CancellationState::Cancel() {
     }
     // Every callback runs even when one throws; the error is logged.
     for (auto& entry : callbacks) {
-        Dispatcher::Invoke("CancellationToken callback", entry.second);
+        GuardedCall::Invoke("CancellationToken callback", entry.second);
     }
     DropParentRegistrations();
     return true;

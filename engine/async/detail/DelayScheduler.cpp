@@ -9,16 +9,14 @@
 
 #include "engine/async/detail/AsyncRuntime.h"
 #include "engine/base/Thread.h"
-#include "engine/scene/Dispatcher.h"
+#include "engine/scene/DeadlineSlack.h"
 #include "engine/scene/EngineModuleImpl.h"
+#include "engine/scene/GuardedCall.h"
 #include "engine/scene/Time.h"
 
 namespace engine::detail {
 
 namespace {
-
-// Frame clocks add float deltas into doubles; a deadline reached up to this much early still counts.
-constexpr double DeadlineSlack = 1e-7;
 
 struct Entry {
     double deadline;
@@ -112,7 +110,7 @@ void DelayScheduler::Run() {
             std::shared_ptr<Timer> timer = std::move(heap.back().timer);
             heap.pop_back();
             if (!timer->IsCancelled()) {
-                Dispatcher::Invoke("Delay", [&] { timer->Fire(); });
+                GuardedCall::Invoke("Delay", [&] { timer->Fire(); });
             }
         }
     }

@@ -4,7 +4,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Thread.h"
-#include "engine/scene/Dispatcher.h"
+#include "engine/scene/GuardedCall.h"
 
 namespace engine::detail {
 
@@ -124,7 +124,7 @@ void TaskStateBase::RunContinuations(std::vector<Continuation>& continuations) {
         } else if (c.handle) {
             c.handle.resume();
         } else {
-            Dispatcher::Invoke("Task continuation", [&] { c.callback(*this); });
+            GuardedCall::Invoke("Task continuation", [&] { c.callback(*this); });
         }
     }
 }

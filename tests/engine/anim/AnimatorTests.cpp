@@ -8,6 +8,7 @@
 #include "engine/anim/animator/Animator.h"
 #include "engine/storage/ContentException.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace engine {
 namespace {
@@ -186,11 +187,10 @@ TEST(AnimatorControllerJson, ErrorsNameTheKey) {
         {R"({"clips": {"c": {"length": "long"}}})", "clips.c.length"},
     };
     for (const Case& c : cases) {
-        try {
-            AnimatorController::FromJson(c.json, "Animators/Bad.json");
-            ADD_FAILURE() << "accepted " << c.json;
-        } catch (const ContentException& error) {
-            EXPECT_EQ(error.Key(), c.key) << c.json;
+        if (const auto error = TobbleTestSupport::Caught<ContentException>(
+                [&] { AnimatorController::FromJson(c.json, "Animators/Bad.json"); },
+                ::testing::Message() << "accepted " << c.json)) {
+            EXPECT_EQ(error->Key(), c.key) << c.json;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/base/Exceptions.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace engine::skeletal {
 namespace {
@@ -100,12 +101,8 @@ TEST_F(SkeletalTest, LoopingAnimationCompletesAndRepeatsItsEventsEachPass) {
 
 TEST_F(SkeletalTest, UnknownAnimationIsRefusedAndEarlierTracksStay) {
     state->AddAnimation(0, "a", true, 0.0f);
-    try {
-        state->AddAnimation(1, "missing", false, 0.0f);
-        FAIL() << "expected an error";
-    } catch (const ArgumentException& error) {
-        EXPECT_STREQ(error.what(), "Animation not found: missing");
-    }
+    EXPECT_THROW_MESSAGE(state->AddAnimation(1, "missing", false, 0.0f), ArgumentException,
+                         "Animation not found: missing");
     ASSERT_NE(state->GetCurrent(0), nullptr);
     EXPECT_EQ(state->GetCurrent(1), nullptr);
 }

@@ -8,7 +8,8 @@
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/ContentException.h"
 #include "engine/storage/Resources.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ExpectThrow.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::skeletal {
 namespace {
@@ -56,18 +57,17 @@ TEST(SkeletonDataJson, ErrorsNameTheKey) {
          "ik[0]"},
     };
     for (const Case& c : cases) {
-        try {
-            SkeletonData::FromJson(c.json, "Rigs/Bad.json");
-            ADD_FAILURE() << "accepted " << c.json;
-        } catch (const ContentException& error) {
-            EXPECT_EQ(error.Key(), c.key) << c.json;
-            EXPECT_EQ(error.File(), "Rigs/Bad.json");
+        if (const auto error = TobbleTestSupport::Caught<ContentException>(
+                [&] { SkeletonData::FromJson(c.json, "Rigs/Bad.json"); }, ::testing::Message()
+                                                                              << "accepted " << c.json)) {
+            EXPECT_EQ(error->Key(), c.key) << c.json;
+            EXPECT_EQ(error->File(), "Rigs/Bad.json");
         }
     }
 }
 
 TEST(SkeletonDataJson, LoadsByResourcePath) {
-    testing::TempFolder folder;
+    TobbleTestSupport::TempFolder folder;
     ApplicationPaths::SetResourcesPath(folder.Path());
     std::filesystem::create_directories(folder / "Rigs");
     std::ofstream(folder / "Rigs/Bear.json")

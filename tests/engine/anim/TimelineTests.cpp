@@ -21,6 +21,7 @@
 #include "engine/storage/ContentException.h"
 #include "engine/storage/ContentReader.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace engine {
 namespace {
@@ -423,11 +424,10 @@ TEST(TimelineContentJson, ErrorsNameTheKey) {
          "tracks[0].clips[0].start"},
     };
     for (const Case& c : cases) {
-        try {
-            TimelineContent::FromJson(c.json, "Timelines/Bad.json");
-            ADD_FAILURE() << "accepted " << c.json;
-        } catch (const ContentException& error) {
-            EXPECT_EQ(error.Key(), c.key) << c.json;
+        if (const auto error = TobbleTestSupport::Caught<ContentException>(
+                [&] { TimelineContent::FromJson(c.json, "Timelines/Bad.json"); },
+                ::testing::Message() << "accepted " << c.json)) {
+            EXPECT_EQ(error->Key(), c.key) << c.json;
         }
     }
 }

@@ -1,8 +1,11 @@
 #include <string>
 
 #include "engine/async/CancellationTokenSource.h"
+#include "engine/async/Routine.h"
+#include "engine/async/RoutineWaits.h"
 #include "engine/async/Tasks.h"
 #include "engine/base/Exceptions.h"
+#include "engine/scene/GameObject.h"
 #include "tests/engine/async/AsyncFixture.h"
 
 namespace engine::testing {
@@ -28,6 +31,40 @@ TEST_F(DelayTests, TimeScaleZeroHoldsOnlyScaledDelays) {
         RunFrames(5);
         EXPECT_TRUE(delay.IsCompletedSuccessfully());
     }
+}
+
+// Frames of the float step (0.02f, a hair under 0.02 s) add up short of a deadline: 500 of them
+// reach 10 s less 2.2e-7 s. Every kind of wait counts that as reached, all on the same frame.
+TEST_F(DelayTests, EveryKindOfWaitIsDueOnTheSameFrameOverFloatFrames) {
+    constexpr int Frames = 500;
+    constexpr double FloatStep = 0.02f;
+    int frame = 0;
+    int routineDone = 0;
+    int tweenDone = 0;
+    auto wait = [&]() -> Routine {
+        co_await WaitForSeconds(10.0f);
+        routineDone = frame;
+    };
+    Routines::Start(Create("host")->AddComponent<Host>(), wait());
+    Task<> delay = Tasks::Delay(10000);
+    Tweens::DelayedCall(10.0f, [&] { tweenDone = frame; });
+    Ref<GameObject> doomed(Create("doomed"));
+    Object::Destroy(doomed.Get(), 10.0f);
+    int delayDone = 0;
+    int destroyed = 0;
+    for (frame = 1; frame <= Frames + 1; ++frame) {
+        RunFrame(FloatStep);
+        if (delayDone == 0 && delay.IsCompletedSuccessfully()) {
+            delayDone = frame;
+        }
+        if (destroyed == 0 && !doomed) {
+            destroyed = frame;
+        }
+    }
+    EXPECT_EQ(routineDone, Frames);
+    EXPECT_EQ(delayDone, Frames);
+    EXPECT_EQ(tweenDone, Frames);
+    EXPECT_EQ(destroyed, Frames);
 }
 
 // Starts a zero delay from its first Update, which is inside a frame.

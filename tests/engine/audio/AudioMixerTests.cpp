@@ -8,6 +8,7 @@
 #include "engine/storage/Resources.h"
 #include "tests/engine/audio/AudioFixture.h"
 #include "tests/engine/audio/AudioTestFiles.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace engine {
 namespace {
@@ -186,12 +187,11 @@ TEST_F(AudioMixerResource, MalformedDescriptionsNameTheKey) {
     for (const Case& c : cases) {
         Resources::UnloadAll();
         WriteMixer(c.json);
-        try {
-            Resources::Load<AudioMixer>("Sounds/Mixers/TobbleMixer");
-            ADD_FAILURE() << "no error for " << c.json;
-        } catch (const ContentException& error) {
-            EXPECT_EQ(error.Key(), c.key) << c.json;
-            EXPECT_NE(error.File().find("TobbleMixer.json"), std::string::npos);
+        if (const auto error = TobbleTestSupport::Caught<ContentException>(
+                [&] { Resources::Load<AudioMixer>("Sounds/Mixers/TobbleMixer"); },
+                ::testing::Message() << "no error for " << c.json)) {
+            EXPECT_EQ(error->Key(), c.key) << c.json;
+            EXPECT_NE(error->File().find("TobbleMixer.json"), std::string::npos);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ExpectThrow.h"
+
 namespace engine {
 namespace {
 
@@ -45,18 +47,10 @@ TEST(OrderedDictionary, KeepsInsertionOrderAcrossRemovalsAndCompaction) {
 
 TEST(OrderedDictionary, ErrorsNameTheKey) {
     OrderedDictionary<std::string, int> map{{"Soft", 1}};
-    try {
-        map.Add("Soft", 2);
-        FAIL();
-    } catch (const DuplicateKeyException& e) {
-        EXPECT_EQ(e.Message(), "An item with the same key has already been added. Key: Soft");
-    }
-    try {
-        (void)map["Hard"];
-        FAIL();
-    } catch (const KeyNotFoundException& e) {
-        EXPECT_EQ(e.Message(), "The given key 'Hard' was not present in the dictionary.");
-    }
+    EXPECT_THROW_MESSAGE(map.Add("Soft", 2), DuplicateKeyException,
+                         "An item with the same key has already been added. Key: Soft");
+    EXPECT_THROW_MESSAGE((void)map["Hard"], KeyNotFoundException,
+                         "The given key 'Hard' was not present in the dictionary.");
     EXPECT_EQ(map.Count(), 1u);  // the reading indexer never inserts
     int value = 0;
     EXPECT_FALSE(map.TryGetValue("Hard", value));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Cast.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace Game::Collections {
 template <class K, class V>
@@ -122,13 +123,9 @@ TEST(Cast, ConvertsOrRaisesInvalidCast) {
 
     SceneEvent plain;
     IEvent* other = &plain;
-    try {
-        Cast<SceneClear>(other);
-        FAIL();
-    } catch (const InvalidCastException& e) {
-        EXPECT_EQ(e.Message(),
-                  "Unable to cast object of type 'Game.Events.SceneEvent' to type 'Game.Events.SceneClear'.");
-    }
+    EXPECT_THROW_MESSAGE(
+        Cast<SceneClear>(other), InvalidCastException,
+        "Unable to cast object of type 'Game.Events.SceneEvent' to type 'Game.Events.SceneClear'.");
     EXPECT_EQ(As<SceneClear>(other), nullptr);
 }
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/platform/DesktopLocalNotifications.h"
-#include "engine/platform/DesktopStore.h"
-#include "engine/platform/SharedPreferencesFile.h"
-#include "engine/platform/StoreSigningKey.h"
+#include "engine/platform/android/SharedPreferencesFile.h"
+#include "engine/platform/notifications/DesktopLocalNotifications.h"
+#include "engine/platform/purchasing/DesktopStore.h"
+#include "engine/platform/purchasing/StoreSigningKey.h"
 #include "engine/storage/Directory.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Path.h"

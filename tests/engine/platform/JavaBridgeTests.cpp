@@ -5,9 +5,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/platform/JavaException.h"
-#include "engine/platform/ZkTroveCallbackInterface.h"
+#include "engine/platform/android/ZkTroveCallbackInterface.h"
+#include "engine/platform/java/JavaException.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace engine::test {
 namespace {
@@ -92,12 +93,11 @@ TEST_F(JavaBridgeTest, JavaFailuresReachTheCallerAndScriptsReplaceAnswers) {
 
     side->FailStatic(FakeZkActivity::ClassName, "ZkActivityIsNeedToUpdate", "java.lang.IllegalStateException",
                      "no store");
-    try {
-        activity->CallStatic<bool>("ZkActivityIsNeedToUpdate");
-        FAIL() << "expected a Java failure";
-    } catch (const JavaException& error) {
-        EXPECT_EQ(error.JavaClassName(), "java.lang.IllegalStateException");
-        EXPECT_EQ(error.Message(), "java.lang.IllegalStateException: no store");
+    if (const auto error = TobbleTestSupport::Caught<JavaException>(
+            [&] { activity->CallStatic<bool>("ZkActivityIsNeedToUpdate"); },
+            ::testing::Message() << "expected a Java failure")) {
+        EXPECT_EQ(error->JavaClassName(), "java.lang.IllegalStateException");
+        EXPECT_EQ(error->Message(), "java.lang.IllegalStateException: no store");
     }
 
     // An answer of the wrong type is the script's fault and is reported, not converted.

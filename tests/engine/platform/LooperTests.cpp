@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/platform/Looper.h"
+#include "engine/platform/java/Looper.h"
 
 namespace engine::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/RecordingDebugOptionsConsole.h"
-#include "engine/platform/RecordingVideoPlayer.h"
-#include "engine/platform/RecordingWebView.h"
+#include "engine/platform/debug/RecordingDebugOptionsConsole.h"
+#include "engine/platform/system/RecordingVideoPlayer.h"
+#include "engine/platform/system/RecordingWebView.h"
 #include "engine/storage/File.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
-#include "engine/platform/HeadlessMediationSdk.h"
+#include "engine/platform/ads/HeadlessMediationSdk.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 namespace engine::test {

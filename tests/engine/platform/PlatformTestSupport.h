@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/Device.h"
-#include "engine/platform/FakeAndroidSide.h"
-#include "engine/platform/RecordingSystemDialogs.h"
+#include "engine/platform/android/FakeAndroidSide.h"
+#include "engine/platform/system/Device.h"
+#include "engine/platform/system/RecordingSystemDialogs.h"
 #include "engine/storage/ApplicationPaths.h"
 
 namespace engine::test {

@@ -6,12 +6,12 @@
 #include <thread>
 
 #include "engine/base/Json.h"
-#include "engine/platform/DesktopStore.h"
-#include "engine/platform/ReceiptParserException.h"
-#include "engine/platform/ReceiptSecurityException.h"
-#include "engine/platform/ReceiptValidator.h"
-#include "engine/platform/StoreSigningKey.h"
-#include "engine/platform/SubscriptionReceiptParser.h"
+#include "engine/platform/purchasing/DesktopStore.h"
+#include "engine/platform/purchasing/ReceiptParserException.h"
+#include "engine/platform/purchasing/ReceiptSecurityException.h"
+#include "engine/platform/purchasing/ReceiptValidator.h"
+#include "engine/platform/purchasing/StoreSigningKey.h"
+#include "engine/platform/purchasing/SubscriptionReceiptParser.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 namespace engine::test {

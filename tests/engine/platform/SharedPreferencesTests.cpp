@@ -3,10 +3,11 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
-#include "engine/platform/JavaException.h"
+#include "engine/platform/java/JavaException.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Path.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace engine::test {
 namespace {
@@ -82,11 +83,9 @@ TEST_F(PersistentStorageTest, DamagedFileIsSetAsideAndNamesCannotLeaveTheFolder)
     EXPECT_TRUE(Set("k", "w"));
     EXPECT_EQ(Get("k"), "w");
 
-    try {
-        Preferences("../escape");
-        FAIL() << "expected a Java failure";
-    } catch (const JavaException& error) {
-        EXPECT_EQ(error.JavaClassName(), "java.lang.IllegalArgumentException");
+    if (const auto error = TobbleTestSupport::Caught<JavaException>(
+            [&] { Preferences("../escape"); }, ::testing::Message() << "expected a Java failure")) {
+        EXPECT_EQ(error->JavaClassName(), "java.lang.IllegalArgumentException");
     }
 }
 

@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "engine/base/Log.h"
-#include "engine/platform/DesktopAnalyticsSdk.h"
-#include "engine/platform/DesktopAttributionSdk.h"
-#include "engine/platform/DesktopLocalNotifications.h"
+#include "engine/platform/analytics/DesktopAnalyticsSdk.h"
+#include "engine/platform/analytics/DesktopAttributionSdk.h"
+#include "engine/platform/notifications/DesktopLocalNotifications.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 namespace engine::test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/HeadlessMediationSdk.h"
+#include "engine/platform/ads/HeadlessMediationSdk.h"
 #include "engine/platform_ui/UiAdOverlay.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Thread.h"
-#include "engine/platform/HeadlessMediationSdk.h"
+#include "engine/platform/ads/HeadlessMediationSdk.h"
 #include "engine/platform_ui/UiSystemDialogs.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"

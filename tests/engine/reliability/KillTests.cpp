@@ -16,14 +16,16 @@
 
 #include "engine/base/Log.h"
 #include "engine/net/AtomicFileWriter.h"
-#include "engine/platform/SharedPreferencesFile.h"
+#include "engine/platform/android/SharedPreferencesFile.h"
 #include "engine/storage/File.h"
 #include "engine/storage/PreferenceStore.h"
 #include "tests/engine/reliability/KillHarness.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
+
+using TobbleTestSupport::TempFolder;
 
 // Temporary and set-aside files a writer may leave in its folder after any number of kills: the
 // one a killed writer was filling, and one more that the next writer had not yet cleared away.

@@ -14,7 +14,8 @@
 #include "engine/storage/File.h"
 #include "engine/storage/Path.h"
 #include "engine/storage/Resources.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ExpectThrow.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -36,7 +37,7 @@ protected:
         File::WriteAllText(file, text);
         return file;
     }
-    testing::TempFolder folder;
+    TobbleTestSupport::TempFolder folder;
 };
 
 TEST_F(SpriteLoaderTest, ShapesAndImagesLoadByPathNamedAfterTheirLastSegment) {
@@ -90,12 +91,10 @@ TEST_F(SpriteLoaderTest, ShapeErrorsNameTheFileAndTheKey) {
     for (const auto& [text, key] : cases) {
         const std::string file = Write("Sprites/Bad.json", text);
         Resources::UnloadAll();
-        try {
-            Resources::Load<Sprite>("Sprites/Bad");
-            ADD_FAILURE() << text;
-        } catch (const ContentException& error) {
-            EXPECT_EQ(error.File(), file);
-            EXPECT_EQ(error.Key(), key) << text;
+        if (const auto error = TobbleTestSupport::Caught<ContentException>(
+                [&] { Resources::Load<Sprite>("Sprites/Bad"); }, ::testing::Message() << text)) {
+            EXPECT_EQ(error->File(), file);
+            EXPECT_EQ(error->Key(), key) << text;
         }
     }
 }

@@ -16,6 +16,8 @@
 #include "engine/render_sdl/SdlWindow.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/engine/render/XvfbDisplay.h"
+#include "tests/support/GoldenImage.h"
+#include "tests/support/TempFolder.h"
 
 // SDL's D-Bus set-up and Mesa's driver keep allocations until exit on purpose (and Mesa unloads its
 // driver, so they cannot be matched by module in a suppression). While a window is open, leak
@@ -164,30 +166,14 @@ TEST_F(Window, TestSceneMatchesTheReferenceScreenshot) {
         comet->GetTransform().SetPosition({-1.5f + i * 0.1f, 3.0f + 0.03f * i, 0});
         RunFrame();
     }
-    const std::string shot = (std::filesystem::temp_directory_path() / "tobble_scene.png").string();
+    TobbleTestSupport::TempFolder folder("tobble-scene");
+    const std::string shot = folder / "scene.png";
     ASSERT_TRUE(RenderSystem::SaveScreenshot(shot));
     DecodedImage actual;
     ASSERT_TRUE(ImageCodec::ReadPng(shot, actual));
     EXPECT_EQ(actual.width, 120);
     EXPECT_EQ(actual.height, 200);
-
-    if (std::getenv("TOBBLE_UPDATE_REFERENCE") != nullptr) {
-        std::filesystem::copy_file(shot, ReferencePath, std::filesystem::copy_options::overwrite_existing);
-    }
-    DecodedImage reference;
-    ASSERT_TRUE(ImageCodec::ReadPng(ReferencePath, reference)) << "missing " << ReferencePath;
-    ASSERT_EQ(actual.pixels.size(), reference.pixels.size());
-    int off = 0;
-    int worst = 0;
-    for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
-        const Color32 a = actual.pixels[i];
-        const Color32 b = reference.pixels[i];
-        const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        worst = std::max(worst, d);
-        off += d > 8 ? 1 : 0;
-    }
-    // Rasterisers may differ by a rounding step on edges; anything wider is a real change.
-    EXPECT_LE(off, static_cast<int>(actual.pixels.size() / 200)) << "worst channel difference " << worst;
+    EXPECT_TRUE(TobbleTestSupport::MatchesGoldenImage(shot, ReferencePath));
     // The tint shows: the background is no longer its plain colour.
     const Color32 corner = actual.pixels[0];
     EXPECT_NE(corner, Color32(Color(0.1f, 0.1f, 0.2f, 1.0f)));

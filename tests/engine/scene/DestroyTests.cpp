@@ -61,7 +61,7 @@ TEST_F(DestroyTest, TakesEffectAtEndOfFrameWithHandlesLiveUntilThen) {
     auto* watcher = GameObject::Create("Watcher")->AddComponent<Watcher>();
     killer->target = victimRef;
     watcher->target = victimRef;
-    Journal().clear();
+    Journal().Clear();
     RunFrame();
 
     EXPECT_TRUE(killer->aliveAfterDestroy);
@@ -127,7 +127,7 @@ TEST_F(DestroyTest, DestroyFromDestroyHookCompletesInSameFrame) {
 }
 
 TEST_F(DestroyTest, DestroyImmediateRunsHooksAtOnce) {
-    Journal().clear();
+    Journal().Clear();
     GameObject* object = GameObject::Create("Now");
     object->AddComponent<Recorder>();
     Ref<GameObject> ref = object;
@@ -155,7 +155,7 @@ TEST_F(DestroyTest, ChildMovedOutOfDyingParentSurvivesAndUpdates) {
     EXPECT_TRUE(child->IsBeingDestroyed());
     child->GetTransform().SetParent(nullptr);
     EXPECT_FALSE(child->IsBeingDestroyed());
-    Journal().clear();
+    Journal().Clear();
     RunFrame();
     Ref<GameObject> childRef = child;
     EXPECT_TRUE(childRef);
@@ -184,16 +184,15 @@ public:
     std::function<void(Probe&)> onDestroy;
 
 private:
-    void Note(const char* hook) { Journal().push_back((label.empty() ? Name() : label) + "." + hook); }
+    void Note(const char* hook) { Journal().Note((label.empty() ? Name() : label) + "." + hook); }
 };
 
 std::size_t CountOf(const std::string& entry) {
-    return static_cast<std::size_t>(std::count(Journal().begin(), Journal().end(), entry));
+    return Journal().Count(entry);
 }
 
 std::ptrdiff_t IndexOf(const std::string& entry) {
-    auto found = std::find(Journal().begin(), Journal().end(), entry);
-    return found == Journal().end() ? -1 : found - Journal().begin();
+    return Journal().IndexOf(entry);
 }
 
 // No object is freed after its Awake without its OnDestroy, nor after its OnEnable without its
@@ -233,7 +232,7 @@ TEST_F(DestroyTest, ObjectsArrivingUnderADyingParentFromItsHooksAreTornDown) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (immediate ? ", DestroyImmediate" : ", Destroy"));
             ResetScene();
-            Journal().clear();
+            Journal().Clear();
             Templates::Register("Test/Late",
                                 [](GameObject& root) { root.AddComponent<Probe>()->label = "Late"; });
             if (c.movesIn) {
@@ -260,7 +259,7 @@ TEST_F(DestroyTest, ObjectsArrivingUnderADyingParentFromItsHooksAreTornDown) {
 }
 
 TEST_F(DestroyTest, ObjectMadeUnderADyingParentAndMovedOutByTheHookLivesOn) {
-    Journal().clear();
+    Journal().Clear();
     Probe* parent = GameObject::Create("Parent")->AddComponent<Probe>();
     parent->onDestroy = [](Probe& p) {
         GameObject::Create("Debris", &p.GetTransform())->AddComponent<Probe>();
@@ -296,7 +295,7 @@ TEST_F(DestroyTest, EveryEnabledComponentGetsOnDisableBeforeOnDestroyWhateverHoo
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (immediate ? ", DestroyImmediate" : ", Destroy"));
             ResetScene();
-            Journal().clear();
+            Journal().Clear();
             GameObject* object = GameObject::Create("O");
             object->SetActive(false);  // labelled before they wake
             std::vector<Ref<Probe>> probes;

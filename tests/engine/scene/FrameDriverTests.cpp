@@ -29,7 +29,7 @@ public:
     PhaseJournal() {
         for (FramePhase phase : AllPhases) {
             tokens.push_back(FrameHooks::Add(
-                phase, 1, "journal", [phase] { Journal().push_back(std::string(FramePhaseName(phase))); }));
+                phase, 1, "journal", [phase] { Journal().Note(std::string(FramePhaseName(phase))); }));
         }
     }
     std::vector<FrameHookToken> tokens;
@@ -41,7 +41,7 @@ TEST_F(FrameDriverTest, RunsSlotsInFrameOrderWithOneSlotSetPerPhysicsStep) {
     PhaseJournal phases;
     auto* recorder = GameObject::Create("B")->AddComponent<Recorder>();
     recorder->frames = true;
-    Journal().clear();
+    Journal().Clear();
     RunFrame(0.04);  // two physics steps
     EXPECT_EQ(FrameDriver::StepsThisFrame(), 2);
     EXPECT_EQ(Journal(),
@@ -75,14 +75,14 @@ TEST_F(FrameDriverTest, TimeScaleZeroStopsGameTimeAndPhysics) {
     RunFrames(5);
     EXPECT_FLOAT_EQ(Time::GameTime(), 0.1f);
     Time::SetTimeScale(0.0f);
-    Journal().clear();
+    Journal().Clear();
     RunFrames(5);
     EXPECT_FLOAT_EQ(Time::GameTime(), 0.1f);
     EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.02f);
     EXPECT_FLOAT_EQ(Time::UnscaledTime(), 0.2f);
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 0.2f, 1e-5);
-    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "FixedStep"), 0);
+    EXPECT_EQ(Journal().Count("FixedStep"), 0u);
     EXPECT_EQ(Time::FrameCount(), 10);
     EXPECT_THROW(Time::SetTimeScale(-1.0f), ArgumentOutOfRangeException);
 }

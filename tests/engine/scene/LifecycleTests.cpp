@@ -40,12 +40,12 @@ class LifecycleTableTest : public SceneFixture, public ::testing::WithParamInter
 
 TEST_P(LifecycleTableTest, ProducesHookSequence) {
     const LifecycleCase& c = GetParam();
-    Journal().clear();
+    Journal().Clear();
     if (c.arrange) {
         c.arrange();
         RunFrame();
     }
-    Journal().clear();
+    Journal().Clear();
     c.act();
     RunFrame();
     EXPECT_EQ(Journal(), c.expected);
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                           GameObject* a = GameObject::Create("A");
                           a->SetActive(false);
                           a->AddComponent<Recorder>();
-                          Journal().push_back("--activate");
+                          Journal().Note("--activate");
                           a->SetActive(true);
                       },
                       {"--activate", "A.Awake", "A.OnEnable", "A.Start"}},
@@ -141,14 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
 class LifecycleTest : public SceneFixture {};
 
 TEST_F(LifecycleTest, StartRunsOnceInCreationOrderBeforeAnyUpdate) {
-    Journal().clear();
+    Journal().Clear();
     GameObject* b = GameObject::Create("B");
     GameObject* a = GameObject::Create("A");
     a->SetActive(false);
     a->AddComponent<Recorder>()->frames = true;  // created first, woken last
     b->AddComponent<Recorder>()->frames = true;
     a->SetActive(true);
-    Journal().clear();
+    Journal().Clear();
     RunFrames(2);
     // Updates follow the order in which behaviours started.
     EXPECT_EQ(Journal(), (Hooks{"A.Start", "B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update",
@@ -187,7 +187,7 @@ public:
 };
 
 TEST_F(LifecycleTest, HookChangingStateDuringWakeIsRespected) {
-    Journal().clear();
+    Journal().Clear();
     GameObject* a = GameObject::Create("A");
     a->AddComponent<HideOnAwake>();
     RunFrame();

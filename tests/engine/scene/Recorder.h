@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "tests/support/CallJournal.h"
 
 namespace engine::testing {
 
 // Every hook it sees, as "<object>.<Hook>", in one journal shared by all recorders of a test.
-inline std::vector<std::string>& Journal() {
-    static std::vector<std::string> journal;
+inline TobbleTestSupport::CallJournal& Journal() {
+    static TobbleTestSupport::CallJournal journal;
     return journal;
 }
 
@@ -40,7 +41,7 @@ public:
     bool frames = false;
 
 private:
-    void Note(const char* hook) { Journal().push_back(Name() + "." + hook); }
+    void Note(const char* hook) { Journal().Note(Name() + "." + hook); }
 };
 
 }  // namespace engine::testing

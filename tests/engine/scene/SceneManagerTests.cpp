@@ -59,7 +59,7 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsSurvivors) {
     Object::DontDestroyOnLoad(survivor);
     Ref<GameObject> doomed = GameObject::Create("Doomed");
     doomed->AddComponent<Recorder>();
-    Journal().clear();
+    Journal().Clear();
     Scene other = SceneManager::LoadSceneNow("Other");
     EXPECT_FALSE(doomed);
     EXPECT_EQ(Journal(), (Hooks{"Doomed.OnDisable", "Doomed.OnDestroy"}));

@@ -20,12 +20,13 @@
 #include "engine/storage/File.h"
 #include "engine/storage/Path.h"
 #include "engine/storage/Resources.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ExpectThrow.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-using testing::TempFolder;
+using TobbleTestSupport::TempFolder;
 
 // A small family of records: an abstract base, a concrete base and their derived types.
 struct DurabilityConfig {
@@ -233,11 +234,9 @@ TEST(ContentReaderTest, NestingIsBoundedWhereverTheValueComesFrom) {
     Json holder = Json{{"extra", deep}};
     Weapon weapon;
     ContentReader field("code", holder);
-    try {
-        field.Read(weapon);
-        FAIL() << "a deep Json field was copied";
-    } catch (const ContentException& error) {
-        EXPECT_EQ(error.Key(), "extra");
+    if (const auto error = TobbleTestSupport::Caught<ContentException>(
+            [&] { field.Read(weapon); }, ::testing::Message() << "a deep Json field was copied")) {
+        EXPECT_EQ(error->Key(), "extra");
     }
 }
 
@@ -304,12 +303,10 @@ TEST_F(ContentAssetsTest, ReferencesLoadOnFirstUseAndShareOneObjectPerPath) {
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "\"weapon.json\" key \"items[4].sharedDamage\""));
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "\"Configs/Missing\""));
 
-    try {
-        list.items[5].sharedDamage.Get();
-        FAIL() << "a broken asset loaded";
-    } catch (const ContentException& error) {
-        EXPECT_EQ(error.File(), folder / "Configs/Broken.json");
-        EXPECT_EQ(error.Key(), "damage");
+    if (const auto error = TobbleTestSupport::Caught<ContentException>(
+            [&] { list.items[5].sharedDamage.Get(); }, ::testing::Message() << "a broken asset loaded")) {
+        EXPECT_EQ(error->File(), folder / "Configs/Broken.json");
+        EXPECT_EQ(error->Key(), "damage");
     }
 }
 

@@ -17,12 +17,13 @@
 #include "engine/storage/FileSystemException.h"
 #include "engine/storage/MemoryStream.h"
 #include "engine/storage/Path.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ExpectThrow.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-using testing::TempFolder;
+using TobbleTestSupport::TempFolder;
 
 template <class F>
 IOErrorKind KindOfFailure(F&& call) {
@@ -247,12 +248,11 @@ TEST(File, AFullDiskIsItsOwnKindWithTheDiskFullCode) {
     if (!std::filesystem::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full on this machine";
     }
-    try {
-        File::WriteAllText("/dev/full", "no room");
-        FAIL() << "writing to /dev/full succeeded";
-    } catch (const FileSystemException& error) {
-        EXPECT_TRUE(error.IsDiskFull());
-        EXPECT_EQ(error.HResult(), FileSystemException::ErrorDiskFull);
+    if (const auto error = TobbleTestSupport::Caught<FileSystemException>(
+            [&] { File::WriteAllText("/dev/full", "no room"); }, ::testing::Message()
+                                                                     << "writing to /dev/full succeeded")) {
+        EXPECT_TRUE(error->IsDiskFull());
+        EXPECT_EQ(error->HResult(), FileSystemException::ErrorDiskFull);
     }
 }
 

@@ -10,12 +10,12 @@
 #include "engine/storage/File.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Preferences.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-using testing::TempFolder;
+using TobbleTestSupport::TempFolder;
 
 // Reads a key straight from the database file, bypassing the store's memory.
 std::optional<std::string> ReadOnDisk(const std::string& database, const std::string& key) {

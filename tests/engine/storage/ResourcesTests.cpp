@@ -18,12 +18,13 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsRegistry.h"
 #include "engine/storage/TextAsset.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ExpectThrow.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-using testing::TempFolder;
+using TobbleTestSupport::TempFolder;
 
 enum class Mode { Off = 0, Normal = 1, Loud = 2 };
 
@@ -187,13 +188,11 @@ TEST_F(ResourcesTest, MalformedContentNamesTheFileAndTheKey) {
         SCOPED_TRACE(c.text);
         Resources::UnloadAll();
         Write("GameSettings.json", c.text);
-        try {
-            SettingsRegistry::Load<GameSettings>();
-            ADD_FAILURE() << "no error";
-        } catch (const ContentException& error) {
-            EXPECT_EQ(error.File(), file);
-            EXPECT_EQ(error.Key(), c.key);
-            const std::string message = error.Message();
+        if (const auto error = TobbleTestSupport::Caught<ContentException>(
+                [&] { SettingsRegistry::Load<GameSettings>(); }, ::testing::Message() << "no error")) {
+            EXPECT_EQ(error->File(), file);
+            EXPECT_EQ(error->Key(), c.key);
+            const std::string message = error->Message();
             EXPECT_NE(message.find(file), std::string::npos) << message;
             EXPECT_NE(message.find(c.problem), std::string::npos) << message;
         }

@@ -23,6 +23,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/render/XvfbDisplay.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/GoldenImage.h"
+#include "tests/support/TempFolder.h"
 
 // SDL and Mesa keep allocations until exit on purpose; leak tracking is off while the window is open.
 extern "C" void __lsan_disable() __attribute__((weak));
@@ -158,29 +160,15 @@ protected:
 TEST_F(UiWindow, CanvasMatchesTheReferenceScreenshot) {
     BuildCanvas();
     RunFrames(3);
-    const std::string shot = (std::filesystem::temp_directory_path() / "tobble_canvas.png").string();
+    TobbleTestSupport::TempFolder folder("tobble-canvas");
+    const std::string shot = folder / "canvas.png";
     ASSERT_TRUE(RenderSystem::SaveScreenshot(shot));
     DecodedImage actual;
     ASSERT_TRUE(ImageCodec::ReadPng(shot, actual));
     ASSERT_EQ(actual.width, 240);
     ASSERT_EQ(actual.height, 320);
-    if (std::getenv("TOBBLE_UPDATE_REFERENCE") != nullptr) {
-        std::filesystem::copy_file(shot, ReferencePath, std::filesystem::copy_options::overwrite_existing);
-    }
-    DecodedImage reference;
-    ASSERT_TRUE(ImageCodec::ReadPng(ReferencePath, reference)) << "missing " << ReferencePath;
-    ASSERT_EQ(actual.pixels.size(), reference.pixels.size());
-    int off = 0;
-    int worst = 0;
-    for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
-        const Color32 a = actual.pixels[i];
-        const Color32 b = reference.pixels[i];
-        const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        worst = std::max(worst, d);
-        off += d > 8 ? 1 : 0;
-    }
-    // Glyph edges may differ by a rounding step between rasterisers; anything wider is a change.
-    EXPECT_LE(off, static_cast<int>(actual.pixels.size() / 200)) << "worst channel difference " << worst;
+    // Glyph edges may differ by a rounding step between rasterisers; the comparison allows that.
+    EXPECT_TRUE(TobbleTestSupport::MatchesGoldenImage(shot, ReferencePath));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/NotificationData.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/PrivacyPopupContentTexts.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/PurchaseData.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace ContractsTests {
 namespace {
@@ -118,12 +119,10 @@ TEST(Contracts, PopupTextsByType) {
     EXPECT_EQ(texts.OfType(SystemPopupType::None), nullptr);
     EXPECT_EQ(texts.OfType(SystemPopupType::First), texts.first);
     EXPECT_EQ(texts.OfType(SystemPopupType::Second), texts.second);
-    try {
-        texts.OfType(static_cast<SystemPopupType>(7));
-        ADD_FAILURE() << "no error";
-    } catch (const engine::ArgumentOutOfRangeException& error) {
-        EXPECT_EQ(error.ParamName(), "systemPopupType");
-        EXPECT_NE(error.Message().find("7"), std::string::npos);
+    if (const auto error = TobbleTestSupport::Caught<engine::ArgumentOutOfRangeException>(
+            [&] { texts.OfType(static_cast<SystemPopupType>(7)); }, ::testing::Message() << "no error")) {
+        EXPECT_EQ(error->ParamName(), "systemPopupType");
+        EXPECT_NE(error->Message().find("7"), std::string::npos);
     }
     PopupContentTexts popup;
     EXPECT_EQ(&popup.WithHeader("h").WithMessage("m").WithFirstButtonText("a").WithSecondButtonText("b"),

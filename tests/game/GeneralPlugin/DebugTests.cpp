@@ -13,6 +13,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/TypeNameHelper.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Assertions/Assert.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace DebugTests {
 struct Probe {
@@ -96,12 +97,10 @@ TEST(Assert, FailuresCarryTheGivenOrTheDefaultMessage) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        try {
-            row.call();
-            ADD_FAILURE() << "no assertion";
-        } catch (const Assertions::AssertionException& error) {
-            EXPECT_EQ(error.Message(), row.message);
-            EXPECT_EQ(error.StackTrace().find("Assertions::Assert"), std::string::npos);
+        if (const auto error = TobbleTestSupport::Caught<Assertions::AssertionException>(
+                [&] { row.call(); }, ::testing::Message() << "no assertion")) {
+            EXPECT_EQ(error->Message(), row.message);
+            EXPECT_EQ(error->StackTrace().find("Assertions::Assert"), std::string::npos);
         }
     }
     EXPECT_NO_THROW(Assertions::Assert::IsTrue(true));

@@ -12,6 +12,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceFluentDescriptorExtensions.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceProviderExtension.h"
 #include "tests/game/GeneralPlugin/ContainerTestTypes.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace ContainerTests {
 namespace {
@@ -99,11 +100,9 @@ TEST(ServiceContainer, RefusedRegistrationsNameTheTypesAndChangeNothing) {
         row.setUp(container);
         const int count = container.Count();
         auto before = container.GetService(TypeOf<IAlpha>());
-        try {
-            row.add(container);
-            ADD_FAILURE() << "not refused";
-        } catch (const engine::InvalidOperationException& error) {
-            EXPECT_EQ(error.Message(), row.message);
+        if (const auto error = TobbleTestSupport::Caught<engine::InvalidOperationException>(
+                [&] { row.add(container); }, ::testing::Message() << "not refused")) {
+            EXPECT_EQ(error->Message(), row.message);
         }
         EXPECT_EQ(container.Count(), count);
         EXPECT_EQ(container.GetService(TypeOf<IAlpha>()), before);
@@ -170,12 +169,8 @@ TEST(ServiceContainer, UnknownContractIsNothingThenAcceptsAnExclusiveBinding) {
     ServiceContainer container;
     EXPECT_EQ(Extension::GetService<IAlpha>(container), nullptr);
     EXPECT_EQ(Extension::GetServices<IAlpha>(container), nullptr);
-    try {
-        Extension::GetRequiredService<IAlpha>(container);
-        ADD_FAILURE() << "no error";
-    } catch (const engine::InvalidOperationException& error) {
-        EXPECT_EQ(error.Message(), "There is no service of type 'Tests.IAlpha'.");
-    }
+    EXPECT_THROW_MESSAGE(Extension::GetRequiredService<IAlpha>(container), engine::InvalidOperationException,
+                         "There is no service of type 'Tests.IAlpha'.");
     EXPECT_THROW(Extension::GetRequiredServices<IAlpha>(container), engine::InvalidOperationException);
     container.AddService(Singleton<Alpha>({{TypeOf<IAlpha>(), Exclusive}}));
     EXPECT_NE(Extension::GetRequiredService<IAlpha>(container), nullptr);
@@ -236,11 +231,9 @@ TEST(ServiceContainer, DisposedContainerRefusesWorkButCounts) {
         [&] { container.CreateScope(); },
     };
     for (const auto& call : calls) {
-        try {
-            call();
-            ADD_FAILURE() << "no error";
-        } catch (const engine::ObjectDisposedException& error) {
-            EXPECT_EQ(error.ObjectName(), "IServiceContainer");
+        if (const auto error = TobbleTestSupport::Caught<engine::ObjectDisposedException>(
+                [&] { call(); }, ::testing::Message() << "no error")) {
+            EXPECT_EQ(error->ObjectName(), "IServiceContainer");
         }
     }
 }
@@ -248,12 +241,7 @@ TEST(ServiceContainer, DisposedContainerRefusesWorkButCounts) {
 TEST(ServiceContainer, OtherModesAreNotSupported) {
     auto options = std::make_shared<Ioc::ServiceContainerOptions>();
     options->SetMode(static_cast<Ioc::ServiceContainerMode>(1));
-    try {
-        ServiceContainer container(options);
-        ADD_FAILURE() << "no error";
-    } catch (const engine::NotSupportedException& error) {
-        EXPECT_EQ(error.Message(), "Mode");
-    }
+    EXPECT_THROW_MESSAGE(ServiceContainer container(options), engine::NotSupportedException, "Mode");
 }
 
 }  // namespace

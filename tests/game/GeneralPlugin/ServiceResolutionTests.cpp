@@ -11,6 +11,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceDescriptorExtensions.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceProviderExtension.h"
 #include "tests/game/GeneralPlugin/ContainerTestTypes.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace ContainerTests {
 namespace {
@@ -103,21 +104,18 @@ TEST(ServiceResolution, ScopesOfADisposedContainerResolveNothing) {
     // built behind the disposed root.
     for (const Ioc::Type type :
          {TypeOf<RootTracked>(), TypeOf<FirstTracked>(), TypeOf<Ioc::IServiceContainer>()}) {
-        try {
-            scope->GetService(type);
-            ADD_FAILURE() << "no error for " << type.FullName();
-        } catch (const engine::ObjectDisposedException& error) {
-            EXPECT_EQ(error.ObjectName(), "IServiceContainer");
+        if (const auto error = TobbleTestSupport::Caught<engine::ObjectDisposedException>(
+                [&] { scope->GetService(type); }, ::testing::Message()
+                                                      << "no error for " << type.FullName())) {
+            EXPECT_EQ(error->ObjectName(), "IServiceContainer");
         }
     }
     scope->Dispose();
     EXPECT_EQ(log->disposed, (std::vector<std::string>{"singleton"}));
     // The scope's own disposal still comes first.
-    try {
-        scope->GetService(TypeOf<RootTracked>());
-        ADD_FAILURE() << "no error";
-    } catch (const engine::ObjectDisposedException& error) {
-        EXPECT_EQ(error.ObjectName(), "IServiceProvider");
+    if (const auto error = TobbleTestSupport::Caught<engine::ObjectDisposedException>(
+            [&] { scope->GetService(TypeOf<RootTracked>()); }, ::testing::Message() << "no error")) {
+        EXPECT_EQ(error->ObjectName(), "IServiceProvider");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStatisticsManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceDescriptor.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace ServicesTests {
 
@@ -51,14 +52,11 @@ TEST_F(ServicesTest, CachedGetterKeepsTheFirstServiceItGets) {
 
 TEST_F(ServicesTest, SecondSingletonOfOneClassIsRefused) {
     Services::CreateServiceSingleton<IPrivacyManager, PrivacyModule>(std::make_shared<PrivacyModule>());
-    try {
-        Services::CreateServiceSingleton<IPrivacyManager, PrivacyModule>(std::make_shared<PrivacyModule>());
-        ADD_FAILURE() << "not refused";
-    } catch (const engine::InvalidOperationException& error) {
-        EXPECT_EQ(error.Message(),
-                  "Unable to add a new service of type 'Tests.PrivacyModule'. The service container already "
-                  "contains a service with the same type.");
-    }
+    EXPECT_THROW_MESSAGE(
+        (Services::CreateServiceSingleton<IPrivacyManager, PrivacyModule>(std::make_shared<PrivacyModule>())),
+        engine::InvalidOperationException,
+        "Unable to add a new service of type 'Tests.PrivacyModule'. The service container already "
+        "contains a service with the same type.");
 }
 
 TEST_F(ServicesTest, InstanceOfAnotherClassRegistersNothingButIsLogged) {

@@ -11,7 +11,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/system/Device.h"
 #include "engine/storage/ContentException.h"
 #include "engine/storage/MemoryStream.h"
 #include "engine/storage/Preferences.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/platform/FakeAndroidSystem.h"
+#include "engine/platform/android/FakeAndroidSystem.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
 #include "game/CairnetPlugin/Runtime/Storage/PersistentStorage.h"

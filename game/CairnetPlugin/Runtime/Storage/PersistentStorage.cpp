@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/base/Log.h"
-#include "engine/platform/FakeAndroidSystem.h"
-#include "engine/platform/JavaVm.h"
+#include "engine/platform/android/FakeAndroidSystem.h"
+#include "engine/platform/java/JavaVm.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/JavaObject.h"
+#include "engine/platform/java/JavaObject.h"
 
 namespace Modules::Cairnet::Storage {
 

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <optional>
 
-#include "engine/platform/JavaVm.h"
+#include "engine/platform/java/JavaVm.h"
 #include "engine/scene/GameObject.h"
 
 namespace Modules::General {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/platform/JavaValue.h"
+#include "engine/platform/java/JavaValue.h"
 
 // A managed callback with its timing, as a callback proxy holds it. The callback takes the values
 // the Java side sent, still boxed; `fits` says whether they match its parameters.

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/platform/ZkTroveCallbackInterface.h"
+#include "engine/platform/android/ZkTroveCallbackInterface.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/base/Delegate.h"
-#include "engine/platform/JavaProxy.h"
+#include "engine/platform/java/JavaProxy.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkAndroidCallback.h"

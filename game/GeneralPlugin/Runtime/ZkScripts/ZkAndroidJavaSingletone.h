@@ -7,8 +7,8 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Type.h"
-#include "engine/platform/JavaClass.h"
-#include "engine/platform/JavaVm.h"
+#include "engine/platform/java/JavaClass.h"
+#include "engine/platform/java/JavaVm.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
 
 // Forgets every bound Java class handle and registered name, so the next use looks the class up

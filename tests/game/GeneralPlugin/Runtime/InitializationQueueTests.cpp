@@ -20,6 +20,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace InitializationQueueTests {
 
@@ -267,12 +268,8 @@ TEST_F(InitializationQueueTest, NothingLeftToRunCompletesAtOnce) {
 }
 
 TEST_F(InitializationQueueTest, ClassWithoutAttributeIsRefused) {
-    try {
-        InitializationQueue::Instance().AddService<NoAttribute>();
-        ADD_FAILURE() << "accepted";
-    } catch (const engine::ArgumentException& error) {
-        EXPECT_EQ(error.Message(), "Type NoAttribute must implement by InitQueueServiceAttribute attribute!");
-    }
+    EXPECT_THROW_MESSAGE(InitializationQueue::Instance().AddService<NoAttribute>(), engine::ArgumentException,
+                         "Type NoAttribute must implement by InitQueueServiceAttribute attribute!");
     EXPECT_EQ(InitializationQueue::Instance().ServicesCount(), 0);
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/platform/JavaObject.h"
-#include "engine/platform/JavaVm.h"
+#include "engine/platform/java/JavaObject.h"
+#include "engine/platform/java/JavaVm.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
 
 namespace Modules::General {

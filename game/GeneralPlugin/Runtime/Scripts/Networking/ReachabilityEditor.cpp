@@ -1,6 +1,6 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityEditor.h"
 
-#include "engine/platform/Device.h"
+#include "engine/platform/system/Device.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityEditorHandler.h"
 
 namespace Modules::Networking {

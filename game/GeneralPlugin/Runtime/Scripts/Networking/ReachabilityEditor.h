@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/platform/NetworkReachability.h"
+#include "engine/platform/system/NetworkReachability.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/Reachability.h"
 
 namespace Modules::Networking {

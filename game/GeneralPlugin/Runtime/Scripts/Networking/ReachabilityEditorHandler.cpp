@@ -1,7 +1,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityEditorHandler.h"
 
 #include "engine/async/Tasks.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/system/Device.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityEditor.h"
 
 namespace Modules::Networking {

@@ -2,7 +2,7 @@
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
-#include "engine/platform/NetworkReachability.h"
+#include "engine/platform/system/NetworkReachability.h"
 
 namespace Modules::Networking {
 

@@ -6,7 +6,7 @@
 
 #include "engine/async/Tasks.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/system/Device.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IHuaweiServices.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/PlatformInfo.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"

@@ -6,8 +6,8 @@
 #include "engine/async/Tasks.h"
 #include "engine/base/Guid.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/JavaVm.h"
+#include "engine/platform/java/JavaVm.h"
+#include "engine/platform/system/Device.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/StorageUtility.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/HashUtilities.h"
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/async/MainThreadQueue.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/FakeAndroidSide.h"
-#include "engine/platform/JavaVm.h"
-#include "engine/platform/RecordingSystemDialogs.h"
+#include "engine/platform/android/FakeAndroidSide.h"
+#include "engine/platform/java/JavaVm.h"
+#include "engine/platform/system/Device.h"
+#include "engine/platform/system/RecordingSystemDialogs.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityHandler.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/platform/ZkTroveCallbackInterface.h"
+#include "engine/platform/android/ZkTroveCallbackInterface.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityAndroid.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityHandler.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/DeepLinkParser.h"

@@ -13,6 +13,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Android/SystemPopupService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
 #include "tests/game/GeneralPlugin/Runtime/ZkScripts/NativeBridgeFixture.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace ZkActivityTests {
 namespace {
@@ -146,12 +147,9 @@ TEST_F(ActivityTest, VisibleOvertakenByALaterHiddenIsDropped) {
 }
 
 TEST_F(ActivityTest, SystemPopupManagerNeedsInitialisationAndKeepsCallbacksOnce) {
-    try {
-        ZkSystemPopupManager::ShowPopupWithoutButtons("t", "m");
-        FAIL();
-    } catch (const engine::InvalidOperationException& error) {
-        EXPECT_EQ(error.Message(), "ZkSystemPopupManager: You need to Initialize() it first!");
-    }
+    EXPECT_THROW_MESSAGE(ZkSystemPopupManager::ShowPopupWithoutButtons("t", "m"),
+                         engine::InvalidOperationException,
+                         "ZkSystemPopupManager: You need to Initialize() it first!");
     EXPECT_THROW(ZkSystemPopupManager::HidePopupWithoutButtons(), engine::InvalidOperationException);
 
     Modules::General::SystemPopupService service;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/Thread.h"
-#include "engine/platform/ZkTroveCallbackInterface.h"
+#include "engine/platform/android/ZkTroveCallbackInterface.h"
 #include "engine/scene/Object.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkAndroidJavaCallback.h"
 #include "tests/game/GeneralPlugin/Runtime/ZkScripts/NativeBridgeFixture.h"

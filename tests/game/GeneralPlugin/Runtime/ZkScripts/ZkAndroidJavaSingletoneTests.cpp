@@ -3,12 +3,13 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/platform/JavaException.h"
+#include "engine/platform/java/JavaException.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/SystemPopupService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/AdvertisingIdentifierService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/SplashHelper.h"
 #include "tests/game/GeneralPlugin/Runtime/ZkScripts/NativeBridgeFixture.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace BindingProbes {
 struct Unregistered {};
@@ -81,11 +82,10 @@ TEST_F(BindingTest, CallsReturnValuesAndJavaFailures) {
     Probe::CallStatic("Count");
     EXPECT_EQ(count, 1);
     EXPECT_EQ(Probe::CallStatic<std::string>("Null"), "") << "Java null reads as the empty string";
-    try {
-        Probe::CallStatic("Fail");
-        FAIL() << "the Java failure must reach the caller";
-    } catch (const engine::JavaException& error) {
-        EXPECT_EQ(error.JavaClassName(), "java.lang.IllegalStateException");
+    if (const auto error = TobbleTestSupport::Caught<engine::JavaException>(
+            [&] { Probe::CallStatic("Fail"); }, ::testing::Message()
+                                                    << "the Java failure must reach the caller")) {
+        EXPECT_EQ(error->JavaClassName(), "java.lang.IllegalStateException");
     }
     EXPECT_THROW(Probe::CallStatic<int>("Echo", {std::string("wrong result kind")}), engine::JavaException);
     EXPECT_THROW(ZkAndroidJavaSingletone<BindingProbes::NoPackage>::Instance(), engine::JavaException)

@@ -16,6 +16,7 @@
 #include "game/Scripts/Basement/Threads/FixedThreadsExecutor.h"
 #include "game/Scripts/Basement/Threads/SingleThreadExecutor.h"
 #include "game/Scripts/Basement/ZuvekFramework/Futures/FutureTask.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace TobbleTests {
 namespace {
@@ -122,11 +123,9 @@ TEST(SingleThreadExecutorTest, ShutdownDrainsTheQueueAndRefusesNewWork) {
          {Case{[&] { executor.Execute([] {}); }, "executor Shutdown"},
           Case{[&] { executor.Execute([] { return 1; }); }, "executor Shutdown"},
           Case{[&] { executor.Execute(std::make_shared<FutureTask<>>([] {})); }, "executor was shutdown"}}) {
-        try {
-            c.execute();
-            ADD_FAILURE() << "Execute after Shutdown must raise";
-        } catch (const engine::Exception& error) {
-            EXPECT_EQ(error.Message(), c.message);
+        if (const auto error = TobbleTestSupport::Caught<engine::Exception>(
+                [&] { c.execute(); }, ::testing::Message() << "Execute after Shutdown must raise")) {
+            EXPECT_EQ(error->Message(), c.message);
         }
     }
     EXPECT_EQ(executor.taskCount(), 0);

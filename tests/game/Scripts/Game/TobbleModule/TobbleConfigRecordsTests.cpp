@@ -5,6 +5,7 @@
 #include "engine/storage/ContentReader.h"
 #include "game/Scripts/Game/TobbleModule/Configs/TobbleRenderersLayersConfig.h"
 #include "game/Scripts/Game/TobbleModule/Configs/TobbleScaleConfigsContainer.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace TobbleTests {
 namespace {
@@ -46,12 +47,8 @@ TEST(TobbleRenderersLayersConfigTest, FirstEntryOfThePartWinsInTheListsCurrentOr
         EXPECT_EQ(config.GetOrderByPart(c.part), c.after) << static_cast<int>(c.part);
     }
 
-    try {
-        config.GetOrderByPart(E::RightFoot);
-        FAIL() << "a part without an entry must fail";
-    } catch (const engine::InvalidOperationException& error) {
-        EXPECT_STREQ(error.what(), "Не найдена часть тела : RightFoot для назначение слоя");
-    }
+    EXPECT_THROW_MESSAGE(config.GetOrderByPart(E::RightFoot), engine::InvalidOperationException,
+                         "Не найдена часть тела : RightFoot для назначение слоя");
 }
 
 TEST(TobbleScaleConfigsContainerTest, GetConfigTakesTheRunningPlatformsEntryAndFailsWithoutOne) {

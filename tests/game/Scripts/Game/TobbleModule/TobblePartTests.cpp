@@ -12,6 +12,7 @@
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobblePartDamageController.h"
 #include "game/Scripts/Game/TobbleModule/TobbleEffect/TobbleBodyEffect.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace TobbleTests {
 namespace {
@@ -200,13 +201,8 @@ TEST_F(TobblePartTest, GrabAndReleaseKeepTheHeldListAndAFailingHitStillReleases)
     ASSERT_NE(head, nullptr);
     foot->OnGrab.Invoke(foot);
     head->OnGrab.Invoke(head);
-    try {
-        foot->OnGrab.Invoke(foot);
-        FAIL() << "a second grab must fail";
-    } catch (const engine::Exception& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "More than 1 grabbed parts:" + tobble->ToString() + " - LeftFoot");
-    }
+    EXPECT_THROW_MESSAGE(foot->OnGrab.Invoke(foot), engine::Exception,
+                         "More than 1 grabbed parts:" + tobble->ToString() + " - LeftFoot");
     EXPECT_EQ(tobble->GrabbedPartsCount(), 2);
 
     Tobble::SetReleaseHit(
@@ -215,13 +211,9 @@ TEST_F(TobblePartTest, GrabAndReleaseKeepTheHeldListAndAFailingHitStillReleases)
     EXPECT_EQ(tobble->GrabbedPartsCount(), 1) << "the failing hit does not keep the part";
     EXPECT_TRUE(log->Contains("hit failed"));
     foot->OnGrab.Invoke(foot);  // and the next grab is accepted
-    try {
-        Handle(E::RightFoot)->OnRelease.Invoke(Handle(E::RightFoot), engine::Vector2{}, 0.1f);
-        FAIL() << "releasing a part that is not held must fail";
-    } catch (const engine::Exception& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Grabbed parts not contains:" + tobble->ToString() + " - RightFoot");
-    }
+    EXPECT_THROW_MESSAGE(
+        Handle(E::RightFoot)->OnRelease.Invoke(Handle(E::RightFoot), engine::Vector2{}, 0.1f),
+        engine::Exception, "Grabbed parts not contains:" + tobble->ToString() + " - RightFoot");
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 1, 2}));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleBodyPartsNames.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace TobbleTests {
 namespace {
@@ -40,11 +41,10 @@ TEST(TobbleHelperTest, PartFlagsFollowTheTableAndTheFaceValuesWithoutAFlagFail) 
     EXPECT_EQ(TobbleHelper::GetPartFlagByType(E::RightEye), TobbleBodyPartsFlags::RightEye);
     EXPECT_EQ(static_cast<int>(TobbleHelper::GetPartFlagByType(E::Chin)), 4096);
     for (int value : {13, 14, 16, 17, 19, 20, 21, 22}) {
-        try {
-            TobbleHelper::GetPartFlagByType(static_cast<E>(value));
-            ADD_FAILURE() << value << " must fail";
-        } catch (const engine::ArgumentOutOfRangeException& error) {
-            EXPECT_NE(std::string(error.what()).find("type"), std::string::npos);
+        if (const auto error = TobbleTestSupport::Caught<engine::ArgumentOutOfRangeException>(
+                [&] { TobbleHelper::GetPartFlagByType(static_cast<E>(value)); },
+                ::testing::Message() << value << " must fail")) {
+            EXPECT_NE(std::string(error->what()).find("type"), std::string::npos);
         }
     }
 }
@@ -57,11 +57,10 @@ TEST(TobbleHelperTest, DamageFlagsGiveDefaultItsOwnBitAndFailFromNone) {
                   1 << value);
     }
     for (int value : {13, 14}) {
-        try {
-            TobbleHelper::GetDamageTypeFlagByDamageTypeEnum(static_cast<DamageTypes>(value));
-            ADD_FAILURE() << value << " must fail";
-        } catch (const engine::ArgumentOutOfRangeException& error) {
-            EXPECT_NE(std::string(error.what()).find("damageTypes"), std::string::npos);
+        if (const auto error = TobbleTestSupport::Caught<engine::ArgumentOutOfRangeException>(
+                [&] { TobbleHelper::GetDamageTypeFlagByDamageTypeEnum(static_cast<DamageTypes>(value)); },
+                ::testing::Message() << value << " must fail")) {
+            EXPECT_NE(std::string(error->what()).find("damageTypes"), std::string::npos);
         }
     }
 }
@@ -94,12 +93,7 @@ TEST_F(TobbleSkeletonTest, TreeWalksBreadthFirstAndWalksFromOneNodeMayNest) {
               "LeftShoulder LeftForearm");
     EXPECT_EQ(Skeleton().GetPartTreeByFlag(TobbleBodyPartsFlags::Chin), nullptr);
     Node* shin = Skeleton().GetPartTreeByFlag(TobbleBodyPartsFlags::LeftShin);
-    try {
-        (*shin)[P(E::Head)];
-        FAIL() << "the Head is not below the shin";
-    } catch (const engine::Exception& error) {
-        EXPECT_EQ(std::string(error.what()), "Не найдена нода с purchaseId: Head");
-    }
+    EXPECT_THROW_MESSAGE((*shin)[P(E::Head)], engine::Exception, "Не найдена нода с purchaseId: Head");
 }
 
 TEST_F(TobbleSkeletonTest, LookupsByTypeAndFlag) {
@@ -130,12 +124,8 @@ TEST_F(TobbleSkeletonTest, APartWithoutPhysicsConfigFailsTheConstruction) {
     Game::TobbleModule::Configs::CharacterPhysicsConfig config;
     config.PhysicsConfigs =
         engine::Json::parse(R"({"list": [{"key": 0, "value": {}}, {"key": 1, "value": {}}]})");
-    try {
-        TobbleSkeleton partial(tobble.get(), config);
-        FAIL() << "the shoulder has no entry";
-    } catch (const engine::Exception& error) {
-        EXPECT_EQ(std::string(error.what()), "Not available TobblePartsConfig for: LeftShoulder");
-    }
+    EXPECT_THROW_MESSAGE(TobbleSkeleton partial(tobble.get(), config), engine::Exception,
+                         "Not available TobblePartsConfig for: LeftShoulder");
 }
 
 // Away from the walls (no scene bounds here) the side is drawn once at random and kept; both sides

@@ -17,6 +17,7 @@
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace WeaponTests {
 namespace {
@@ -117,12 +118,11 @@ TEST_F(RecordChecksTest, SoundListsAndConverterLengthsAreCheckedAgainstTheTempla
             EXPECT_NO_THROW(WeaponRecordChecks::CheckWeapon("W/A.json", config));
             continue;
         }
-        try {
-            WeaponRecordChecks::CheckWeapon("W/A.json", config);
-            ADD_FAILURE() << "expected a ContentException";
-        } catch (const engine::ContentException& error) {
-            EXPECT_EQ(error.File(), c.file);
-            EXPECT_EQ(error.Key(), c.key);
+        if (const auto error = TobbleTestSupport::Caught<engine::ContentException>(
+                [&] { WeaponRecordChecks::CheckWeapon("W/A.json", config); },
+                ::testing::Message() << "expected a ContentException")) {
+            EXPECT_EQ(error->File(), c.file);
+            EXPECT_EQ(error->Key(), c.key);
         }
     }
 }

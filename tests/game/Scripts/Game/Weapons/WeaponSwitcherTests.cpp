@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponTrashBinElement.h"
 #include "tests/game/Scripts/Game/Weapons/WeaponTestFixture.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace WeaponTests {
 namespace {
@@ -249,21 +250,13 @@ TEST_F(WeaponSwitcherTest, TrialFromTheFingerGivesTheFingerBack) {
 
 TEST_F(WeaponSwitcherTest, MissingRecordAndTemplateWithoutItemFailAndLeaveNothingBehind) {
     Hold("Gun");
-    try {
-        switcher->ActivateWeapon("Nope");
-        FAIL() << "no error";
-    } catch (const engine::InvalidOperationException& error) {
-        EXPECT_STREQ(error.what(), "Not available WeaponConfig for Nope");
-    }
+    EXPECT_THROW_MESSAGE(switcher->ActivateWeapon("Nope"), engine::InvalidOperationException,
+                         "Not available WeaponConfig for Nope");
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(ActiveId(), "Gun");
 
-    try {
-        switcher->ActivateWeapon("NoItem");
-        FAIL() << "no error";
-    } catch (const engine::InvalidOperationException& error) {
-        EXPECT_STREQ(error.what(), "NoItem(Clone) not contains WeaponItem component!");
-    }
+    EXPECT_THROW_MESSAGE(switcher->ActivateWeapon("NoItem"), engine::InvalidOperationException,
+                         "NoItem(Clone) not contains WeaponItem component!");
     EXPECT_THAT(Take(), ElementsAre("Switch(Gun(Clone),NoItem)", "Deinit(Gun)", "Destroy"));
     EXPECT_EQ(switcher->ActiveWeapon(), nullptr);
     Frame();

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "game/Scripts/Utils/HSM/StateMachine.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace {
 
@@ -172,12 +173,8 @@ TEST_F(HsmTest, FailingWorkIsLoggedAndTheStateStays) {
 TEST(HsmSetupTest, AMachineWithoutStatesRefusesSetup) {
     Journal journal;
     Machine empty("empty", journal);
-    try {
-        empty.Initialize(nullptr);
-        FAIL() << "no error";
-    } catch (const engine::NotImplementedException& error) {
-        EXPECT_EQ(std::string(error.Message()), "This State Machine needs event comparer and states!");
-    }
+    EXPECT_THROW_MESSAGE(empty.Initialize(nullptr), engine::NotImplementedException,
+                         "This State Machine needs event comparer and states!");
 }
 
 }  // namespace

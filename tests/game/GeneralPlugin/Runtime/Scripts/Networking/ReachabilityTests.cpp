@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/base/Thread.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/ZkTroveCallbackInterface.h"
+#include "engine/platform/android/ZkTroveCallbackInterface.h"
+#include "engine/platform/system/Device.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityAndroid.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityEditor.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityEditorHandler.h"

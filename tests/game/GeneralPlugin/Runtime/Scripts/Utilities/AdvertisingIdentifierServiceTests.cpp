@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/Thread.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/system/Device.h"
 #include "engine/scene/Time.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/AdvertisingIdentifierService.h"
 #include "tests/game/GeneralPlugin/Runtime/ZkScripts/NativeBridgeFixture.h"

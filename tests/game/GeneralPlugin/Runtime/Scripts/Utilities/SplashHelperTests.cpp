@@ -14,6 +14,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/SplashHelperDummy.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/SplashHelperUtility.h"
 #include "tests/game/GeneralPlugin/Runtime/ZkScripts/NativeBridgeFixture.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace SplashHelperTests {
 namespace {
@@ -43,12 +44,8 @@ TEST(SplashSizeTest, ModesScaleAsTheyShould) {
         EXPECT_FLOAT_EQ(size.x, c.width) << c.textureWidth << " on " << c.screenWidth << ", mode " << c.mode;
         EXPECT_FLOAT_EQ(size.y, c.height) << c.textureWidth << " on " << c.screenWidth << ", mode " << c.mode;
     }
-    try {
-        SplashHelperUtility::CalculateSplashSize(3, 10, 10);
-        FAIL();
-    } catch (const engine::NotImplementedException& error) {
-        EXPECT_EQ(error.Message(), "Splash type with value 3 not implemented!");
-    }
+    EXPECT_THROW_MESSAGE(SplashHelperUtility::CalculateSplashSize(3, 10, 10), engine::NotImplementedException,
+                         "Splash type with value 3 not implemented!");
 }
 
 TEST(PlatformSplashTest, PrintsWhatIsKnown) {

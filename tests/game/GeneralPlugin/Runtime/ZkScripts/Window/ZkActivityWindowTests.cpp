@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/async/MainThreadQueue.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/FakeAndroidSide.h"
-#include "engine/platform/JavaVm.h"
+#include "engine/platform/android/FakeAndroidSide.h"
+#include "engine/platform/java/JavaVm.h"
+#include "engine/platform/system/Device.h"
 #include "engine/platform_ui/UiSystemDialogs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"

@@ -11,6 +11,7 @@
 #include "game/Scripts/Basement/ZuvekFramework/Futures/Util/SemaphoreFuture.h"
 #include "game/Scripts/Basement/ZuvekFramework/Futures/Util/SequenceFuture.h"
 #include "tests/game/Scripts/Basement/ZuvekFramework/Futures/FutureTestTypes.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace TobbleTests {
 namespace {
@@ -102,12 +103,7 @@ TEST_F(FutureGroupTest, FinishingAGroupWithAPromiseChildRaises) {
     promise->MakePromise();
     auto group = std::make_shared<CompositeFuture>(std::initializer_list<IFuturePtr>{promise});
     group->Run();
-    try {
-        group->Cancel();
-        FAIL() << "Cancel must raise";
-    } catch (const engine::Exception& error) {
-        EXPECT_EQ(error.Message(), "future.isPromise == true");
-    }
+    EXPECT_THROW_MESSAGE(group->Cancel(), engine::Exception, "future.isPromise == true");
 }
 
 TEST_F(FutureGroupTest, RunAfterAFinishIsIgnored) {
@@ -191,12 +187,7 @@ TEST_F(FutureGroupTest, AQueueRunsItsFuturesOneAtATime) {
     b->Complete(false);
     EXPECT_EQ(Joined(), "a.OnRun a.OnComplete complete b.OnRun b.OnComplete all complete");
     EXPECT_EQ(queue.futuresCount(), 0);
-    try {
-        queue.AddFuture(a);
-        FAIL() << "a finished future must be refused";
-    } catch (const engine::Exception& error) {
-        EXPECT_EQ(error.Message(), "future already run or completed");
-    }
+    EXPECT_THROW_MESSAGE(queue.AddFuture(a), engine::Exception, "future already run or completed");
 }
 
 TEST_F(FutureGroupTest, CancellingAWaitingFutureLeavesTheRunningHeadInPlace) {

@@ -19,6 +19,7 @@
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/GameServices/Notifications/NotificationsConfig.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmWeaponControllerSettings.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace {
 
@@ -69,12 +70,8 @@ TEST_F(ConfigRecordsTest, FirstCategoryInStoredOrderWinsAndMissingWeaponsFailByN
     EXPECT_EQ(container->GetConfigsByCategory("First").size(), 2u);
     EXPECT_TRUE(container->GetConfigsByCategory("Nowhere").empty());
 
-    try {
-        container->GetConfig("Axe");
-        FAIL() << "no error";
-    } catch (const engine::InvalidOperationException& error) {
-        EXPECT_STREQ(error.what(), "Not available WeaponConfig: Axe");
-    }
+    EXPECT_THROW_MESSAGE(container->GetConfig("Axe"), engine::InvalidOperationException,
+                         "Not available WeaponConfig: Axe");
     EXPECT_THROW(container->GetConfig("First", "Axe"), engine::InvalidOperationException);
     EXPECT_THROW(container->TryGetConfig("Nowhere", "Gun"), engine::KeyNotFoundException);
 }

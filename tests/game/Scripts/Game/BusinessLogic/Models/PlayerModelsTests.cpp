@@ -28,6 +28,7 @@
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponWatchAdCollection.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SubscriptionService.h"
+#include "tests/support/ExpectThrow.h"
 
 namespace PlayerDataTests {
 namespace {
@@ -132,18 +133,10 @@ TEST_F(PlayerModelsTest, TakingWithCoinsSpendsExactlyTheCostAndOnlyOtherRoutesPr
     EXPECT_TRUE(activated->GetChild<ActivatedWeapon>("Frag")->WasPreActivated());
     EXPECT_TRUE(WeaponCollection::GetWeapon("Frag")->IsTaken());
 
-    try {
-        currency->TryTakeWeapon("Frag");
-        FAIL();
-    } catch (const engine::Exception& error) {
-        EXPECT_STREQ(error.what(), "Не найдено оружие в коллекции");
-    }
-    try {
-        Model<WeaponFragmentCollection>(Entities::FragmentWeapons)->AccumulateFragments("Axe", 1);
-        FAIL();
-    } catch (const engine::Exception& error) {
-        EXPECT_STREQ(error.what(), "Не найдено оружие: Axe");
-    }
+    EXPECT_THROW_MESSAGE(currency->TryTakeWeapon("Frag"), engine::Exception, "Не найдено оружие в коллекции");
+    EXPECT_THROW_MESSAGE(
+        Model<WeaponFragmentCollection>(Entities::FragmentWeapons)->AccumulateFragments("Axe", 1),
+        engine::Exception, "Не найдено оружие: Axe");
     const auto messages = Count<WeaponCategories::WeaponBuyMessage>();
     Model<WeaponWatchAdCollection>(Entities::WatchAdWeapons)->IncrementWatchedAds("Ad");
     EXPECT_EQ(*messages, 1);
@@ -243,12 +236,7 @@ TEST_F(PlayerModelsTest, PercentWeaponProgressIsClampedAndLostWeaponsStayLost) {
     percent->LoseCurrentWeapon();
     EXPECT_FALSE(percent->HasCurrentWeapon());
     EXPECT_EQ(percent->CurrentWeaponPercentsReward(), 0.0f);
-    try {
-        percent->AddPercents(1.0f);
-        FAIL();
-    } catch (const engine::Exception& error) {
-        EXPECT_STREQ(error.what(), "There is not percent weapon.");
-    }
+    EXPECT_THROW_MESSAGE(percent->AddPercents(1.0f), engine::Exception, "There is not percent weapon.");
     percent->FindNextPercentWeapon();
     EXPECT_EQ(percent->CurrentWeaponId(), std::optional<std::string>("Axe"));  // Frag is lost
     WeaponCollection::GetWeapon("Axe")->IsTaken(true);
@@ -358,13 +346,11 @@ TEST_F(PlayerModelsTest, RecordsTheModelsCannotUseFailNamingFileAndKey) {
         engine::Resources::UnloadAll();
         WriteResource("Configs/Offers", test.offers);
         WriteResource("Configs/Slots", test.slots);
-        try {
-            Start();
-            ADD_FAILURE() << "no failure";
-        } catch (const engine::ContentException& error) {
-            EXPECT_NE(error.File().find(test.file), std::string::npos) << error.File();
-            EXPECT_EQ(error.Key(), test.key);
-            EXPECT_NE(std::string(error.what()).find(test.problem), std::string::npos) << error.what();
+        if (const auto error = TobbleTestSupport::Caught<engine::ContentException>(
+                [&] { Start(); }, ::testing::Message() << "no failure")) {
+            EXPECT_NE(error->File().find(test.file), std::string::npos) << error->File();
+            EXPECT_EQ(error->Key(), test.key);
+            EXPECT_NE(std::string(error->what()).find(test.problem), std::string::npos) << error->what();
         }
     }
     // The stand-in records pass.

@@ -9,9 +9,9 @@
 
 #include "content/Builders/Startup/StartupContent.h"
 #include "engine/async/MainThreadQueue.h"
-#include "engine/platform/FakeAndroidSide.h"
-#include "engine/platform/JavaVm.h"
-#include "engine/platform/RecordingSystemDialogs.h"
+#include "engine/platform/android/FakeAndroidSide.h"
+#include "engine/platform/java/JavaVm.h"
+#include "engine/platform/system/RecordingSystemDialogs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderSystem.h"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/purchasing/PurchaseReceipt.h"
+
+namespace engine::purchasing {
+
+// Checks a store receipt on the device: the purchase data must be signed by the store's key (given
+// as a setting, Base64 DER) and name this application. Answers the purchases the receipt holds;
+// raises ReceiptSecurityException for anything it cannot trust. Safe on any thread.
+class ReceiptValidator {
+public:
+    ReceiptValidator(std::string googlePlayPublicKeyBase64, std::string applicationIdentifier);
+
+    std::vector<PurchaseReceipt> Validate(std::string_view unifiedReceipt) const;
+
+private:
+    bool VerifySignature(std::string_view data, std::string_view signatureBase64) const;
+
+    std::string _publicKeyBase64;
+    std::string _applicationIdentifier;
+};
+
+}  // namespace engine::purchasing
