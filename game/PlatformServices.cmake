@@ -29,3 +29,49 @@ tobble_library(game_platform_services
     engine_platform
     engine_storage
 )
+
+# The SDK's HTTP client over the engine's web requests, its retry and reachability decorators, the
+# shared task operations and the one-at-a-time download queue (namespace Http).
+set(_ps_http ${CMAKE_CURRENT_SOURCE_DIR}/HttpPlugin/Runtime)
+tobble_library(game_http
+  SOURCES
+    ${_ps_http}/DownloadingQueue/DownloadFileRequest.cpp
+    ${_ps_http}/DownloadingQueue/DownloadingQueue.cpp
+    ${_ps_http}/Policies/TaskExtensions.cpp
+    ${_ps_http}/WebHttpClient.cpp
+  DEPS
+    engine_async
+    engine_base
+    engine_net
+    engine_platform
+)
+
+# The start-up network services on the HTTP client: the server-corrected clock, the geo lookup,
+# the regional availability gate, the store update check, and the local notifications.
+tobble_library(game_platform_network
+  SOURCES
+    ${_ps_scripts}/Geo/GeoService.cpp
+    ${_ps_scripts}/Geo/GeoServiceSettings.cpp
+    ${_ps_scripts}/Geo/PlaceResponse.cpp
+    ${_ps_scripts}/InAppUpdate/InAppUpdateChecker.cpp
+    ${_ps_scripts}/InAppUpdate/InAppUpdateSettings.cpp
+    ${_ps_scripts}/Notifications/AppNotificationManager.cpp
+    ${_ps_scripts}/Notifications/AppNotificationSettings.cpp
+    ${_ps_scripts}/Notifications/DemoNotificationController.cpp
+    ${_ps_scripts}/Notifications/NotificationManager.cpp
+    ${_ps_scripts}/RemoteAvailability/RemoteAvailabilityService.cpp
+    ${_ps_scripts}/Utilities/CheckServerTimeService.cpp
+    ${_ps_scripts}/Utilities/CheckServerTimeSettings.cpp
+    ${_ps_scripts}/Utilities/PlatformNetworkServiceClasses.cpp
+  DEPS
+    game_http
+    game_sdk
+    game_sdk_periphery
+    game_native_bridge
+    engine_async
+    engine_base
+    engine_platform
+    engine_scene
+    engine_storage
+    engine_ui
+)

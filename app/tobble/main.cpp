@@ -24,6 +24,8 @@
 #include "content/Builders/Startup/StartupContent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/base/DeviceClock.h"
+#include "engine/base/TimeSpan.h"
 #include "engine/physics2d/LayerTable.h"
 #include "engine/platform/system/Device.h"
 #include "engine/render/PhysicsParticleCollisionWorld.h"
@@ -41,6 +43,8 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Android/NativeBridgeServiceClasses.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/ScreenOrientationSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/SdkServiceClasses.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Notifications/AppNotificationManager.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Utilities/PlatformNetworkServiceClasses.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
 #include "game/Scripts/Futures/RectTransformCheck.h"
 #include "game/Scripts/Game/BuildEnvironment/EnvironmentSettings.h"
@@ -63,6 +67,7 @@ struct Options {
     std::optional<engine::NetworkReachability> network;
     int windowWidth = 0;  // 0: the window's default size
     int windowHeight = 0;
+    double clockOffsetHours = 0;  // the device clock moved by the player (to try clock cheats)
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -93,6 +98,14 @@ bool Parse(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "--network needs none, carrier or lan\n");
                 return false;
             }
+        } else if (arg == "--clock-offset" && i + 1 < argc) {
+            char* end = nullptr;
+            options.clockOffsetHours = std::strtod(argv[++i], &end);
+            if (end == nullptr || *end != '\0' ||
+                !(options.clockOffsetHours > -1e6 && options.clockOffsetHours < 1e6)) {
+                std::fprintf(stderr, "--clock-offset needs a number of hours\n");
+                return false;
+            }
         } else if (arg == "--window" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight) != 2 ||
                 options.windowWidth < 1 || options.windowHeight < 1) {
@@ -102,7 +115,7 @@ bool Parse(int argc, char** argv, Options& options) {
         } else {
             std::fprintf(stderr,
                          "usage: tobble [--headless] [--frames N] [--screenshot FILE.png] [--startup-time] "
-                         "[--network none|carrier|lan] [--window WxH]\n");
+                         "[--network none|carrier|lan] [--window WxH] [--clock-offset HOURS]\n");
             return false;
         }
     }
@@ -146,6 +159,7 @@ void InstallGame() {
     });
     Modules::General::SdkServiceClasses::Register();
     Modules::General::NativeBridgeServiceClasses::Register();
+    Modules::General::PlatformNetworkServiceClasses::Register();
     Initial::GameServiceClasses::Register();
     Game::BuildEnvironment::EnvironmentSettings::RegisterSettings();
     Content::StartupContent::Register();
@@ -187,6 +201,8 @@ int main(int argc, char** argv) {
         engine::Device::SetInternetReachability(*options.network);
     }
     auto phone = std::make_unique<tobble::DesktopPhone>(options.headless);
+    Modules::General::Notifications::AppNotificationManager::SetPlatform(phone->Notifications());
+    engine::DeviceClock::SetUtcOffsetTicks(engine::TimeSpan::FromHours(options.clockOffsetHours).Ticks());
     // Before the first scene: the manifest's meta-data on the Android side, the build's rotation
     // permissions, and the native bridge's main thread.
     Modules::General::AndroidManifestSettings::Apply([&phone](const std::string& key, int value) {

@@ -1,7 +1,8 @@
 // Measures what a player-model change costs the main thread: the change and its message, the dirty
-// flag, and the next UPDATE pass, which takes the plain data of the tree and queues the write. The
-// write itself runs on the save thread and is measured apart. Reports medians and 99th percentiles
-// against the goal of 50 microseconds on the main thread.
+// flag, and the next UPDATE pass, in which every model writes its text and the file text is handed
+// to the save thread (the tree's text is also measured alone). The write itself runs on the save
+// thread and is measured apart. Reports medians and 99th percentiles against the goal of 50
+// microseconds on the main thread.
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 
 #include <algorithm>
@@ -132,13 +133,22 @@ void Run(const char* name) {
         frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
         context->DrainSaves();
     }
+    // The part of the UPDATE pass that grows with the tree: every model writing its text.
+    std::vector<double> texts;
+    for (int i = 0; i < 300; ++i) {
+        const auto begin = Clock::now();
+        const std::string text = context->WriteText("Player");
+        texts.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+    }
     const auto fileSize =
         std::filesystem::file_size(Game::BusinessLogic::Utils::DataUtils::GetPath("Player.json"));
     std::printf(
         "%-22s file %7zu bytes  main thread per change: median %8.1f us  p99 %8.1f us  (goal 50 us)  "
-        "save thread per pass: median %8.1f us  p99 %8.1f us\n",
+        "save thread per pass: median %8.1f us  p99 %8.1f us\n"
+        "%-22s of which the tree's text: median %8.1f us  p99 %8.1f us\n",
         name, static_cast<std::size_t>(fileSize), Percentile(frames, 0.5), Percentile(frames, 0.99),
-        Percentile(passes, 0.5), Percentile(passes, 0.99));
+        Percentile(passes, 0.5), Percentile(passes, 0.99), "", Percentile(texts, 0.5),
+        Percentile(texts, 0.99));
     (void)bytes;
     Game::BusinessLogic::Base::SaveStateManager::SetPassObserver(nullptr);
     context->StopSaving();

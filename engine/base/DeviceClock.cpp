@@ -22,6 +22,11 @@ struct Installed {
     std::atomic<bool> present{false};
 };
 
+std::atomic<std::int64_t>& Offset() {
+    static std::atomic<std::int64_t> offset{0};
+    return offset;
+}
+
 Installed& Current() {
     static Installed installed;
     return installed;
@@ -54,10 +59,19 @@ std::int64_t DeviceClock::SystemMonotonicTicks() {
 }
 
 std::int64_t DeviceClock::UtcNowTicks() {
+    const std::int64_t offset = Offset().load(std::memory_order_relaxed);
     if (auto source = Source()) {
-        return source->UtcTicks();
+        return source->UtcTicks() + offset;
     }
-    return SystemUtcTicks();
+    return SystemUtcTicks() + offset;
+}
+
+void DeviceClock::SetUtcOffsetTicks(std::int64_t ticks) {
+    Offset().store(ticks, std::memory_order_relaxed);
+}
+
+std::int64_t DeviceClock::UtcOffsetTicks() {
+    return Offset().load(std::memory_order_relaxed);
 }
 
 std::int64_t DeviceClock::MonotonicTicks() {

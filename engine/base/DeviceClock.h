@@ -30,6 +30,12 @@ public:
 
     // Installs a source (nullptr: the system clocks again) and returns the one it replaces.
     static std::shared_ptr<IClockSource> SetSource(std::shared_ptr<IClockSource> source);
+
+    // A shift of the device's wall clock, in ticks, added to every UtcNowTicks reading (and so to
+    // DateTime::UtcNow, Now and Today) whatever source is installed: a player who moved the device's
+    // clock. The monotonic readings never move with it. Safe from any thread.
+    static void SetUtcOffsetTicks(std::int64_t ticks);
+    static std::int64_t UtcOffsetTicks();
 };
 
 }  // namespace engine

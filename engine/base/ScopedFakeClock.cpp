@@ -5,7 +5,8 @@
 namespace engine {
 
 ScopedFakeClock::ScopedFakeClock()
-    : ScopedFakeClock(DateTime(DeviceClock::UtcNowTicks(), DateTimeKind::Utc)) {}
+    : ScopedFakeClock(
+          DateTime(DeviceClock::UtcNowTicks() - DeviceClock::UtcOffsetTicks(), DateTimeKind::Utc)) {}
 
 ScopedFakeClock::ScopedFakeClock(DateTime now)
     : _clock(std::make_shared<FakeClock>(now)), _previous(DeviceClock::SetSource(_clock)) {}

@@ -4,7 +4,6 @@
 #include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Game/BuildEnvironment/BuildEnvironmentService.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
-#include "game/Scripts/Game/BusinessLogic/Utils/DeviceServerTimeChecker.h"
 #include "game/Scripts/Game/GameServices/AbTestServices/AbTestDataService.h"
 #include "game/Scripts/Game/GameServices/AccelerationServices/AccelerationService.h"
 #include "game/Scripts/Game/GameServices/AnalyticsServices/AnalyticsEventService.h"
@@ -29,7 +28,6 @@ void GameServiceClasses::Register() {
     ServiceClassRegistry::Register<Game::GameServices::AbTestServices::AbTestDataService>(ModuleName);
     ServiceClassRegistry::Register<Game::GameServices::AnalyticsServices::AnalyticsEventService>(ModuleName);
     ServiceClassRegistry::Register<Game::GameServices::AccelerationServices::AccelerationService>(ModuleName);
-    ServiceClassRegistry::Register<Game::BusinessLogic::Utils::DeviceServerTimeChecker>(ModuleName);
     ServiceClassRegistry::Register<Game::BusinessLogic::Base::PlayerContextService>(ModuleName);
     ServiceClassRegistry::Register<Game::Weapons::WeaponSwitch::WeaponSwitcher>(ModuleName);
 }

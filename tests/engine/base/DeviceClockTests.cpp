@@ -13,6 +13,24 @@ namespace {
 
 const DateTime kStart(2026, 3, 1, 9, 30, 0, 0, DateTimeKind::Utc);
 
+// The device-clock offset moves dates (also over an installed source) and never the monotonic clock.
+TEST(DeviceClock, UtcOffsetMovesDatesOnly) {
+    ScopedFakeClock clock(kStart);
+    const std::int64_t mono = DeviceClock::MonotonicTicks();
+    DeviceClock::SetUtcOffsetTicks(TimeSpan::FromHours(-49).Ticks());
+    EXPECT_EQ(DateTime::UtcNow(), kStart - TimeSpan::FromHours(49));
+    EXPECT_EQ(DateTime::Now(), (kStart - TimeSpan::FromHours(49)).ToLocalTime());
+    EXPECT_EQ(DateTime::Today(), DateTime::Now().Date());
+    EXPECT_EQ(DeviceClock::MonotonicTicks(), mono);
+    // A fake made while an offset is set starts from the unshifted reading.
+    {
+        ScopedFakeClock inner;
+        EXPECT_EQ(inner.UtcNow(), kStart);
+    }
+    DeviceClock::SetUtcOffsetTicks(0);
+    EXPECT_EQ(DateTime::UtcNow(), kStart);
+}
+
 TEST(DeviceClock, FakeDrivesDatesAndMonotonicReadings) {
     ScopedFakeClock clock(kStart);
     const std::int64_t mono = DeviceClock::MonotonicTicks();

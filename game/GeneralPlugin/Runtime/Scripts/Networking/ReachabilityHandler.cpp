@@ -16,8 +16,10 @@ struct HandlerSlot {
     ReachabilityHandler* instance = nullptr;
 };
 
+// Never destroyed: services held by the service container unsubscribe in their destructors, which
+// run during static destruction, after a static slot here would already be gone.
 HandlerSlot& Slot() {
-    static HandlerSlot slot;
+    static HandlerSlot& slot = *new HandlerSlot;
     return slot;
 }
 

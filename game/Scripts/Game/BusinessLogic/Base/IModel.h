@@ -7,6 +7,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Json.h"
 #include "game/Scripts/Game/BusinessLogic/MessageBus/MessageBus.h"
+#include "game/Scripts/Game/BusinessLogic/Utils/PlayerJsonWriter.h"
 
 namespace Game::BusinessLogic::Base {
 
@@ -21,6 +22,10 @@ public:
     virtual const std::string& Key() const = 0;
     virtual void SetKey(std::string key) = 0;
     virtual engine::Json Serialize() = 0;
+    // The same data as Serialize, appended as file text: exactly the bytes PlayerJsonWriter::Write
+    // gives of Serialize. False, with nothing written, when the model gives nothing. This is what the
+    // save pass takes on the main thread, so every model that overrides Serialize overrides Write.
+    virtual bool Write(Utils::PlayerJsonWriter& writer) = 0;
 
     // KeyNotFoundException when absent, InvalidCastException when the child is not a T.
     template <class T>

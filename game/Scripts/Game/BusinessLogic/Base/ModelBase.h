@@ -14,7 +14,7 @@ namespace Game::BusinessLogic::Base {
 
 // The base of single-node models: the node it was built from, its own message holder, and child
 // models (none in the player tree). Concrete models read their values in their constructors (with
-// ModelReads) and override Serialize.
+// ModelReads) and override Serialize and Write.
 template <class TCategories>
 class ModelBase : public IModel {
 public:
@@ -28,6 +28,7 @@ public:
     const std::string& Key() const override { return modelKey; }
     void SetKey(std::string value) override { modelKey = std::move(value); }
     engine::Json Serialize() override { return nullptr; }
+    bool Write(Utils::PlayerJsonWriter&) override { return false; }
     virtual void Initialize() {}
 
     const std::shared_ptr<TCategories>& Categories() const { return categories; }

@@ -52,6 +52,18 @@ public:
         }
         return result;
     }
+    bool Write(Utils::PlayerJsonWriter& writer) override {
+        writer.BeginObject();
+        for (const auto& [childKey, child] : items) {
+            const auto mark = writer.Mark();
+            writer.Key(childKey);
+            if (!child->Write(writer)) {
+                writer.Rewind(mark);
+            }
+        }
+        writer.EndObject();
+        return true;
+    }
 
     virtual void Initialize() {}
     virtual std::shared_ptr<TModel> GetNewModel(const Utils::NodeData& node) = 0;

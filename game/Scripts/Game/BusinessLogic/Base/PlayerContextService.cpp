@@ -178,6 +178,27 @@ engine::Json PlayerContextService::Serialize(const std::string& repository) {
     return result;
 }
 
+std::string PlayerContextService::WriteText(const std::string& repository) {
+    const auto* models = children.Find(repository);
+    if (models == nullptr) {
+        throw engine::KeyNotFoundException::ForKey(repository);
+    }
+    std::string text;
+    text.reserve(lastTextSize + lastTextSize / 8);
+    Utils::PlayerJsonWriter writer(text);
+    writer.BeginObject();
+    for (const auto& [key, entry] : *models) {
+        const auto mark = writer.Mark();
+        writer.Key(key);
+        if (!entry.model->Write(writer)) {
+            writer.Rewind(mark);
+        }
+    }
+    writer.EndObject();
+    lastTextSize = text.size();
+    return text;
+}
+
 void PlayerContextService::InitializeCollections() {
     Models::RecordWeaponChecks::CheckConfiguredRecords();
     for (const auto& key : PlayerCollections()) {

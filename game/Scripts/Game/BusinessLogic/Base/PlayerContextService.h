@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -50,6 +51,8 @@ public:
 
     using IContextService::GetChild;
     engine::Json Serialize(const std::string& repository) override;
+    // The repository's file text: PlayerJsonWriter::Write of Serialize, written model by model.
+    std::string WriteText(const std::string& repository);
     MessageBus::MessageBus& MessageBus() override { return messageBus; }
 
     // Initialize on each of PlayerCollections, in order (what the application start calls).
@@ -93,6 +96,7 @@ private:
     bool unreadable = false;
     bool firstPassPrepared = false;
     int problemsAtLoad = 0;
+    std::size_t lastTextSize = 0;
     engine::Delegate<void()> quitting;
     std::unique_ptr<SaveStateManager> saveStateManager;
 };

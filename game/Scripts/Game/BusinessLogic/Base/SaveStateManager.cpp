@@ -20,7 +20,6 @@
 #include "game/Scripts/Game/BusinessLogic/Models/UiElementCategories.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCategories.h"
 #include "game/Scripts/Game/BusinessLogic/Utils/DataUtils.h"
-#include "game/Scripts/Game/BusinessLogic/Utils/PlayerJsonWriter.h"
 
 namespace Game::BusinessLogic::Base {
 
@@ -109,7 +108,7 @@ void SaveStateManager::QueuePass() {
     }
     Snapshot snapshot;
     for (const auto& [repository, fileName] : contextService.RepositoryFiles()) {
-        snapshot.emplace_back(Utils::DataUtils::GetPath(fileName), contextService.Serialize(repository));
+        snapshot.emplace_back(Utils::DataUtils::GetPath(fileName), contextService.WriteText(repository));
     }
     {
         const std::lock_guard<std::mutex> lock(passLock);
@@ -135,8 +134,8 @@ void SaveStateManager::Serialize(const Snapshot& snapshot) {
         }
     } ended{*this};
     Notify(false);
-    for (const auto& [path, data] : snapshot) {
-        engine::File::WriteAllTextAtomic(path, Utils::PlayerJsonWriter::Write(data));
+    for (const auto& [path, text] : snapshot) {
+        engine::File::WriteAllTextAtomic(path, text);
     }
     Notify(true);
 }

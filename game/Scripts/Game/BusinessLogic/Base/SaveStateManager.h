@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Json.h"
 #include "game/Scripts/Basement/Threads/SingleThreadExecutor.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Behaviour/LoopBehaviour.h"
 
@@ -16,11 +15,11 @@ namespace Game::BusinessLogic::Base {
 
 class PlayerContextService;
 
-// Writes the player tree. Every model message marks it dirty; the next UPDATE pass takes the plain
-// data of every repository on the main thread (so the save thread never reads a live model) and
-// queues one pass on the save thread, which writes each file with an atomic replace. Passes are held
-// until the player collections are initialised (a flag set earlier is acted on then), and refused
-// for a file that could not be read. A failing pass is logged and the next one runs as usual.
+// Writes the player tree. Every model message marks it dirty; the next UPDATE pass has every model
+// write its members into the file text on the main thread (so the save thread never reads a live
+// model) and hands the texts to the save thread, which writes each file with an atomic replace. Passes are
+// held until the player collections are initialised (a flag set earlier is acted on then), and refused for a
+// file that could not be read. A failing pass is logged and the next one runs as usual.
 class SaveStateManager final : public Basement::ZuvekFramework::AppEngine::LoopBehaviour {
 public:
     // Test seam: called on the save thread when a pass starts (false) and when its files have been
@@ -42,7 +41,8 @@ public:
     static void SetPassObserver(PassObserver observer);
 
 private:
-    using Snapshot = std::vector<std::pair<std::string, engine::Json>>;
+    // (path, file text) per repository.
+    using Snapshot = std::vector<std::pair<std::string, std::string>>;
 
     template <class T>
     void OnMessage(const std::shared_ptr<T>&) {

@@ -6,6 +6,7 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/BlockedFreeTicketOfferConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/BloodOfferConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/CurrencyDailyRewardData.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/CurrencyNoAdsData.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/DailyRewardOfferConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/FreeTicketOfferConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/GetPercentWeaponOfferConfig.h"
@@ -16,6 +17,7 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/SpecialOfferConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/StartPackOfferConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/WeaponDailyRewardData.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/WeaponNoAdsData.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferTypeNames.h"
 
 namespace Game::BusinessLogic::Descriptions {
@@ -40,6 +42,8 @@ void OffersConfigsContainer::RegisterRecordTypes() {
         engine::ContentTypes::Register<OfferConfigBase, RateUsOfferConfig>("RateUsOfferConfig");
         engine::ContentTypes::Register<DailyRewardData, CurrencyDailyRewardData>("CurrencyDailyRewardData");
         engine::ContentTypes::Register<DailyRewardData, WeaponDailyRewardData>("WeaponDailyRewardData");
+        engine::ContentTypes::Register<NoAdsData, CurrencyNoAdsData>("CurrencyNoAdsData");
+        engine::ContentTypes::Register<NoAdsData, WeaponNoAdsData>("WeaponNoAdsData");
     });
 }
 

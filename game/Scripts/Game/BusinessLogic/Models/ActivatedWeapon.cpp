@@ -26,4 +26,12 @@ engine::Json ActivatedWeapon::Serialize() {
     return result;
 }
 
+bool ActivatedWeapon::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(WasPreActivatedKey, wasPreActivated);
+    writer.Member(WasActivatedKey, wasActivated);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

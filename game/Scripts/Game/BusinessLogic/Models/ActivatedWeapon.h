@@ -25,6 +25,7 @@ public:
     void SetPreActivate();
     void Activate();
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     bool wasActivated = false;

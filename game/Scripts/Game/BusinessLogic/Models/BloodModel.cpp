@@ -24,4 +24,12 @@ engine::Json BloodModel::Serialize() {
     return result;
 }
 
+bool BloodModel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(BloodBoughtKey, isBought);
+    writer.Member(BloodIsActiveKey, isActive);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

@@ -22,6 +22,7 @@ public:
     void Buy();
     void Activate(bool value);
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     bool isBought = false;

@@ -19,4 +19,11 @@ engine::Json CurrentLevel::Serialize() {
     return {{CurrentLevelIndexKey, currentLevelIndex}};
 }
 
+bool CurrentLevel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(CurrentLevelIndexKey, currentLevelIndex);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

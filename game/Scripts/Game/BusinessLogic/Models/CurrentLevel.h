@@ -20,6 +20,7 @@ public:
     void IncreaseLevel();
     void SetLevel(int level);
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     int currentLevelIndex = 0;

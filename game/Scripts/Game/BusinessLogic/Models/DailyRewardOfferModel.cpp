@@ -17,4 +17,9 @@ engine::Json DailyRewardOfferModel::Serialize() {
     return result;
 }
 
+void DailyRewardOfferModel::WriteMembers(Utils::PlayerJsonWriter& writer) {
+    OfferModel::WriteMembers(writer);
+    writer.Member(RewardDayIndexKey, rewardDayIndex);
+}
+
 }  // namespace Game::BusinessLogic::Models

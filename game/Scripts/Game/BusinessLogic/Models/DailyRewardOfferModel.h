@@ -19,6 +19,9 @@ public:
     void IncreaseRewardDayCount();
     engine::Json Serialize() override;
 
+protected:
+    void WriteMembers(Utils::PlayerJsonWriter& writer) override;
+
 private:
     int rewardDayIndex = 0;
 };

@@ -34,4 +34,11 @@ engine::Json FavoriteWeaponsModel::Serialize() {
     return result;
 }
 
+bool FavoriteWeaponsModel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(InFavoriteKey, inFavoriteList);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

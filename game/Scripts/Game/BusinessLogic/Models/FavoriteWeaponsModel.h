@@ -24,6 +24,7 @@ public:
     void AddFavorite(const std::string& weaponId);
     void RemoveFavorite(const std::string& weaponId);
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     std::vector<std::string> inFavoriteList;

@@ -16,4 +16,11 @@ engine::Json NoAdsModel::Serialize() {
     return result;
 }
 
+bool NoAdsModel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(NoAdsBoughtKey, isBought);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

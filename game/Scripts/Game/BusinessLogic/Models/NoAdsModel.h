@@ -18,6 +18,7 @@ public:
 
     void Buy();
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     bool isBought = false;

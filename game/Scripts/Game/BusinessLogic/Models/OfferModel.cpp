@@ -39,4 +39,18 @@ engine::DateTime OfferModel::CheckedDate() {
     return CheckedClock::Now();
 }
 
+bool OfferModel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    WriteMembers(writer);
+    writer.EndObject();
+    return true;
+}
+
+void OfferModel::WriteMembers(Utils::PlayerJsonWriter& writer) {
+    writer.Member(CellLastActivatedTimeKey, CellLastActivatedTime);
+    writer.Member(CellLastDeactivatedTimeKey, CellLastDeactivatedTime);
+    writer.Member(IsOfferCellActivatedKey, CellActivated);
+    writer.Member(CellActivatedTimesKey, CellActivatedTimes);
+}
+
 }  // namespace Game::BusinessLogic::Models

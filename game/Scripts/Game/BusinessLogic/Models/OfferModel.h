@@ -22,6 +22,7 @@ public:
     // Nothing happens when the cell is in that state already.
     void ActivateCell(bool activate);
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
     bool CellActivated = false;
     int CellActivatedTimes = 0;
@@ -29,6 +30,8 @@ public:
     engine::DateTime CellLastDeactivatedTime;
 
 protected:
+    // The members inside Write's braces; a class that adds saved values appends its own.
+    virtual void WriteMembers(Utils::PlayerJsonWriter& writer);
     // IServerTimeChecker.CheckedDate, or the device's UTC time while no checker is registered.
     static engine::DateTime CheckedDate();
 };

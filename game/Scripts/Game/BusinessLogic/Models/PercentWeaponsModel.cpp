@@ -111,4 +111,13 @@ engine::Json PercentWeaponsModel::Serialize() {
     return result;
 }
 
+bool PercentWeaponsModel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(CurrentWeaponIdKey, currentWeaponId);
+    writer.Member(CurrentWeaponPercentsKey, currentWeaponPercents);
+    writer.Member(LostWeaponsKey, lostWeapons);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

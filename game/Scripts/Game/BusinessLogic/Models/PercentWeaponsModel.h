@@ -43,6 +43,7 @@ public:
     void LoseCurrentWeapon();
     void FindNextPercentWeapon();
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     static float Clamp(float value);

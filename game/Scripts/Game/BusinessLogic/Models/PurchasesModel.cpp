@@ -47,4 +47,13 @@ engine::Json PurchasesModel::Serialize() {
     return result;
 }
 
+bool PurchasesModel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(SoftBoughtKey, isSoftBought);
+    writer.Member(HardBoughtKey, isHardBought);
+    writer.Member(NonConsumableBoughtKey, nonConsumableBoughtIds);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

@@ -30,6 +30,7 @@ public:
     bool IsNonConsumableBought(const std::string& purchaseId) const;
     void SetNonConsumableBought(const std::string& purchaseId);
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     bool isSoftBought = false;

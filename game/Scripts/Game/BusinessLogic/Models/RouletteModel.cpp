@@ -27,4 +27,12 @@ engine::Json RouletteModel::Serialize() {
     return result;
 }
 
+bool RouletteModel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(LastTimeSinceShownResultRouletteKey, lastTimeSinceShownResultRoulette);
+    writer.Member(LastTimeSinceShownMenuRouletteKey, lastTimeSinceShownMenuRoulette);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

@@ -27,6 +27,7 @@ public:
     void SetLastShownResultCouponTime();
     void SetLastShownMenuCouponTime();
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     engine::DateTime lastTimeSinceShownResultRoulette;

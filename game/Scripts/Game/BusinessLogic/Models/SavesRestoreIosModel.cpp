@@ -17,4 +17,11 @@ engine::Json SavesRestoreIosModel::Serialize() {
     return result;
 }
 
+bool SavesRestoreIosModel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(SavesRestoreIosKey, isSavesRestored);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

@@ -19,6 +19,7 @@ public:
 
     void SetSavesRestored();
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     bool isSavesRestored = false;

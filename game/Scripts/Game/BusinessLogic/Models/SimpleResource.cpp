@@ -29,4 +29,12 @@ engine::Json SimpleResource::Serialize() {
     return result;
 }
 
+bool SimpleResource::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(AmountKey, amount);
+    writer.Member(KoMultiplicatorKey, koMultiplicator);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

@@ -24,6 +24,7 @@ public:
     void Change(float delta);
     void SetKoMultiplicator(float value);
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     float amount = 0.0f;

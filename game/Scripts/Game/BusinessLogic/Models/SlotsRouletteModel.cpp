@@ -164,4 +164,23 @@ engine::Json SlotsRouletteModel::Serialize() {
     return result;
 }
 
+bool SlotsRouletteModel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(SpinsCountKey, spinsCount);
+    writer.Member(TotalSpinsCountKey, totalSpinsCount);
+    writer.Member(TotalWinsCountKey, totalWinsCount);
+    writer.Member(TotalLastCardWinsKey, totalLastCardWins);
+    writer.Member(TotalLastCardPlaysKey, totalLastCardPlays);
+    writer.Key(UnlockedCardIdsKey);
+    writer.BeginObject();
+    for (const auto& [weaponId, list] : unlockedCardIds) {
+        writer.Member(weaponId, list);
+    }
+    writer.EndObject();
+    writer.Member(NextFreeSpinsRewardTimeKey, nextFreeSpinsRewardTime);
+    writer.Member(NextDailySpinsRewardTimeKey, nextDailySpinsRewardTime);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

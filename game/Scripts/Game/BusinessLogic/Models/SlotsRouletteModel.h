@@ -67,6 +67,7 @@ public:
     bool AreAllCardsUnlocked(const std::string& weaponId) const;
     bool IsCardUnlocked(const std::string& weaponId, const std::string& cardId) const;
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     void ReadUnlockedCards();

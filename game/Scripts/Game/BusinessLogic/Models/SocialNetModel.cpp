@@ -24,4 +24,12 @@ engine::Json SocialNetModel::Serialize() {
     return result;
 }
 
+bool SocialNetModel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(InvitedFriendsCountKey, invitedFriends);
+    writer.Member(HasSubscriptionForInstagramKey, subscribedToInstagram);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

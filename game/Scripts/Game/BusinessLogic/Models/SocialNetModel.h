@@ -23,6 +23,7 @@ public:
     void AddInvitedFriend();
     void SubscribeToInstagram();
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     int invitedFriends = 0;

@@ -34,4 +34,13 @@ engine::Json SubscriptionModel::Serialize() {
     return result;
 }
 
+bool SubscriptionModel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(LastSubscriptionRewardTimeKey, lastSubscriptionRewardTime);
+    writer.Member(StartSubscriptionShownKey, wasStartSubscriptionShown);
+    writer.Member(WasSubscribedKey, wasSubscribed);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

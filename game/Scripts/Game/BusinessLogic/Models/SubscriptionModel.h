@@ -30,6 +30,7 @@ public:
     void SetRewardTime(engine::DateTime time);
     void SetStartSubscriptionShown();
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     engine::DateTime lastSubscriptionRewardTime;

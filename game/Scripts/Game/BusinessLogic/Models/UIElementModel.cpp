@@ -16,4 +16,11 @@ engine::Json UIElementModel::Serialize() {
     return result;
 }
 
+bool UIElementModel::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    writer.Member(IsOpenedNotificationKey, isOpened);
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace Game::BusinessLogic::Models

@@ -19,6 +19,7 @@ public:
 
     void Open();
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 private:
     bool isOpened = false;

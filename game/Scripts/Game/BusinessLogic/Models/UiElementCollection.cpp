@@ -6,6 +6,12 @@ UiElementCollection::UiElementCollection(const Utils::NodeData& node,
                                          std::shared_ptr<UiElementCategories> holder)
     : ModelCollectionBase(node, std::move(holder)) {
     InitializeChildren();
+    const Base::ModelReads::Scope scope(nodePath);
+    for (const char* tab : {BankSoftCurrencyTab, BankHardCurrencyTab}) {
+        if (!FindChild(tab)) {
+            AddChild(GetNewModel(nodeData.GetChildData(tab)));
+        }
+    }
 }
 
 void UiElementCollection::OpenElement(const std::string& elementTypeName) {

@@ -41,4 +41,16 @@ engine::Json Weapon::Serialize() {
     return result;
 }
 
+bool Weapon::Write(Utils::PlayerJsonWriter& writer) {
+    writer.BeginObject();
+    WriteMembers(writer);
+    writer.EndObject();
+    return true;
+}
+
+void Weapon::WriteMembers(Utils::PlayerJsonWriter& writer) {
+    writer.Member(WeaponCategoryKey, weaponCategory);
+    writer.Member(WeaponTakenKey, isTaken);
+}
+
 }  // namespace Game::BusinessLogic::Models

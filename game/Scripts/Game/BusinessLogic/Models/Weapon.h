@@ -36,8 +36,11 @@ public:
     // The base TryTake for every kind of weapon, without payment.
     void ForceTake();
     engine::Json Serialize() override;
+    bool Write(Utils::PlayerJsonWriter& writer) override;
 
 protected:
+    // The members inside Write's braces; a class that adds saved values appends its own.
+    virtual void WriteMembers(Utils::PlayerJsonWriter& writer);
     bool isTaken = false;
     std::string weaponCategory;
     std::shared_ptr<RequirementConfig> requirementConfig;

@@ -22,4 +22,9 @@ engine::Json WeaponFragment::Serialize() {
     return result;
 }
 
+void WeaponFragment::WriteMembers(Utils::PlayerJsonWriter& writer) {
+    Weapon::WriteMembers(writer);
+    writer.Member(AccumulatedFragmentsKey, accumulatedFragments);
+}
+
 }  // namespace Game::BusinessLogic::Models

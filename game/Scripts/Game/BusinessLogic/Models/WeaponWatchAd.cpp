@@ -22,4 +22,9 @@ engine::Json WeaponWatchAd::Serialize() {
     return result;
 }
 
+void WeaponWatchAd::WriteMembers(Utils::PlayerJsonWriter& writer) {
+    Weapon::WriteMembers(writer);
+    writer.Member(WatchedAdsKey, watchedAds);
+}
+
 }  // namespace Game::BusinessLogic::Models

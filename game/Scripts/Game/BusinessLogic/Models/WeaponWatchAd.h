@@ -18,6 +18,9 @@ public:
     bool Check() override;
     engine::Json Serialize() override;
 
+protected:
+    void WriteMembers(Utils::PlayerJsonWriter& writer) override;
+
 private:
     int watchedAds = 0;
 };

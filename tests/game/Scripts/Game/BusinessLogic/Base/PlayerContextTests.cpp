@@ -20,6 +20,7 @@
 #include "game/Scripts/Game/BusinessLogic/Models/SlotsRouletteModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Utils/DataUtils.h"
+#include "game/Scripts/Game/BusinessLogic/Utils/PlayerJsonWriter.h"
 
 namespace PlayerDataTests {
 namespace {
@@ -27,6 +28,7 @@ namespace {
 using namespace Game::BusinessLogic;
 using Base::Entities;
 using Base::SaveStateManager;
+using Game::BusinessLogic::Utils::PlayerJsonWriter;
 
 std::string Golden() {
     return engine::File::ReadAllText("tests/game/Scripts/Game/BusinessLogic/Base/Player.golden.json");
@@ -71,6 +73,23 @@ TEST_F(PlayerContextTest, GoldenFileOfEveryMemberLoadsAndSavesByteIdentically) {
     EXPECT_EQ(passes, 1);
     EXPECT_EQ(ReadPlayer(), golden);
     EXPECT_EQ(DataFiles(), std::vector<std::string>{"Player.json"});
+}
+
+// The save pass takes each model's own text; it must be exactly the text of the model's Serialize,
+// so a member written by one and not the other, or a subclass without its own writer, shows here
+// under the member's name.
+TEST_F(PlayerContextTest, EveryModelWritesTheTextOfItsSerializedData) {
+    WritePlayer(Golden());
+    Start();
+    const engine::Json golden = engine::Json::parse(Golden());
+    for (const auto& [key, member] : golden.items()) {
+        SCOPED_TRACE(key);
+        std::string text;
+        PlayerJsonWriter writer(text);
+        ASSERT_TRUE(context->GetChild<Base::IModel>(key)->Write(writer));
+        EXPECT_EQ(text, PlayerJsonWriter::Write(context->GetChild<Base::IModel>(key)->Serialize()));
+    }
+    EXPECT_EQ(context->WriteText("Player"), PlayerJsonWriter::Write(context->Serialize("Player")));
 }
 
 TEST_F(PlayerContextTest, FirstLaunchMakesTheFolderAndKeepsTheFileEmptyUntilTheFirstChange) {

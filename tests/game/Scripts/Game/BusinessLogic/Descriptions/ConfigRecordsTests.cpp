@@ -9,9 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/ApplicationPaths.h"
+#include "engine/storage/ContentException.h"
+#include "engine/storage/ContentTypes.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterHealthConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/CurrencyNoAdsData.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/WeaponNoAdsData.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/OffersConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/DamageConfigs/FingerWeaponDamageConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/DamageConfigs/FuelTankDamageConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/FirearmDurabilityConfig.h"
@@ -118,6 +123,47 @@ TEST_F(ConfigRecordsTest, FirearmBurstOfZeroShotsIsTheWholeCharge) {
         EXPECT_EQ(durability->GetShotsInCharge(), c.charge) << c.json;
         EXPECT_EQ(durability->GetShotsInBurst(), c.burst) << c.json;
         EXPECT_EQ(durability->ReloadTime(), 100) << c.json;
+    }
+}
+
+// The no-ads reward records load by their "$type" and refuse what no reward can be, naming the key.
+TEST_F(ConfigRecordsTest, NoAdsRewardRecordsLoadAndRefuseImpossibleValuesByKey) {
+    using namespace OfferDescriptions;
+    OffersConfigsContainer::RegisterRecordTypes();
+    engine::ContentTypes::RegisterAsset<NoAdsData>();
+    Write("N/Gems", R"({"$type": "CurrencyNoAdsData", "simpleResourceType": 1, "amount": 50})");
+    Write("N/Axe", R"({"$type": "WeaponNoAdsData", "simpleResourceType": 2, "id": "Axe"})");
+    const auto gems =
+        std::dynamic_pointer_cast<CurrencyNoAdsData>(engine::Resources::Load<NoAdsData>("N/Gems"));
+    ASSERT_TRUE(gems);
+    EXPECT_EQ(gems->simpleResourceType, Game::BusinessLogic::Models::SimpleResourceType::Hard);
+    EXPECT_EQ(gems->amount, 50);
+    const auto axe = std::dynamic_pointer_cast<WeaponNoAdsData>(engine::Resources::Load<NoAdsData>("N/Axe"));
+    ASSERT_TRUE(axe);
+    EXPECT_EQ(axe->id, "Axe");
+
+    const struct {
+        const char* json;
+        const char* key;
+    } refused[] = {
+        {R"({"$type": "CurrencyNoAdsData", "simpleResourceType": 5, "amount": 1})", "simpleResourceType"},
+        {R"({"$type": "CurrencyNoAdsData", "simpleResourceType": -1})", "simpleResourceType"},
+        {R"({"$type": "CurrencyNoAdsData", "amount": -3})", "amount"},
+        {R"({"$type": "WeaponNoAdsData", "simpleResourceType": 2})", "id"},
+        {R"({"$type": "PackData"})", ""},
+    };
+    int n = 0;
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.json);
+        const std::string path = "N/Bad" + std::to_string(n++);
+        Write(path, c.json);
+        try {
+            engine::Resources::Load<NoAdsData>(path);
+            ADD_FAILURE() << "no error";
+        } catch (const engine::ContentException& error) {
+            EXPECT_NE(error.File().find(path), std::string::npos) << error.File();
+            EXPECT_EQ(error.Key(), c.key);
+        }
     }
 }
 

@@ -22,6 +22,7 @@
 #include "game/Scripts/Game/BusinessLogic/Models/SimpleResourceCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SlotsRouletteModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SubscriptionModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/UiElementCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCurrencyCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponFragmentCollection.h"
@@ -242,6 +243,34 @@ TEST_F(PlayerModelsTest, PercentWeaponProgressIsClampedAndLostWeaponsStayLost) {
     WeaponCollection::GetWeapon("Axe")->IsTaken(true);
     percent->FindNextPercentWeapon();
     EXPECT_FALSE(percent->CurrentWeaponId().has_value());
+}
+
+// The bank pins show while a tab's element exists unopened: a new player has both, made without a
+// message (the file stays "{}"); a saved file keeps its elements and gains the missing tab after them.
+TEST_F(PlayerModelsTest, BankTabElementsStartUnopenedUntilTheTabIsOpened) {
+    const std::string soft = UiElementCollection::BankSoftCurrencyTab;
+    const std::string hard = UiElementCollection::BankHardCurrencyTab;
+    Start();
+    auto elements = Model<UiElementCollection>(Entities::UiElements);
+    ASSERT_EQ(elements->Count(), 2u);
+    EXPECT_FALSE((*elements)[soft]->IsOpened());
+    EXPECT_FALSE((*elements)[hard]->IsOpened());
+    EngineLoopManager::Execute(Loops::UPDATE);
+    context->DrainSaves();
+    EXPECT_EQ(ReadPlayer(), "{}");
+    const auto opened = Count<UiElementCategories::ChangedMessage>();
+    elements->OpenElement(soft);
+    EXPECT_EQ(*opened, 1);
+    EXPECT_EQ(elements->Serialize(),
+              engine::Json({{soft, {{"IsOpened", true}}}, {hard, {{"IsOpened", false}}}}));
+
+    Quit();
+    WritePlayer(R"({"UiElements":{"Other":{"IsOpened":false},")" + hard + R"(":{"IsOpened":true}}})");
+    Start();
+    elements = Model<UiElementCollection>(Entities::UiElements);
+    EXPECT_EQ(elements->Serialize(), engine::Json({{"Other", {{"IsOpened", false}}},
+                                                   {hard, {{"IsOpened", true}}},
+                                                   {soft, {{"IsOpened", false}}}}));
 }
 
 TEST_F(PlayerModelsTest, ModelsShareTheContextBusAndGuardedOperationsPublishOnce) {
