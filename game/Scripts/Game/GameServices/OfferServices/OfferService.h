@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/TimeSpan.h"
 #include "engine/base/Type.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferType.h"
@@ -16,6 +18,12 @@ public:
     // true when it has run out.
     virtual bool CheckEndOfferInterval(BusinessLogic::Models::OfferType offerType, bool activation,
                                        engine::TimeSpan& remainingInterval, float coefficient) = 0;
+    // The offer for the result screen, or at start when isStart is set, leaving out the excluded types
+    // (nullptr: none); None when there is nothing to offer (the body offers nothing).
+    virtual BusinessLogic::Models::OfferType GetResultScreenOfferType(
+        bool /*isStart*/, const std::vector<BusinessLogic::Models::OfferType>* /*excluded*/) {
+        return BusinessLogic::Models::OfferType::None;
+    }
 };
 
 }  // namespace Game::GameServices::OfferServices
