@@ -12,6 +12,9 @@ tobble_library(game_meta_services
     ${_gm}/GameServices/AdvertisingServices/CustomAdvertisingManager.cpp
     ${_gm}/GameServices/AnalyticsServices/AnalyticsEventService.cpp
     ${_gm}/GameServices/Notifications/NotificationsService.cpp
+    ${_gm}/GameServices/OfferServices/OfferService.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/MenuScreenBlockedCouponOfferPredicate.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/MenuScreenDailyRewardOfferPredicate.cpp
     ${_gm}/GameServices/SubscriptionServices/SocialNetService.cpp
     ${_gm}/GameServices/SubscriptionServices/SubscriptionService.cpp
   DEPS

@@ -21,6 +21,8 @@ tobble_library(game_services_hub
     game_configs
     game_sound
     game_meta_services
+    game_bout_services
+    game_input
     game_sdk
     game_core
     engine_input
@@ -28,6 +30,9 @@ tobble_library(game_services_hub
     engine_storage
     engine_ui
 )
+# The bout services and the touch service call the hub while the hub's getters name them: let the
+# linker see the group once more.
+set_property(TARGET game_services_hub PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
 
 # The application start, the loop driver, the scene bootstrap and the loading screen.
 tobble_library(game_initial
@@ -40,7 +45,11 @@ tobble_library(game_initial
   DEPS
     game_services_hub
     game_meta_services
+    game_bout_services
     game_weapons
+    game_input
+    game_arenas
+    game_abtest
     game_sdk_settings
     game_configs
     game_sound
@@ -58,6 +67,7 @@ tobble_library(game_startup_content
     ${PROJECT_SOURCE_DIR}/content/Builders/Startup/StartupContent.cpp
   DEPS
     game_initial
+    game_scenes
     engine_platform_ui
     engine_render
     engine_ui

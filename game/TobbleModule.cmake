@@ -4,32 +4,65 @@ set(_tm ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/TobbleModule)
 tobble_library(game_tobble
   SOURCES
     ${_tm}/Components/GravityHelper.cpp
+    ${_tm}/Components/TobbleDamageMarkFade.cpp
     ${_tm}/Components/TobbleDataComponent.cpp
     ${_tm}/Components/TobbleDraggablePart.cpp
+    ${_tm}/Components/TobblePositionedMarksSpawner.cpp
     ${_tm}/Components/TobblePartAngleLimiter.cpp
+    ${_tm}/Components/TobblePartsPhysAnimator.cpp
     ${_tm}/Components/TobbleReturnTorque.cpp
     ${_tm}/Components/TobbleRopeRender.cpp
+    ${_tm}/Components/TobbleShadow.cpp
+    ${_tm}/Components/TobbleSleepBlocker.cpp
     ${_tm}/Configs/CharacterBodyPartPhysicsConfig.cpp
     ${_tm}/Configs/WeightedAnimation.cpp
     ${_tm}/FSM/TobbleFsm.cpp
+    ${_tm}/FSM/TobbleFsmAnimations.cpp
+    ${_tm}/FSM/TobbleFsmState.cpp
+    ${_tm}/FSM/TobbleStateCapturedByFinger.cpp
+    ${_tm}/FSM/TobbleStateDead.cpp
+    ${_tm}/FSM/TobbleStateForcedLay.cpp
+    ${_tm}/FSM/TobbleStateForcedTimeline.cpp
+    ${_tm}/FSM/TobbleStateIdle.cpp
+    ${_tm}/FSM/TobbleStateInAir.cpp
+    ${_tm}/FSM/TobbleStateInterruptableTimeline.cpp
+    ${_tm}/FSM/TobbleStateJustGrounded.cpp
+    ${_tm}/FSM/TobbleStateKickExplosive.cpp
+    ${_tm}/FSM/TobbleStateSleep.cpp
+    ${_tm}/FSM/TobbleStateStretchReleased.cpp
+    ${_tm}/FSM/TobbleStateStretched.cpp
+    ${_tm}/FSM/TobbleStateSwim.cpp
+    ${_tm}/FSM/TobbleStateWeaponCapture.cpp
+    ${_tm}/Face/TobbleFace.cpp
     ${_tm}/Parts/TobbleHelper.cpp
+    ${_tm}/Parts/TobbleDamageMarks.cpp
     ${_tm}/Parts/TobblePartNode.cpp
     ${_tm}/Parts/TobbleSkeleton.cpp
     ${_tm}/Parts/TobbleSkeletonPart.cpp
     ${_tm}/TobbleController/Tobble.cpp
     ${_tm}/TobbleController/TobbleAdditionalGravity.cpp
     ${_tm}/TobbleController/TobbleAnimationUtils.cpp
+    ${_tm}/TobbleController/TobbleBloodParticles.cpp
+    ${_tm}/TobbleController/TobbleDamageController.cpp
+    ${_tm}/TobbleController/TobbleDamageReaction.cpp
     ${_tm}/TobbleController/TobbleMuscle.cpp
     ${_tm}/TobbleController/TobbleMuscleController.cpp
     ${_tm}/TobbleController/TobbleMuscleGroups.cpp
     ${_tm}/TobbleController/TobblePartDamageController.cpp
     ${_tm}/TobbleController/TobblePuppet.cpp
+    ${_tm}/TobbleController/TobbleWeaponCaptureController.cpp
+    ${_tm}/TobbleController/TobbleWeaponSwimmingController.cpp
+    ${_tm}/TobbleController/TobbleStateSleepController.cpp
     ${_tm}/TobbleTimeline/TobbleBodyPartHoldMarker.cpp
     ${_tm}/TobbleTimeline/TobbleBodyWeldUnweldMarker.cpp
+    ${_tm}/TobbleFingerWeapon.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/DamageReceiver/TobbleDamageReceivers/TobbleDamageReceiver.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/DamageReceiver/WeaponDamageUtils.cpp
   DEPS
     game_configs
     game_core
     game_core_periphery
+    game_input
     game_core_scene
     game_environment
     game_services_hub
@@ -47,6 +80,7 @@ tobble_library(game_tobble
 tobble_library(game_tobble_content
   SOURCES
     ${PROJECT_SOURCE_DIR}/content/Builders/Character/CharacterContent.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Damage/DamageContent.cpp
   DEPS
     game_tobble
     game_core_scene

@@ -28,6 +28,7 @@ tobble_library(game_weapons
   DEPS
     game_player_data
     game_services_hub
+    game_tobble
     game_configs
     game_sound
     game_sdk_scene

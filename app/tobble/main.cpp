@@ -19,7 +19,9 @@
 #include <string>
 
 #include "app/tobble/DesktopPhone.h"
+#include "content/Builders/Arenas/ArenaContent.h"
 #include "content/Builders/Character/CharacterContent.h"
+#include "content/Builders/ProvisionalUi/ProvisionalUi.h"
 #include "content/Builders/Services/ServicesContent.h"
 #include "content/Builders/Startup/StartupContent.h"
 #include "engine/audio/AudioSystem.h"
@@ -39,6 +41,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "game/AbTestPlugin/Runtime/Service/AbTestServiceClasses.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/AndroidManifestSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/NativeBridgeServiceClasses.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/ScreenOrientationSettings.h"
@@ -160,11 +163,14 @@ void InstallGame() {
     Modules::General::SdkServiceClasses::Register();
     Modules::General::NativeBridgeServiceClasses::Register();
     Modules::General::PlatformNetworkServiceClasses::Register();
+    AbTest::AbTestServiceClasses::Register();
     Initial::GameServiceClasses::Register();
+    Content::ProvisionalUi::Register();
     Game::BuildEnvironment::EnvironmentSettings::RegisterSettings();
     Content::StartupContent::Register();
     Content::ServicesContent::Register();
     Content::CharacterContent::Register();
+    Content::ArenaContent::Register();
 }
 
 }  // namespace
@@ -259,5 +265,10 @@ int main(int argc, char** argv) {
         status = status == 0 ? 3 : status;
     }
     phone.reset();
-    return status;
+    // Quitting has saved the player file and ended the game's threads. The game's services stay in
+    // statics (the service container, the hub) that hold one another and the frame loops; their
+    // destruction order at exit is not defined and crashed the process after a finished run, so the
+    // run ends here without static destruction.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

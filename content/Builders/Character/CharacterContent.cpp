@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/Builders/Damage/DamageContent.h"
 #include "engine/anim/skeletal/BoneFollower.h"
 #include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/anim/skeletal/SkeletonData.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Game/DamageReceiver/TobbleDamageReceivers/TobbleDamageReceiver.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDraggablePart.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleFaceDataComponent.h"
@@ -184,6 +186,7 @@ void BuildTobble(engine::GameObject& root) {
 
         auto* info = object->AddComponent<TobbleSkeletonPartDataComponent>();
         info->partType = part.type;
+        object->AddComponent<Game::DamageReceiver::TobbleDamageReceivers::TobbleDamageReceiver>();
         info->rigidbody2D = body;
         info->collider2D = collider;
         info->returnTorque = torque;
@@ -194,6 +197,7 @@ void BuildTobble(engine::GameObject& root) {
 
         auto* handle = object->AddComponent<TobbleDraggablePart>();
         handle->PartType = part.type;
+        handle->clampYAboveFloor = true;
         handles.emplace_back(handle);
     }
 
@@ -266,6 +270,7 @@ void BuildTobble(engine::GameObject& root) {
 
 void CharacterContent::Register() {
     engine::Templates::Register(TobbleTemplate, BuildTobble);
+    DamageContent::Register();
 }
 
 }  // namespace Content

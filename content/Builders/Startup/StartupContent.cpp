@@ -13,6 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Scripts/Game/Scenes/GameSceneView.h"
 #include "game/Scripts/Initial/Bootstrapper.h"
 #include "game/Scripts/Initial/GameLoop.h"
 
@@ -66,6 +67,7 @@ void BuildGame(Scene) {
 
     GameObject* entry = GameObject::Create("[Entry]");
     entry->AddComponent<Initial::Bootstrapper>();
+    entry->AddComponent<Game::Scenes::GameSceneView>();
 }
 
 void BuildBase(Scene) {

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/AbTestPlugin/Runtime/ApiClient/V2/AbTestServiceSettings.h"
+#include "game/AbTestPlugin/Runtime/Service/AbTestDataBinding.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/AdvertisingManagerSettings.h"
 #include "game/AnalyticsPlugin/Runtime/Scripts/AnalyticsManagerSettings.h"
 #include "game/AnalyticsPlugin/Runtime/Scripts/InAppPurchase/PurchaseAnalyticsParametersImplementor.h"
@@ -30,6 +31,9 @@
 #include "game/Scripts/Game/GameServices/AbTestServices/InGameAdvertisingAbTestData.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/AdvertisingNecessaryGameData.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
+#include "game/Scripts/Game/GameServices/BloodServices/DamageBloodBridge.h"
+#include "game/Scripts/Game/GameServices/CharacterServices/DamageCharacterBridge.h"
+#include "game/Scripts/Game/GameServices/EconomicServices/DamageEconomicsBridge.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 
 namespace Initial {
@@ -214,6 +218,9 @@ void AppStart::RegisterSettings() {
     // The analytics back-ends join this list as they are built.
     auto analyticsSettings = std::make_shared<Modules::Analytics::AnalyticsManagerSettings>();
 
+    // How the A/B service fills the game's own records (the SDK's are bound by the service).
+    AbTest::AbTestDataBinding::BindRecord<InGameAbTestData>();
+    AbTest::AbTestDataBinding::BindRecord<InGameAdvertisingAbTestData>();
     auto abTestSettings = std::make_shared<AbTest::ApiClient::V2::AbTestServiceSettings>();
     abTestSettings->SetProjectName(AbTestProjectName);
     abTestSettings->SetTestData({state.remoteAvailabilityAbTestData, state.inGameAbTestData,
@@ -292,12 +299,58 @@ void AppStart::ContextInitialize() {
     context->InitializeCollections();
 }
 
-void AppStart::InitializeServices() {
-    Skip("IUiService", "UI (Initialize)");
-    for (const char* service : {"LevelService", "OfferService", "KoService", "BloodService",
-                                "PurchasesService", "PercentWeaponsService", "SlotsRouletteService"}) {
-        Skip(service, "game services (Initialize)");
+namespace {
+
+// The character's damage path asks for the bout services under contracts of its own; small bridges
+// answer them from the services the queue registered.
+template <class TContract, class TBridge>
+void Bridge() {
+    if (!Modules::General::Services::GetService<TContract>()) {
+        Modules::General::Services::CreateServiceSingleton<TContract, TBridge>(std::make_shared<TBridge>());
     }
+}
+
+void BridgeDamageContracts() {
+    Bridge<Game::TobbleModule::IDamageCharacterService,
+           Game::GameServices::CharacterServices::DamageCharacterBridge>();
+    Bridge<Game::TobbleModule::IDamageEconomicsService,
+           Game::GameServices::EconomicServices::DamageEconomicsBridge>();
+    Bridge<Game::TobbleModule::IDamageBloodService, Game::GameServices::BloodServices::DamageBloodBridge>();
+}
+
+}  // namespace
+
+void AppStart::InitializeServices() {
+    if (const auto ui = GameServicesHub::UiService()) {
+        ui->Initialize();
+    } else {
+        Skip("IUiService", "UI (Initialize)");
+    }
+    BridgeDamageContracts();
+    const char* step = "game services (Initialize)";
+    if (const auto levels = GameServicesHub::LevelService()) {
+        levels->Initialize();
+    } else {
+        Skip("LevelService", step);
+    }
+    Skip("OfferService", step);
+    if (const auto ko = GameServicesHub::KoService()) {
+        ko->Initialize();
+    } else {
+        Skip("KoService", step);
+    }
+    if (const auto blood = GameServicesHub::BloodService()) {
+        blood->Initialize();
+    } else {
+        Skip("BloodService", step);
+    }
+    Skip("PurchasesService", step);
+    if (const auto percentWeapons = GameServicesHub::PercentWeaponsService()) {
+        percentWeapons->Initialize();
+    } else {
+        Skip("PercentWeaponsService", step);
+    }
+    Skip("SlotsRouletteService", step);
 }
 
 void AppStart::InitializeScene() {

@@ -2,16 +2,27 @@
 
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/ServiceClassRegistry.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
+#include "game/Scripts/Common/Touch/MultitouchInputService.h"
 #include "game/Scripts/Game/BuildEnvironment/BuildEnvironmentService.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/GameServices/AbTestServices/AbTestDataService.h"
 #include "game/Scripts/Game/GameServices/AccelerationServices/AccelerationService.h"
 #include "game/Scripts/Game/GameServices/AnalyticsServices/AnalyticsEventService.h"
+#include "game/Scripts/Game/GameServices/ArenasServices/ArenasService.h"
+#include "game/Scripts/Game/GameServices/BloodServices/BloodService.h"
+#include "game/Scripts/Game/GameServices/CharacterServices/CharacterService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
+#include "game/Scripts/Game/GameServices/CurrencyServices/CurrencyService.h"
+#include "game/Scripts/Game/GameServices/EconomicServices/EconomicsService.h"
+#include "game/Scripts/Game/GameServices/KoServices/KoService.h"
+#include "game/Scripts/Game/GameServices/LevelServices/LevelService.h"
 #include "game/Scripts/Game/GameServices/Notifications/NotificationsService.h"
 #include "game/Scripts/Game/GameServices/SceneServices/SceneService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SocialNetService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SubscriptionService.h"
+#include "game/Scripts/Game/GameServices/WeaponServices/PercentWeaponsService.h"
+#include "game/Scripts/Game/GameServices/WeaponServices/WeaponCooldownManager.h"
+#include "game/Scripts/Game/GameServices/WeaponServices/WeaponTouchService.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 
 namespace Initial {
@@ -30,6 +41,17 @@ void GameServiceClasses::Register() {
     ServiceClassRegistry::Register<Game::GameServices::AccelerationServices::AccelerationService>(ModuleName);
     ServiceClassRegistry::Register<Game::BusinessLogic::Base::PlayerContextService>(ModuleName);
     ServiceClassRegistry::Register<Game::Weapons::WeaponSwitch::WeaponSwitcher>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::CharacterServices::CharacterService>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::KoServices::KoService>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::LevelServices::LevelService>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::BloodServices::BloodService>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::WeaponServices::PercentWeaponsService>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::WeaponServices::WeaponCooldownManager>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::EconomicServices::EconomicsService>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::CurrencyServices::CurrencyService>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::WeaponServices::WeaponTouchService>(ModuleName);
+    ServiceClassRegistry::Register<Common::Touch::MultitouchInputService>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::ArenasServices::ArenasService>(ModuleName);
 }
 
 }  // namespace Initial

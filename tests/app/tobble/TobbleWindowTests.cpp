@@ -21,7 +21,7 @@ namespace {
 
 // Runs the game in a window on a private X server for 30 frames in fresh data folders and reads
 // back the last frame: the start-up has finished by then, so the loading screen is gone and the
-// main camera's view of the game scene fills the window.
+// main camera's view of the game scene, the arena, fills the window.
 class TobbleWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -96,8 +96,8 @@ TEST_F(TobbleWindowTest, ThirtyFramesShowTheGameSceneWithTheLoadingScreenGone) {
                                           {w - 3, h - 3}, {w / 2, h - 3}, {w / 2, 2}, {w / 4, h / 3}};
     for (const auto& [x, y] : probes) {
         const engine::Color32 pixel = image.pixels[static_cast<std::size_t>(y * w + x)];
-        EXPECT_TRUE(Near(pixel, background)) << "pixel " << x << "," << y << " is " << int(pixel.r) << ","
-                                             << int(pixel.g) << "," << int(pixel.b);
+        // The arena (background, walls, floor) covers the camera's clear colour everywhere.
+        EXPECT_FALSE(Near(pixel, background)) << "the empty stage shows at " << x << "," << y;
         EXPECT_FALSE(Near(pixel, loading)) << "the loading screen is still up at " << x << "," << y;
     }
 }

@@ -8,15 +8,26 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceProviderExtension.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
+#include "game/Scripts/Common/Touch/MultitouchInputService.h"
 #include "game/Scripts/Game/BuildEnvironment/BuildEnvironmentService.h"
 #include "game/Scripts/Game/GameServices/AbTestServices/AbTestDataService.h"
 #include "game/Scripts/Game/GameServices/AccelerationServices/AccelerationService.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
+#include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
+#include "game/Scripts/Game/GameServices/BloodServices/BloodService.h"
+#include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
+#include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
+#include "game/Scripts/Game/GameServices/EconomicServices/IEconomicsService.h"
+#include "game/Scripts/Game/GameServices/KoServices/KoService.h"
+#include "game/Scripts/Game/GameServices/LevelServices/LevelService.h"
 #include "game/Scripts/Game/GameServices/Notifications/NotificationsService.h"
 #include "game/Scripts/Game/GameServices/SceneServices/ISceneService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SocialNetService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SubscriptionService.h"
+#include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
+#include "game/Scripts/Game/GameServices/WeaponServices/IWeaponCooldownManager.h"
+#include "game/Scripts/Game/GameServices/WeaponServices/PercentWeaponsService.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 
 namespace Game::GameServices {
@@ -111,6 +122,29 @@ public:
     static std::shared_ptr<Weapons::WeaponSwitch::WeaponSwitcher> WeaponSwitcher() {
         return Standard(weaponSwitcher);
     }
+    static std::shared_ptr<Common::Touch::MultitouchInputService> MultitouchInputService() {
+        return Standard(multitouchInputService);
+    }
+    static std::shared_ptr<ArenasServices::IArenasService> ArenasService() { return Standard(arenasService); }
+    static std::shared_ptr<UiServices::IUiService> UiService() { return Standard(uiService); }
+    static std::shared_ptr<CharacterServices::ICharacterService> CharacterService() {
+        return Standard(characterService);
+    }
+    static std::shared_ptr<WeaponServices::IWeaponCooldownManager> WeaponCooldownManager() {
+        return Standard(iWeaponCooldownManager);
+    }
+    static std::shared_ptr<WeaponServices::PercentWeaponsService> PercentWeaponsService() {
+        return Standard(percentWeaponsService);
+    }
+    static std::shared_ptr<EconomicServices::IEconomicsService> EconomicsService() {
+        return Standard(economicsService);
+    }
+    static std::shared_ptr<CurrencyServices::ICurrencyService> CurrencyService() {
+        return Standard(currencyService);
+    }
+    static std::shared_ptr<LevelServices::LevelService> LevelService() { return Standard(levelService); }
+    static std::shared_ptr<KoServices::KoService> KoService() { return Standard(koService); }
+    static std::shared_ptr<BloodServices::BloodService> BloodService() { return Standard(bloodService); }
 
     // --- The hub object ------------------------------------------------------------------------
     // Made on first request, with its own container and the singletons registered in it.
@@ -136,6 +170,17 @@ private:
     static inline Slot<AdvertisingServices::CustomAdvertisingManager> advertisingManager;
     static inline Slot<AccelerationServices::AccelerationService> accelerationService;
     static inline Slot<Weapons::WeaponSwitch::WeaponSwitcher> weaponSwitcher;
+    static inline Slot<Common::Touch::MultitouchInputService> multitouchInputService;
+    static inline Slot<ArenasServices::IArenasService> arenasService;
+    static inline Slot<UiServices::IUiService> uiService;
+    static inline Slot<CharacterServices::ICharacterService> characterService;
+    static inline Slot<WeaponServices::IWeaponCooldownManager> iWeaponCooldownManager;
+    static inline Slot<WeaponServices::PercentWeaponsService> percentWeaponsService;
+    static inline Slot<EconomicServices::IEconomicsService> economicsService;
+    static inline Slot<CurrencyServices::ICurrencyService> currencyService;
+    static inline Slot<LevelServices::LevelService> levelService;
+    static inline Slot<KoServices::KoService> koService;
+    static inline Slot<BloodServices::BloodService> bloodService;
 
     Modules::General::Ioc::ServiceContainer serviceContainer;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "game/Scripts/Ui/UiManager/EffectGuiBehaviour.h"
 #include "game/Scripts/Ui/UiManager/WindowType.h"
 
 namespace Ui::UiManager {
@@ -9,9 +12,20 @@ class IUiPopupManager {
 public:
     virtual ~IUiPopupManager() = default;
 
-    // Creates the popup of the type and schedules its appearance after the delay (no transition
-    // screen when transition is None).
+    // Creates the popup of the type, records it as active and schedules its appearance after the
+    // delay (no transition screen when transition is None).
     virtual void Show(WindowType windowType, WindowType transition, float transitionDelay) = 0;
+    // The active popup of the type; nullptr when none is active (the body answers none, for
+    // managers that only show).
+    virtual std::shared_ptr<EffectGuiBehaviour> TryGetActivePopup(WindowType /*windowType*/) const {
+        return nullptr;
+    }
+    // The popup of the type, made but not shown (none from managers that only show).
+    virtual std::shared_ptr<EffectGuiBehaviour> Get(WindowType /*windowType*/) { return nullptr; }
+    // Shows a popup made by Get, recorded as active under its type (Show with an instance; its own
+    // name so that managers overriding one form do not hide the other).
+    virtual void ShowPopup(const std::shared_ptr<EffectGuiBehaviour>& /*popup*/, WindowType /*transition*/,
+                           float /*transitionDelay*/) {}
 };
 
 }  // namespace Ui::UiManager

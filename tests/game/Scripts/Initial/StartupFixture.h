@@ -157,6 +157,10 @@ protected:
         engine::SceneManager::LoadSceneNow(Content::StartupContent::GameScene);
         engine::GameObject* entry = engine::GameObject::Find("[Entry]");
         ASSERT_NE(entry, nullptr);
+        // The recording view stands in for the game's own view.
+        if (auto* view = entry->GetComponent<Game::Scenes::SceneBaseView>()) {
+            engine::Object::DestroyImmediate(view);
+        }
         entry->AddComponent<RecordingView>();
         RunFrame();
     }

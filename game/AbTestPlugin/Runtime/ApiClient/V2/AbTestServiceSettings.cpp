@@ -6,8 +6,13 @@ namespace AbTest::ApiClient::V2 {
 
 namespace {
 
-// The A/B service's base address; the service appends its own paths.
-constexpr const char* DefaultEndpoint = "https://abtest.tobble.invalid/v2";
+#ifndef TOBBLE_ABTEST_ENDPOINT
+#define TOBBLE_ABTEST_ENDPOINT ""
+#endif
+
+// The A/B service's base address, a build setting (TOBBLE_ABTEST_ENDPOINT, empty in the repository:
+// no request is made and the stored or default manifest applies); the service appends its paths.
+constexpr const char* DefaultEndpoint = TOBBLE_ABTEST_ENDPOINT;
 
 }  // namespace
 

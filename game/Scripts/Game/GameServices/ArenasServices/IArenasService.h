@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Type.h"
+#include "game/Scripts/Game/Arenas/ArenaTypes.h"
 
 namespace engine {
 class Transform;
@@ -8,15 +10,32 @@ class Transform;
 
 namespace Game::GameServices::ArenasServices {
 
-// The arenas: which one the bout runs in.
+// The arenas: which one the bout runs in, and the arena-wide extras weapons switch on (a particle
+// effect, a music loop, ambient loops counted per kind of emitter).
 class IArenasService {
 public:
     virtual ~IArenasService() = default;
 
+    // Raised at the end of every SetupArena.
+    virtual engine::Event<>* OnArenaSetted() { return nullptr; }
     // The index of the current arena in the arenas list.
     virtual int CurrentArenaId() const = 0;
+    virtual bool IsTrashBinLocked() const { return false; }
+    virtual void SetIsTrashBinLocked(bool) {}
+    virtual void SetupArena(int) {}
+    virtual void StartArenaFX(const Arenas::ArenaParticleEffect&) {}
+    virtual void StopArenaFX() {}
+    virtual void StartArenaMusic(const Arenas::ArenaMusic&) {}
+    virtual void StopArenaMusic() {}
+    virtual void MuteArenaMusic() {}
+    virtual void UnMuteArenaMusic() {}
+    virtual void RegisterSoundEmitter(Arenas::ArenaSoundType) {}
+    virtual void UnregisterSoundEmitter(Arenas::ArenaSoundType) {}
+    virtual void MuteAllArenaSounds() {}
+    virtual void UnMuteAllArenaSounds() {}
     // The transform discarded weapon objects fly to; nullptr while no arena is loaded.
     virtual engine::Transform* TrashBinTargetTransform() const { return nullptr; }
+    virtual void SetTrashBinTargetTransform(engine::Transform*) {}
 };
 
 }  // namespace Game::GameServices::ArenasServices

@@ -15,6 +15,7 @@
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDraggablePart.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleFaceDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleSkeletonPartDataComponent.h"
+#include "game/Scripts/Game/TobbleModule/Configs/TobbleMediumExplosionConfig.h"
 #include "game/Scripts/Utils/Timeline/Runtime/PlayableDirectorBinder.h"
 
 namespace Game::TobbleModule::Components {
@@ -26,6 +27,7 @@ public:
     bool customTimelineLoop = true;
     engine::Ref<engine::GameObject> bones;
     engine::Ref<engine::Transform> explosionCenter;
+    Configs::TobbleMediumExplosionConfig mediumExplosionConfig;
     engine::Ref<Utils::Timeline::PlayableDirectorBinder> playableDirectorBinder;
     std::shared_ptr<engine::TimelineAsset> customTimeline;
     engine::Ref<TobbleFaceDataComponent> tobbleFaceDataComponent;

@@ -75,7 +75,7 @@ Tobble::Tobble(Components::TobbleDataComponent* data, Components::TobblePuppetDa
       tobblePuppetDataComponent(puppetData),
       configsContainer(configs),
       contacts(ContactBufferSize) {
-    bloodParticles = std::make_unique<TobbleBloodParticles>();
+    bloodParticles = std::make_unique<TobbleBloodParticles>(this, configs.BloodConfig().Get());
     skeleton = std::make_unique<TobbleSkeleton>(this, PhysicsConfigOf(configs));
     TobbleSkeletonPart* head = skeleton->GetPart(TobbleBodyPartsEnum::Head);
     face = std::make_unique<TobbleFace>(this, data->tobbleFaceDataComponent.Get(),
@@ -90,9 +90,9 @@ Tobble::Tobble(Components::TobbleDataComponent* data, Components::TobblePuppetDa
         std::make_unique<TobbleMuscleController>(puppet.get(), muscleGroups.get(), puppetConfig);
     tobbleFsm = std::make_unique<FSM::TobbleFsm>(this);
     auto healthConfig = configs.CharacterHealthConfig().Get();
-    const float startHealth = healthConfig != nullptr ? static_cast<float>(healthConfig->HitPoints()) : 0.0f;
+    const int startHealth = healthConfig != nullptr ? healthConfig->HitPoints() : 0;
     damageController = std::make_unique<TobbleDamageController>(skeleton.get(), data, muscleController.get(),
-                                                                face.get(), startHealth);
+                                                                healthConfig, face.get(), startHealth);
     additionalGravity = std::make_unique<TobbleAdditionalGravity>(this);
     stateSleepController = std::make_unique<TobbleStateSleepController>(this);
     weaponCapture = std::make_unique<TobbleWeaponCaptureController>();

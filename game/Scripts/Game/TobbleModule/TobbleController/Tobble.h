@@ -88,6 +88,7 @@ public:
 
     // --- accessors -------------------------------------------------------------------------------
     TobbleSkeleton* Skeleton() const { return skeleton.get(); }
+    const CharacterConfigsContainer& ConfigsContainer() const { return configsContainer; }
     FSM::TobbleFsm* TobbleFsm() const { return tobbleFsm.get(); }
     Components::TobbleDataComponent* DataComponent() const { return dataComponent.Get(); }
     Components::TobblePuppetDataComponent* PuppetDataComponent() const {

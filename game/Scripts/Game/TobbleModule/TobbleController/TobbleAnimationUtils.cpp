@@ -2,8 +2,12 @@
 
 #include "engine/anim/skeletal/AnimationState.h"
 #include "engine/anim/skeletal/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/TobbleModule/Face/TobbleFace.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleDamageMarks.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 
 namespace Game::TobbleModule {
@@ -38,6 +42,43 @@ void TobbleAnimationUtils::ActivateFaceSpine(TobbleFace& face, bool activate) {
     }
     if (sprites != nullptr) {
         sprites->GetGameObject().SetActive(!activate);
+    }
+}
+
+void TobbleAnimationUtils::ActivatePartRenderer(TobbleBodyPartsEnum part,
+                                                const std::vector<MarkGroupType>& groups, bool activate) {
+    const auto characters = GameServices::GameServicesHub::CharacterService();
+    Tobble* tobble = characters ? characters->Tobble() : nullptr;
+    if (tobble == nullptr || characters->IsKilled() || tobble->Skeleton() == nullptr) {
+        return;
+    }
+    Parts::TobbleSkeletonPart* skeletonPart = tobble->Skeleton()->GetPart(part);
+    if (skeletonPart == nullptr) {
+        return;
+    }
+    if (part == TobbleBodyPartsEnum::Head) {
+        Components::TobbleSkeletonPartDataComponent* head =
+            tobble->Face() != nullptr ? tobble->Face()->HeadData() : nullptr;
+        if (head != nullptr && !head->additionalRoots.empty()) {
+            if (engine::Transform* rig = head->additionalRoots[0].Get()) {
+                rig->GetGameObject().SetActive(activate);
+            }
+            engine::Transform* sprites =
+                head->additionalRoots.size() > 1 ? head->additionalRoots[1].Get() : nullptr;
+            if (sprites != nullptr) {
+                for (engine::SpriteRenderer* sprite :
+                     sprites->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+                    sprite->SetEnabled(activate);
+                }
+            }
+        }
+    } else if (Components::TobbleSkeletonPartDataComponent* data = skeletonPart->PartDataComponent()) {
+        if (engine::SpriteRenderer* sprite = data->partSpriteRenderer.Get()) {
+            sprite->SetEnabled(activate);
+        }
+    }
+    for (MarkGroupType group : groups) {
+        skeletonPart->DamageMarks().ActivateGroup(group, activate);
     }
 }
 

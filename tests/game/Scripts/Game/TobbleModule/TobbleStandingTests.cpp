@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/physics2d/HingeJoint2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleReturnTorque.h"
 #include "tests/engine/scene/EveryTemplate.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
@@ -33,7 +34,7 @@ protected:
 TEST_F(TobbleStandingTest, FallsOntoTheFloorAndStandsOnBothFeet) {
     Tobble& character = Spawn({0.0f, 0.6f});
     RunFrames(150);
-    EXPECT_EQ(PoseHash(), 8334041487634521014ull) << "new pose hash " << PoseHash();
+    EXPECT_EQ(PoseHash(), 15949198601022125920ull) << "new pose hash " << PoseHash();
     EXPECT_TRUE(character.IsStayOnGround());
     EXPECT_TRUE(character.IsGrounded(true));
     EXPECT_GT(P(E::Head).Position().y, P(E::Body).Position().y + 0.5f);
@@ -43,12 +44,16 @@ TEST_F(TobbleStandingTest, FallsOntoTheFloorAndStandsOnBothFeet) {
 TEST_F(TobbleStandingTest, RagdollModeFreesTheBodyAndLeavingItHoldsThePartsAgain) {
     Tobble& character = Spawn();
     RunFrames(20);
+    // Laid down, so that the behaviour machine keeps the ragdoll (landing would switch it off).
+    character.ForceState(Game::TobbleModule::FSM::TobbleStates::ForcedLay);
     character.Skeleton()->ActivateRagdoll(true);
     for (const Part* part : character.Skeleton()->Parts()) {
         EXPECT_TRUE(part->IsRagdollActivated);
         EXPECT_EQ(Switches(*part),
                   part->PartType() == E::Body ? "torque off" : "torque off, skeleton on, stabiliser off");
     }
+    // A nudge: the landing left it balanced at rest, where even a ragdoll stays up.
+    P(E::Head).Rigidbody()->SetVelocity(engine::Vector2(1.0f, 0.0f));
     RunFrames(150);
     EXPECT_LT(P(E::Head).Position().y, 1.0f) << "a ragdoll does not stand";
 

@@ -1,0 +1,138 @@
+#include "content/Builders/Arenas/ArenaContent.h"
+
+#include <string>
+
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShape.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Templates.h"
+#include "game/Scripts/Game/Arenas/Arena.h"
+#include "game/Scripts/Game/Environment/SceneBounds.h"
+#include "game/Scripts/Game/Environment/WorldBounds.h"
+
+namespace Content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// Shape sprites at ten pixels per arena unit: plenty for flat colours.
+constexpr float PixelsPerUnit = 10.0f;
+// Behind the character's parts (10 and up).
+constexpr int BackgroundOrder = -100;
+constexpr int FloorOrder = -50;
+// Thickness of the floor, roof and wall colliders, in arena units.
+constexpr float ColliderThickness = 4.0f;
+// How far the walls stand inside the window's edges (world units), so a strip of them shows.
+constexpr float WallInset = 0.15f;
+
+GameObject* Child(GameObject& parent, const std::string& name, float x = 0.0f, float y = 0.0f) {
+    GameObject* child = GameObject::Create(name);
+    child->GetTransform().SetParent(&parent.GetTransform(), false);
+    child->GetTransform().SetLocalPosition(Vector3(x, y, 0.0f));
+    return child;
+}
+
+engine::SpriteRenderer* AddRectangle(GameObject& object, const std::string& name, float width, float height,
+                                     const engine::Color& color, Vector2 pivot, int order) {
+    engine::SpriteShape shape;
+    shape.name = name;
+    shape.kind = engine::SpriteShapeKind::Rectangle;
+    shape.width = static_cast<int>(width * PixelsPerUnit);
+    shape.height = static_cast<int>(height * PixelsPerUnit);
+    shape.color = color;
+    shape.pivot = pivot;
+    shape.pixelsPerUnit = PixelsPerUnit;
+    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(shape.Rasterise());
+    renderer->SetSortingOrder(order);
+    return renderer;
+}
+
+// A collider marker of the world bounds; the box lies on the outer side of the marker's line.
+GameObject* ColliderMarker(GameObject& parent, const std::string& name, const char* layer, Vector2 size,
+                           Vector2 offset) {
+    GameObject* marker = Child(parent, name);
+    marker->SetLayer(engine::LayerMask::NameToLayer(layer));
+    auto* box = marker->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset(offset);
+    return marker;
+}
+
+engine::Ref<engine::Transform> RefTo(GameObject* object) {
+    return engine::Ref<engine::Transform>(&object->GetTransform());
+}
+
+void BuildDefaultArena(GameObject& root) {
+    constexpr float span = ArenaContent::Width + 2.0f * ColliderThickness;
+    auto* arena = root.AddComponent<Game::Arenas::Arena>();
+
+    // The root stands on the camera's bottom edge; the background reaches below it (for a camera
+    // lowered by the banner offset) and high enough for a portrait window.
+    GameObject* background = Child(root, "Background");
+    AddRectangle(*background, "ArenaBackground", span, 44.0f, ArenaContent::BackgroundColor(), {0.5f, 0.3f},
+                 BackgroundOrder);
+
+    GameObject* fade = Child(root, "Fade");
+    auto* fadeRenderer = AddRectangle(*fade, "ArenaFade", span, 44.0f, engine::Color(0.0f, 0.0f, 0.0f, 0.0f),
+                                      {0.5f, 0.3f}, 1000);
+    fadeRenderer->SetEnabled(false);
+    arena->fadeSpriteRenderer = engine::Ref<engine::SpriteRenderer>(fadeRenderer);
+
+    // World bounds: the physical floor, walls and roof, placed from the camera when they start.
+    GameObject* world = Child(root, "WorldBounds");
+    auto* worldBounds = world->AddComponent<Game::Environment::WorldBounds>();
+    GameObject* ground = ColliderMarker(*world, "Ground", "Ground", {span, ColliderThickness},
+                                        {0.0f, -ColliderThickness * 0.5f});
+    GameObject* floorSlab = Child(*ground, "Floor");
+    AddRectangle(*floorSlab, "ArenaFloor", span, 16.0f, ArenaContent::FloorColor(), {0.5f, 1.0f}, FloorOrder);
+    GameObject* leftWall = ColliderMarker(*world, "LeftWall", "Walls", {ColliderThickness, 60.0f},
+                                          {-ColliderThickness * 0.5f, 0.0f});
+    AddRectangle(*leftWall, "ArenaLeftWall", ColliderThickness, 60.0f, ArenaContent::WallColor(),
+                 {1.0f, 0.5f}, FloorOrder);
+    GameObject* rightWall = ColliderMarker(*world, "RightWall", "Walls", {ColliderThickness, 60.0f},
+                                           {ColliderThickness * 0.5f, 0.0f});
+    AddRectangle(*rightWall, "ArenaRightWall", ColliderThickness, 60.0f, ArenaContent::WallColor(),
+                 {0.0f, 0.5f}, FloorOrder);
+    GameObject* roof =
+        ColliderMarker(*world, "Roof", "Roof", {span, ColliderThickness}, {0.0f, ColliderThickness * 0.5f});
+    worldBounds->floorLevel = RefTo(ground);
+    worldBounds->leftWall = RefTo(leftWall);
+    worldBounds->rightWall = RefTo(rightWall);
+    worldBounds->roofLevel = RefTo(roof);
+    worldBounds->leftWallOffset = WallInset;
+    worldBounds->rightWallOffset = WallInset;
+    worldBounds->leftWallFloorExclusionZone = RefTo(Child(*world, "LeftWallFloorExclusionZone"));
+    worldBounds->rightWallFloorExclusionZone = RefTo(Child(*world, "RightWallFloorExclusionZone"));
+    worldBounds->leftWallRoofExclusionZone = RefTo(Child(*world, "LeftWallRoofExclusionZone"));
+    worldBounds->rightWallRoofExclusionZone = RefTo(Child(*world, "RightWallRoofExclusionZone"));
+
+    // Scene bounds: the same lines for the game's point tests, and the respawn and target points
+    // in the middle of the floor.
+    GameObject* scene = Child(root, "SceneBounds");
+    auto* sceneBounds = scene->AddComponent<Game::Environment::SceneBounds>();
+    sceneBounds->floorLevel = RefTo(Child(*scene, "FloorLevel"));
+    sceneBounds->roofLevel = RefTo(Child(*scene, "RoofLevel"));
+    sceneBounds->leftWall = RefTo(Child(*scene, "LeftWallLevel"));
+    sceneBounds->rightWall = RefTo(Child(*scene, "RightWallLevel"));
+    sceneBounds->leftWallOffset = WallInset;
+    sceneBounds->rightWallOffset = WallInset;
+    sceneBounds->respawnPoint = RefTo(Child(*scene, "RespawnPoint"));
+    sceneBounds->targetPoint = RefTo(Child(*scene, "TargetPoint"));
+    sceneBounds->groundMaskTransform = RefTo(floorSlab);
+    sceneBounds->worldBounds = engine::Ref<Game::Environment::WorldBounds>(worldBounds);
+}
+
+}  // namespace
+
+void ArenaContent::Register() {
+    engine::Templates::Register(DefaultArenaTemplate, BuildDefaultArena);
+}
+
+}  // namespace Content

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+namespace Content {
+
+// The arena templates the arena records name. "Arenas/DefaultArena" (arena 0): a background and a
+// floor slab drawn as shape sprites, the arena root with its fade sprite, the scene bounds (respawn
+// and target points) and the world bounds, whose markers "Ground", "Walls" (left and right) and
+// "Roof" carry the box colliders the character stands on and bounces off, with four corner objects.
+//
+// The template is laid out in the arena's own units: the arena scales itself by aspect / 1.3333 *
+// 0.85 and stands its root on the camera's bottom edge, so a template 10 * 1.3333 / 0.85 units wide
+// fills the window's width at every aspect; the background is tall enough for a portrait window.
+class ArenaContent {
+public:
+    static constexpr const char* DefaultArenaTemplate = "Arenas/DefaultArena";
+    // Width of the arena in its own units (the window's width once scaled).
+    static constexpr float Width = 10.0f * 1.3333f / 0.85f;
+
+    static engine::Color BackgroundColor() { return {0.93f, 0.86f, 0.72f, 1.0f}; }
+    static engine::Color FloorColor() { return {0.36f, 0.62f, 0.3f, 1.0f}; }
+    static engine::Color WallColor() { return {0.55f, 0.42f, 0.3f, 1.0f}; }
+
+    static void Register();
+};
+
+}  // namespace Content

@@ -1,0 +1,137 @@
+#include "content/Builders/Damage/DamageContent.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/storage/Resources.h"
+#include "game/Scripts/Game/TobbleModule/Components/TobbleDamageMarkFade.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleBodyPartsEnum.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleBodyPartsNames.h"
+
+namespace Content {
+
+namespace {
+
+using Game::TobbleModule::PartName;
+using Game::TobbleModule::TobbleBodyPartsEnum;
+using Game::TobbleModule::Components::TobbleDamageMarkFade;
+
+// Every physical part with its parent in the part tree.
+constexpr std::pair<TobbleBodyPartsEnum, TobbleBodyPartsEnum> Joints[] = {
+    {TobbleBodyPartsEnum::Head, TobbleBodyPartsEnum::Body},
+    {TobbleBodyPartsEnum::LeftShoulder, TobbleBodyPartsEnum::Body},
+    {TobbleBodyPartsEnum::LeftForearm, TobbleBodyPartsEnum::LeftShoulder},
+    {TobbleBodyPartsEnum::RightShoulder, TobbleBodyPartsEnum::Body},
+    {TobbleBodyPartsEnum::RightForearm, TobbleBodyPartsEnum::RightShoulder},
+    {TobbleBodyPartsEnum::LeftThigh, TobbleBodyPartsEnum::Body},
+    {TobbleBodyPartsEnum::LeftShin, TobbleBodyPartsEnum::LeftThigh},
+    {TobbleBodyPartsEnum::LeftFoot, TobbleBodyPartsEnum::LeftShin},
+    {TobbleBodyPartsEnum::RightThigh, TobbleBodyPartsEnum::Body},
+    {TobbleBodyPartsEnum::RightShin, TobbleBodyPartsEnum::RightThigh},
+    {TobbleBodyPartsEnum::RightFoot, TobbleBodyPartsEnum::RightShin},
+};
+
+// Marks sit in front of the part sprites.
+constexpr int MarkOrder = 30;
+
+engine::GameObject* Child(engine::GameObject& parent, const std::string& name, float x = 0.0f,
+                          float y = 0.0f) {
+    engine::GameObject* child = engine::GameObject::Create(name);
+    child->GetTransform().SetParent(&parent.GetTransform(), false);
+    child->GetTransform().SetLocalPosition(engine::Vector3(x, y, 0.0f));
+    return child;
+}
+
+// One hidden mark: a shape sprite that stays, then fades out.
+engine::GameObject* Mark(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                         float x, float y, float stay) {
+    engine::GameObject* mark = Child(parent, name, x, y);
+    auto* renderer = mark->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(engine::Resources::Load<engine::Sprite>("Sprites/Damage/" + sprite));
+    renderer->SetSortingOrder(MarkOrder);
+    auto* fade = mark->AddComponent<TobbleDamageMarkFade>();
+    fade->FadingSpriteRenderers.emplace_back(renderer);
+    fade->fadeWithSprite = true;
+    fade->markStayTime = stay;
+    fade->timeToFade = 2.0f;
+    mark->SetActive(false);
+    return mark;
+}
+
+// A part child per physical part with three marks of the sprite family.
+void BuildMarkSet(engine::GameObject& root, const std::string& family, float stay) {
+    const std::pair<float, float> spots[] = {{0.04f, 0.03f}, {-0.05f, -0.02f}, {0.01f, -0.06f}};
+    for (int type = 0; type <= static_cast<int>(TobbleBodyPartsEnum::RightFoot); ++type) {
+        engine::GameObject* part = Child(root, PartName(static_cast<TobbleBodyPartsEnum>(type)));
+        for (int i = 0; i < 3; ++i) {
+            Mark(*part, family + std::to_string(i + 1), family + std::to_string(i + 1), spots[i].first,
+                 spots[i].second, stay);
+        }
+    }
+}
+
+void AddStumpBlood(engine::GameObject& mark) {
+    engine::GameObject* blood = Child(mark, "TearingOffBlood");
+    auto* system = blood->AddComponent<engine::ParticleSystem>();
+    auto& main = system->Main();
+    main.loop = false;
+    main.playOnAwake = false;
+    main.duration = 1.0f;
+    main.startLifetime = engine::MinMaxCurve(0.8f);
+    main.startSpeed = engine::MinMaxCurve(1.5f, 3.0f);
+    main.startSize = engine::MinMaxCurve(0.06f);
+    main.startColor = engine::MinMaxGradient(engine::Color(0.75f, 0.0f, 0.0f, 1.0f));
+    main.gravityModifier = 1.0f;
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    system->Emission().rateOverTime = engine::MinMaxCurve(30.0f);
+    blood->AddComponent<engine::ParticleSystemRenderer>();
+}
+
+// Each joint has a stump mark on both sides; only the parent's side bleeds.
+void BuildTearingOff(engine::GameObject& root) {
+    for (int type = 0; type <= static_cast<int>(TobbleBodyPartsEnum::RightFoot); ++type) {
+        Child(root, PartName(static_cast<TobbleBodyPartsEnum>(type)));
+    }
+    for (const auto& [part, parent] : Joints) {
+        const std::string name = "TearingOff_" + PartName(parent) + "_" + PartName(part);
+        engine::Transform* own = root.GetTransform().Find(PartName(part));
+        engine::Transform* stump = root.GetTransform().Find(PartName(parent));
+        Mark(own->GetGameObject(), name, "Stump", 0.0f, 0.0f, -1.0f);
+        AddStumpBlood(*Mark(stump->GetGameObject(), name, "Stump", 0.0f, 0.0f, -1.0f));
+    }
+}
+
+void BuildBloodBurst(engine::GameObject& root) {
+    auto* system = root.AddComponent<engine::ParticleSystem>();
+    auto& main = system->Main();
+    main.loop = false;
+    main.playOnAwake = false;
+    main.duration = 0.5f;
+    main.startLifetime = engine::MinMaxCurve(0.5f, 0.9f);
+    main.startSpeed = engine::MinMaxCurve(1.5f, 4.0f);
+    main.startSize = engine::MinMaxCurve(0.08f, 0.16f);
+    main.startColor = engine::MinMaxGradient(engine::Color(0.8f, 0.0f, 0.0f, 1.0f));
+    main.gravityModifier = 1.0f;
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    system->Emission().rateOverTime = engine::MinMaxCurve(0.0f);
+    root.AddComponent<engine::ParticleSystemRenderer>();
+}
+
+}  // namespace
+
+void DamageContent::Register() {
+    engine::Templates::Register(BruiseMarks,
+                                [](engine::GameObject& root) { BuildMarkSet(root, "Bruise", 5.0f); });
+    engine::Templates::Register(BloodSpotMarks,
+                                [](engine::GameObject& root) { BuildMarkSet(root, "BloodSpot", 5.0f); });
+    engine::Templates::Register(TearingOffMarks, BuildTearingOff);
+    engine::Templates::Register(BloodBurst, BuildBloodBurst);
+}
+
+}  // namespace Content

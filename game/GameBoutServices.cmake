@@ -1,0 +1,34 @@
+# The services of a bout: the character service, the economics, currency, KO and level services,
+# the weapon cooldowns, touch-controller choice and percent weapons, the blood switches.
+set(_gb ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/GameServices)
+tobble_library(game_bout_services
+  SOURCES
+    ${_gb}/BloodServices/BloodService.cpp
+    ${_gb}/CharacterServices/CharacterService.cpp
+    ${_gb}/CharacterServices/TobbleAwakeVisualizer.cpp
+    ${_gb}/CurrencyServices/CurrencyService.cpp
+    ${_gb}/EconomicServices/EconomicsService.cpp
+    ${_gb}/KoServices/KoService.cpp
+    ${_gb}/LevelServices/LevelService.cpp
+    ${_gb}/WeaponServices/PercentWeaponsService.cpp
+    ${_gb}/WeaponServices/WeaponCooldownManager.cpp
+    ${_gb}/WeaponServices/WeaponTouchService.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Destroyer/BaseSceneObjectDestroyer.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Destroyer/CommonSceneObjectDestroyer.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Destroyer/CrackSceneObjectDestroyer.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Destroyer/WeaponBulletDestroyer.cpp
+  DEPS
+    game_tobble
+    game_player_data
+    game_weapons
+    game_services_hub
+    game_configs
+    game_sdk
+    game_core
+    game_sound
+    engine_physics2d
+    engine_render
+    engine_audio
+    engine_scene
+    engine_base
+)

@@ -1,0 +1,14 @@
+# The view of the game scene and its launch flow.
+tobble_library(game_scenes
+  SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Scenes/GameSceneView.cpp
+  DEPS
+    game_arenas
+    game_bout_services
+    game_services_hub
+    game_player_data
+    game_weapons
+    game_meta_services
+    game_sdk
+    engine_scene
+)

@@ -1,0 +1,92 @@
+#include "game/Scripts/Common/Camera/CameraController.h"
+
+#include <cmath>
+
+#include "engine/math/Quaternion.h"
+#include "engine/scene/Transform.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
+
+namespace Common::Camera {
+
+using Basement::ZuvekFramework::AppEngine::Loops;
+
+namespace {
+
+// Menu (1), Roulette (4), MenuRoulette (5), SlotsRoulette (26).
+bool HidesTheArena(int windowType) {
+    return windowType == 1 || windowType == 4 || windowType == 5 || windowType == 26;
+}
+
+}  // namespace
+
+bool CameraController::IsSubscriptionActive() const {
+    auto subscriptions = Game::GameServices::GameServicesHub::SubscriptionService();
+    return subscriptions != nullptr && subscriptions->IsSubscriptionActive();
+}
+
+void CameraController::Setup() {
+    if (auto scenes = Game::GameServices::GameServicesHub::SceneService()) {
+        if (auto data = scenes->GetSceneData("Game")) {
+            mainCamera = data->mainCamera;
+            postFxCamera = data->postFxCamera;
+        }
+    }
+    if (!mainCamera) {
+        mainCamera = engine::Camera::Main();
+    }
+    if (postFxCamera) {
+        postFxCamera->GetGameObject().SetActive(false);
+    }
+    LoopOn(
+        Loops::UPDATE, [this] { CustomUpdate(); }, false);
+    Initialize();
+    Play();
+}
+
+void CameraController::OnScreenChanged(int windowType) {
+    const bool enabled = !HidesTheArena(windowType);
+    if (mainCamera) {
+        mainCamera->SetEnabled(enabled);
+    }
+    if (postFxCamera) {
+        postFxCamera->SetEnabled(enabled);
+    }
+}
+
+void CameraController::CustomUpdate() {
+    auto characters = Game::GameServices::GameServicesHub::CharacterService();
+    Game::TobbleModule::Tobble* tobble = characters != nullptr ? characters->Tobble() : nullptr;
+    if (tobble == nullptr || tobble->dropped() || tobble->Skeleton() == nullptr) {
+        return;
+    }
+    auto* body = tobble->Skeleton()->GetPart(Game::TobbleModule::TobbleBodyPartsEnum::Body);
+    if (body == nullptr || body->PartTransform() == nullptr) {
+        return;
+    }
+    UpdateCamera(body->PartTransform()->Position());
+}
+
+void CameraController::UpdateCamera(const engine::Vector3& bodyPosition) {
+    if (!mainCamera || !mainCamera->Enabled()) {
+        return;
+    }
+    offset.y = IsNoAdsBought() || IsSubscriptionActive() ? 0.0f : BannerOffsetY;
+    const float d = bodyPosition.z - offset.z;
+    const float pitch = -std::atan2(bodyPosition.y - offset.y, d) * RadToDeg;
+    const float yaw = std::atan2(bodyPosition.x - offset.x, d) * RadToDeg;
+    const engine::Vector3 turned = engine::Quaternion::Euler(pitch, yaw, 0.0f) * offset;
+    engine::Transform& transform = mainCamera->GetTransform();
+    transform.SetPosition(offset + turned * 0.02f);
+    transform.SetEulerAngles(engine::Vector3(0.05f * pitch, 0.05f * yaw, 0.0f));
+    if (isPostFxEnabled && postFxCamera) {
+        postFxCamera->GetTransform().SetPosition(transform.Position());
+        postFxCamera->GetTransform().SetRotation(transform.Rotation());
+    }
+    lastValidCameraPosition = transform.Position();
+}
+
+}  // namespace Common::Camera

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentT.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace Game::Arenas {
+
+// The arena template's root: scales the arena to the camera and stands it on the bottom edge.
+class Arena : public engine::ComponentT<Arena> {
+public:
+    static constexpr float ReferenceAspect = 1.3333f;
+    static constexpr float ScreenFill = 0.85f;
+
+    engine::Ref<engine::SpriteRenderer> fadeSpriteRenderer;
+
+    // With the game's main camera (nothing without one).
+    void Initialize();
+    void Initialize(const engine::Camera& camera);
+    static float ScaleFor(float aspect) { return aspect / ReferenceAspect * ScreenFill; }
+
+    void ListRefs(engine::RefVisitor& refs) override;
+};
+
+}  // namespace Game::Arenas

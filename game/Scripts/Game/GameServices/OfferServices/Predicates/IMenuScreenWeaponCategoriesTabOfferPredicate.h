@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/IOfferPredicate.h"
+
+namespace Game::GameServices::OfferServices::Predicates {
+
+// An offer card of the shop menu's weapon-categories tab.
+class IMenuScreenWeaponCategoriesTabOfferPredicate : public IOfferPredicate {};
+
+}  // namespace Game::GameServices::OfferServices::Predicates

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentT.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
+#include "game/Scripts/Game/TobbleModule/Components/ITobbleDamageMarkFade.h"
+
+namespace Game::TobbleModule::Components {
+
+// One mark of a mark set: hidden until revealed, then stays markStayTime seconds (scaled time; -1 or
+// less: until hidden from outside), optionally fades its sprites over timeToFade, and hides itself.
+class TobbleDamageMarkFade : public engine::ComponentT<TobbleDamageMarkFade>, public ITobbleDamageMarkFade {
+public:
+    std::vector<engine::Ref<engine::SpriteRenderer>> FadingSpriteRenderers;
+    bool fadeWithSprite = false;
+    float markStayTime = 5.0f;
+    bool destroySceneObjectOnFinish = false;
+    float timeToFade = 2.0f;
+
+    void Initialize() override;
+    void ApplyDamage() override;
+    // True while the stay or the fade runs.
+    bool IsFading() const { return running; }
+
+    void OnDestroy() override;
+    void ListRefs(engine::RefVisitor& refs) override {
+        ComponentT::ListRefs(refs);
+        refs(FadingSpriteRenderers);
+    }
+
+private:
+    void Finish();
+
+    bool running = false;
+};
+
+}  // namespace Game::TobbleModule::Components
