@@ -46,6 +46,7 @@ tobble_library(game_initial
     game_services_hub
     game_meta_services
     game_bout_services
+    game_purchases
     game_weapons
     game_input
     game_arenas

@@ -8,6 +8,7 @@ tobble_library(game_weapons
     ${_gw}/ElementsLimit/WeaponLimitedItem.cpp
     ${_gw}/Touch/WeaponTouchLengthConverter.cpp
     ${_gw}/Touch/WeaponTouchLengthConverterEvent.cpp
+    ${_gw}/Touch/WeaponTouchMessagesSender.cpp
     ${_gw}/Touch/WeaponTransformLocalPositionClamper.cpp
     ${_gw}/Touch/WeaponTransformRotationClamper.cpp
     ${_gw}/Touch/WeaponTransformRotationFromTouch.cpp
@@ -29,6 +30,7 @@ tobble_library(game_weapons
     game_player_data
     game_services_hub
     game_tobble
+    game_input
     game_configs
     game_sound
     game_sdk_scene

@@ -182,7 +182,8 @@ void AppStart::Exit() {
             future->reset();
         }
     }
-    Skip("PurchasesService", "exit (Drop)");
+    GameServicesHub::PurchasesService()->Drop();
+    engine::Log::Info(std::string(LogTag) + " exit (Drop): PurchasesService");
 }
 
 void AppStart::StartLoading() {
@@ -246,8 +247,8 @@ void AppStart::RegisterSettings() {
 }
 
 void AppStart::SubscribeToStoreManager(const Modules::General::Ioc::AnyPtr& service) {
-    if (service.As<Abstraction::IStoreManager>()) {
-        Skip("PurchasesService", "store manager pre-initialisation (SubscribeToPurchaseEvents)");
+    if (const auto storeManager = service.As<Abstraction::IStoreManager>()) {
+        GameServicesHub::PurchasesService()->SubscribeToPurchaseEvents(storeManager);
     }
 }
 
@@ -344,13 +345,18 @@ void AppStart::InitializeServices() {
     } else {
         Skip("BloodService", step);
     }
-    Skip("PurchasesService", step);
+    GameServicesHub::PurchasesService()->Initialize();
+    engine::Log::Info(std::string(LogTag) + " " + step + ": PurchasesService");
     if (const auto percentWeapons = GameServicesHub::PercentWeaponsService()) {
         percentWeapons->Initialize();
     } else {
         Skip("PercentWeaponsService", step);
     }
-    Skip("SlotsRouletteService", step);
+    if (const auto slots = GameServicesHub::SlotsRouletteService()) {
+        slots->Initialize();
+    } else {
+        Skip("SlotsRouletteService", step);
+    }
 }
 
 void AppStart::InitializeScene() {

@@ -18,6 +18,7 @@
 #include "game/Scripts/Game/GameServices/LevelServices/LevelService.h"
 #include "game/Scripts/Game/GameServices/Notifications/NotificationsService.h"
 #include "game/Scripts/Game/GameServices/SceneServices/SceneService.h"
+#include "game/Scripts/Game/GameServices/SlotsRouletteServices/SlotsRouletteService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SocialNetService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SubscriptionService.h"
 #include "game/Scripts/Game/GameServices/WeaponServices/PercentWeaponsService.h"
@@ -52,6 +53,8 @@ void GameServiceClasses::Register() {
     ServiceClassRegistry::Register<Game::GameServices::WeaponServices::WeaponTouchService>(ModuleName);
     ServiceClassRegistry::Register<Common::Touch::MultitouchInputService>(ModuleName);
     ServiceClassRegistry::Register<Game::GameServices::ArenasServices::ArenasService>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::SlotsRouletteServices::SlotsRouletteService>(
+        ModuleName);
 }
 
 }  // namespace Initial

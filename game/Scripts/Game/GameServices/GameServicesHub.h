@@ -23,12 +23,14 @@
 #include "game/Scripts/Game/GameServices/LevelServices/LevelService.h"
 #include "game/Scripts/Game/GameServices/Notifications/NotificationsService.h"
 #include "game/Scripts/Game/GameServices/SceneServices/ISceneService.h"
+#include "game/Scripts/Game/GameServices/SlotsRouletteServices/SlotsRouletteService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SocialNetService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SubscriptionService.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "game/Scripts/Game/GameServices/WeaponServices/IWeaponCooldownManager.h"
 #include "game/Scripts/Game/GameServices/WeaponServices/PercentWeaponsService.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
+#include "game/Scripts/Purchases/PurchasesService.h"
 
 namespace Game::GameServices {
 
@@ -145,6 +147,13 @@ public:
     static std::shared_ptr<LevelServices::LevelService> LevelService() { return Standard(levelService); }
     static std::shared_ptr<KoServices::KoService> KoService() { return Standard(koService); }
     static std::shared_ptr<BloodServices::BloodService> BloodService() { return Standard(bloodService); }
+    static std::shared_ptr<SlotsRouletteServices::SlotsRouletteService> SlotsRouletteService() {
+        return Standard(slotsRouletteService);
+    }
+    // Made here on the first call (not a registered service).
+    static std::shared_ptr<Purchases::PurchasesService> PurchasesService() {
+        return Created(purchasesService);
+    }
 
     // --- The hub object ------------------------------------------------------------------------
     // Made on first request, with its own container and the singletons registered in it.
@@ -181,6 +190,8 @@ private:
     static inline Slot<LevelServices::LevelService> levelService;
     static inline Slot<KoServices::KoService> koService;
     static inline Slot<BloodServices::BloodService> bloodService;
+    static inline Slot<SlotsRouletteServices::SlotsRouletteService> slotsRouletteService;
+    static inline Slot<Purchases::PurchasesService> purchasesService;
 
     Modules::General::Ioc::ServiceContainer serviceContainer;
 };

@@ -15,6 +15,8 @@ public:
     // Creates the popup of the type, records it as active and schedules its appearance after the
     // delay (no transition screen when transition is None).
     virtual void Show(WindowType windowType, WindowType transition, float transitionDelay) = 0;
+    // Hides the active popup of the type when it is visible (nothing from managers that only show).
+    virtual void Hide(WindowType /*windowType*/) {}
     // The active popup of the type; nullptr when none is active (the body answers none, for
     // managers that only show).
     virtual std::shared_ptr<EffectGuiBehaviour> TryGetActivePopup(WindowType /*windowType*/) const {

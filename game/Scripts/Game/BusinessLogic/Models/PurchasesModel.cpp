@@ -10,8 +10,9 @@ PurchasesModel::PurchasesModel(const Utils::NodeData& node, std::shared_ptr<Purc
     : ModelBase(node, std::move(holder)),
       isSoftBought(Read<bool>(SoftBoughtKey)),
       isHardBought(Read<bool>(HardBoughtKey)),
-      nonConsumableBoughtIds(Base::ModelReads::ReadTexts(nodeData, nodePath, NonConsumableBoughtKey, false)) {
-}
+      nonConsumableBoughtIds(Base::ModelReads::ReadTexts(nodeData, nodePath, NonConsumableBoughtKey, false)),
+      grantedTransactionIds(
+          Base::ModelReads::ReadTexts(nodeData, nodePath, GrantedTransactionIdsKey, false)) {}
 
 void PurchasesModel::SoftBoughtFirstTime() {
     if (!isSoftBought) {
@@ -39,11 +40,30 @@ void PurchasesModel::SetNonConsumableBought(const std::string& purchaseId) {
     }
 }
 
+bool PurchasesModel::IsTransactionGranted(const std::string& transactionId) const {
+    return std::find(grantedTransactionIds.begin(), grantedTransactionIds.end(), transactionId) !=
+           grantedTransactionIds.end();
+}
+
+void PurchasesModel::SetTransactionGranted(const std::string& transactionId) {
+    if (IsTransactionGranted(transactionId)) {
+        return;
+    }
+    grantedTransactionIds.push_back(transactionId);
+    if (grantedTransactionIds.size() > MaxGrantedTransactions) {
+        grantedTransactionIds.erase(grantedTransactionIds.begin());
+    }
+    Call(categories->purchasesMessage);
+}
+
 engine::Json PurchasesModel::Serialize() {
     engine::Json result = engine::Json::object();
     result[SoftBoughtKey] = isSoftBought;
     result[HardBoughtKey] = isHardBought;
     result[NonConsumableBoughtKey] = Base::PlainData::Texts(nonConsumableBoughtIds);
+    if (!grantedTransactionIds.empty()) {
+        result[GrantedTransactionIdsKey] = Base::PlainData::Texts(grantedTransactionIds);
+    }
     return result;
 }
 
@@ -52,6 +72,9 @@ bool PurchasesModel::Write(Utils::PlayerJsonWriter& writer) {
     writer.Member(SoftBoughtKey, isSoftBought);
     writer.Member(HardBoughtKey, isHardBought);
     writer.Member(NonConsumableBoughtKey, nonConsumableBoughtIds);
+    if (!grantedTransactionIds.empty()) {
+        writer.Member(GrantedTransactionIdsKey, grantedTransactionIds);
+    }
     writer.EndObject();
     return true;
 }

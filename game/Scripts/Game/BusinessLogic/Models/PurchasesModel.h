@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,15 @@
 namespace Game::BusinessLogic::Models {
 
 // The bookkeeping of purchases ("Player"/"Purchases"): first coin and gem purchases, and the
-// non-consumable products bought, in the order they were bought.
+// non-consumable products bought, in the order they were bought, and the store transactions whose
+// rewards were granted (the latest MaxGrantedTransactions; written only when there is one).
 class PurchasesModel final : public Base::ModelBase<PurchasesCategories> {
 public:
     static constexpr const char* SoftBoughtKey = "SoftBought";
     static constexpr const char* HardBoughtKey = "HardBought";
     static constexpr const char* NonConsumableBoughtKey = "NonConsumableBought";
+    static constexpr const char* GrantedTransactionIdsKey = "GrantedTransactionIds";
+    static constexpr std::size_t MaxGrantedTransactions = 200;
 
     explicit PurchasesModel(
         const Utils::NodeData& node = Utils::NodeData(),
@@ -29,6 +33,8 @@ public:
     void HardBoughtFirstTime();
     bool IsNonConsumableBought(const std::string& purchaseId) const;
     void SetNonConsumableBought(const std::string& purchaseId);
+    bool IsTransactionGranted(const std::string& transactionId) const;
+    void SetTransactionGranted(const std::string& transactionId);
     engine::Json Serialize() override;
     bool Write(Utils::PlayerJsonWriter& writer) override;
 
@@ -36,6 +42,7 @@ private:
     bool isSoftBought = false;
     bool isHardBought = false;
     std::vector<std::string> nonConsumableBoughtIds;
+    std::vector<std::string> grantedTransactionIds;
 };
 
 }  // namespace Game::BusinessLogic::Models

@@ -3,6 +3,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 
 namespace Game::Weapons::Touch {
 
@@ -11,10 +14,26 @@ engine::Vector2 PlanarPosition(const engine::Transform& transform) {
     const engine::Vector3 position = transform.Position();
     return engine::Vector2(position.x, position.y);
 }
+
+// The current character's body, when there is a character with a body.
+const Game::TobbleModule::Parts::TobbleSkeletonPart* CharacterBody() {
+    auto characters = Game::GameServices::GameServicesHub::CharacterService();
+    Game::TobbleModule::Tobble* character = characters ? characters->Tobble() : nullptr;
+    if (character == nullptr || character->Skeleton() == nullptr) {
+        return nullptr;
+    }
+    return character->Skeleton()->GetPart(Game::TobbleModule::TobbleBodyPartsEnum::Body);
+}
 }  // namespace
 
 void WeaponTransformRotationFromTouch::StartTouch(const engine::Vector2& position) {
-    aimVector = position - PlanarPosition(GetTransform());
+    engine::Vector2 target = position;
+    if (aimToTobbleAtStart) {
+        if (const auto* body = CharacterBody()) {
+            target = body->Position();
+        }
+    }
+    aimVector = target - PlanarPosition(GetTransform());
     GetTransform().SetRight(engine::Vector3(aimVector.x, aimVector.y, 0.0f));
 }
 

@@ -6,7 +6,8 @@
 namespace Game::Weapons::Touch {
 
 // Turns its object to point at the finger, ignoring a finger that stays within aimIgnoreAreaRadius;
-// with inverseRotation it points away from it.
+// with inverseRotation it points away from it. With aimToTobbleAtStart a touch starts by pointing
+// at the current character's body instead, when there is a character.
 class WeaponTransformRotationFromTouch final : public engine::ComponentT<WeaponTransformRotationFromTouch> {
 public:
     void StartTouch(const engine::Vector2& position);

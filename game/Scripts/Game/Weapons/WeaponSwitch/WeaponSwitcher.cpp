@@ -18,6 +18,7 @@
 #include "game/Scripts/Game/BusinessLogic/MessageBus/MessageBus.h"
 #include "game/Scripts/Game/BusinessLogic/Models/ActivatedWeapons.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
+#include "game/Scripts/Game/GameInput/CommonDraggableItem.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
@@ -348,6 +349,10 @@ WeaponSwitcher::IFuturePtr WeaponSwitcher::ClearWeaponTrashBinElements(const std
     bool matched = false;
     for (WeaponTrashBinElement* element : SceneWeaponElements()) {
         if (WeaponIdOf(*element) == weaponId) {
+            // A finger must not keep pulling an object that flies away.
+            if (auto* draggable = element->GetGameObject().GetComponent<GameInput::CommonDraggableItem>()) {
+                draggable->StopDrag();
+            }
             parallel->AddFuture(element->MoveToTrashBin(target));
             matched = true;
         }

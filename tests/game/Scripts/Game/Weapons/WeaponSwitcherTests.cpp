@@ -4,7 +4,10 @@
 #include <functional>
 
 #include "engine/base/Exceptions.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/Scripts/Game/GameInput/CommonDraggableItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponTrashBinElement.h"
 #include "tests/game/Scripts/Game/Weapons/WeaponTestFixture.h"
 #include "tests/support/ExpectThrow.h"
@@ -310,6 +313,42 @@ TEST_F(WeaponSwitcherTest, DestroyAllWeaponElementsSurvivesElementsLeavingTheLis
     Frame();  // each element's OnDestroy unregisters it while the objects go
     EXPECT_TRUE(switcher->SceneWeaponElements().empty());
     EXPECT_EQ(CountNamed("Spawned"), 0);
+}
+
+// A finger holding an object of the trial weapon lets go before the flight; other weapons' objects
+// stay in hand.
+TEST_F(WeaponSwitcherTest, TrialClearingStopsTheDragsOfItsObjectsFirst) {
+    engine::GameObject* cameraObject = Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>()->SetOrthographic(true);
+    auto grab = [](WeaponItem* item) {
+        engine::GameObject& object = item->GetGameObject();
+        object.AddComponent<engine::Rigidbody2D>();
+        auto* draggable = object.AddComponent<Game::GameInput::CommonDraggableItem>();
+        draggable->simpleCatchRadius = 1.0e6f;
+        EXPECT_EQ(draggable->StartTouch(0, engine::Vector2(0, 0)), draggable);
+        return draggable;
+    };
+    switcher->trialIds = {"Trial", "Other"};
+    switcher->ActivateDefaultWeapon();
+    Hold("Kept");
+    auto* kept = grab(switcher->ActiveWeapon());
+    switcher->ActivateRandomLockedWeapon();
+    ASSERT_EQ(ActiveId(), "Trial");
+    auto* trial = grab(switcher->ActiveWeapon());
+    int ended = 0;
+    trial->OnDragEnded.Add([&ended] { ++ended; });
+    ASSERT_TRUE(kept->Captured());
+    ASSERT_TRUE(trial->Captured());
+
+    switcher->ClearWeapon(true);
+    switcher->BlockWeaponSwitch();
+    EXPECT_FALSE(trial->Captured());  // released at once, a second before the flight
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(kept->Captured());
+    Frames(8);
+    EXPECT_EQ(CountNamed("Trial(Clone)"), 0);
+    EXPECT_TRUE(kept->Captured());
 }
 
 }  // namespace

@@ -133,7 +133,10 @@ TEST_F(PlayerFileKillTest, KilledAtRandomMoments) {
         ASSERT_TRUE(line.has_value()) << "the child did not start";
         const int loaded = std::stoi(line->substr(6));
         EXPECT_GE(loaded, lastDone);
-        EXPECT_EQ(loaded, ConsistentLevel(ReadPlayer()));
+        // The child runs on after "ready", so its next pass may already have replaced the file.
+        const int onDisk = ConsistentLevel(ReadPlayer());
+        EXPECT_NE(onDisk, -1);
+        EXPECT_GE(onDisk, loaded);
         // The start removed the killed write's temporary (the new child may have begun its own).
         const std::string own = ".tmp-" + std::to_string(child.Pid()) + "-";
         for (const auto& name : DataFiles()) {
