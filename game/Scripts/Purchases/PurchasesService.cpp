@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/system/Device.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IPurchaseItemResult.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IRestorePurchasesResult.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreItem.h"

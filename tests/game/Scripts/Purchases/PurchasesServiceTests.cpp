@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/system/Device.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/PurchasesConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Models/NoAdsModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/PurchasesModel.h"
