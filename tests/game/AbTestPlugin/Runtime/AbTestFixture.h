@@ -65,12 +65,8 @@ protected:
         Restart();
         logger = std::make_shared<RecordingEventLogger>();
     }
-    static std::string SampleManifest() {
-        std::ifstream file(std::filesystem::path(ABTEST_SAMPLE_DIR) / "two-group-manifest.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    // The two-group manifest kept beside the tests.
+    static std::string SampleManifest();
 
     std::shared_ptr<RecordingEventLogger> logger;
 };
