@@ -64,8 +64,10 @@ public:
     class HttpGetRequest;
     class HttpPostRequest;
     class HttpDownloadFileRequest;
-    class HttpGetResponse;
-    class HttpPostResponse;
+    template <class Response>
+    class HttpBodyResponse;
+    using HttpGetResponse = HttpBodyResponse<IHttpGetResponse>;
+    using HttpPostResponse = HttpBodyResponse<IHttpPostResponse>;
     class HttpDownloadFileResponse;
 
 private:
@@ -145,24 +147,11 @@ private:
     std::string outputPath;
 };
 
-class WebHttpClient::HttpGetResponse : public IHttpGetResponse {
+// An answer that carries its body as text: the GET and POST responses.
+template <class Response>
+class WebHttpClient::HttpBodyResponse : public Response {
 public:
-    HttpGetResponse(std::int32_t responseCode, HttpDictionary responseHeaders, std::string bodyText)
-        : code(responseCode), headers(std::move(responseHeaders)), body(std::move(bodyText)) {}
-    std::int32_t ResponseCode() const override { return code; }
-    const HttpDictionary& Headers() const override { return headers; }
-    std::optional<std::string> ETag() const override { return FindHeader(headers, "ETag"); }
-    const std::string& Body() const override { return body; }
-
-private:
-    std::int32_t code;
-    HttpDictionary headers;
-    std::string body;
-};
-
-class WebHttpClient::HttpPostResponse : public IHttpPostResponse {
-public:
-    HttpPostResponse(std::int32_t responseCode, HttpDictionary responseHeaders, std::string bodyText)
+    HttpBodyResponse(std::int32_t responseCode, HttpDictionary responseHeaders, std::string bodyText)
         : code(responseCode), headers(std::move(responseHeaders)), body(std::move(bodyText)) {}
     std::int32_t ResponseCode() const override { return code; }
     const HttpDictionary& Headers() const override { return headers; }
