@@ -5,6 +5,7 @@ tobble_library(game_arenas
     ${_ga}/Common/Camera/CameraController.cpp
     ${_ga}/Common/Camera/CameraShake.cpp
     ${_ga}/Game/Arenas/Arena.cpp
+    ${_ga}/Game/Arenas/ArenaBatcher.cpp
     ${_ga}/Game/Arenas/ArenaTypes.cpp
     ${_ga}/Game/Arenas/ArenasDataContainer.cpp
     ${_ga}/Game/GameServices/ArenasServices/ArenasService.cpp

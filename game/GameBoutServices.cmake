@@ -19,6 +19,7 @@ tobble_library(game_bout_services
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Destroyer/WeaponBulletDestroyer.cpp
   DEPS
     game_tobble
+    game_ui_base
     game_player_data
     game_weapons
     game_services_hub

@@ -6,6 +6,7 @@ tobble_library(game_input
     ${_gi}/Common/Touch/MultitouchInputService.cpp
     ${_gi}/Common/Touch/TouchHandler.cpp
     ${_gi}/Game/GameInput/CommonDraggableItem.cpp
+    ${_gi}/Game/GameInput/NonPhysicsDraggableItem.cpp
     ${_gi}/Game/Weapons/TobbleManipulation/PhysDragJoint.cpp
   DEPS
     game_environment

@@ -3,8 +3,9 @@
 set(_gm ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game)
 tobble_library(game_meta_services
   SOURCES
-    ${CMAKE_CURRENT_SOURCE_DIR}/AnalyticsPlugin/Runtime/Scripts/Events/CommonEvents.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/GeneralPlugin/Runtime/Scripts/Utilities/SubscriptionUtilities.cpp
+    ${_gm}/BusinessLogic/Descriptions/RouletteConfig.cpp
+    ${_gm}/BusinessLogic/Descriptions/RouletteDescriptions/RouletteData.cpp
     ${_gm}/BuildEnvironment/BuildEnvironmentService.cpp
     ${_gm}/GameServices/AbTestServices/AbTestDataService.cpp
     ${_gm}/GameServices/AbTestServices/InGameAdvertisingAbTestData.cpp
@@ -15,9 +16,23 @@ tobble_library(game_meta_services
     ${_gm}/GameServices/OfferServices/OfferService.cpp
     ${_gm}/GameServices/OfferServices/Predicates/MenuScreenBlockedCouponOfferPredicate.cpp
     ${_gm}/GameServices/OfferServices/Predicates/MenuScreenDailyRewardOfferPredicate.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/MainUiOfferPredicateBase.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/MainUiTryForFreeWeaponRewardedVideoPredicate.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/MenuScreenBloodOfferPredicate.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/MenuScreenPremiumOfferPredicate.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/OfferPredicateBase.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/ResultScreenBloodOfferPredicate.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/ResultScreenCouponOfferPredicate.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/ResultScreenGetFreeWeaponInstagramPredicate.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/ResultScreenGetPercentWeaponPredicate.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/ResultScreenSameWeaponOfferPredicate.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/ResultScreenSocialOfferPredicate.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/ResultScreenSpecialOfferPredicate.cpp
     ${_gm}/GameServices/SubscriptionServices/SocialNetService.cpp
     ${_gm}/GameServices/SubscriptionServices/SubscriptionService.cpp
   DEPS
+    game_advertising
+    game_analytics
     game_player_data
     game_services_hub
     game_weapons

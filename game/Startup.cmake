@@ -51,6 +51,7 @@ tobble_library(game_initial
     game_input
     game_arenas
     game_abtest
+    game_analytics
     game_sdk_settings
     game_configs
     game_sound

@@ -4,7 +4,9 @@ set(_tm ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/TobbleModule)
 tobble_library(game_tobble
   SOURCES
     ${_tm}/Components/GravityHelper.cpp
+    ${_tm}/Components/TobbleCaptureTargetPart.cpp
     ${_tm}/Components/TobbleDamageMarkFade.cpp
+    ${_tm}/Components/TobbleDamageTextureMarkFade.cpp
     ${_tm}/Components/TobbleDataComponent.cpp
     ${_tm}/Components/TobbleDraggablePart.cpp
     ${_tm}/Components/TobblePositionedMarksSpawner.cpp
@@ -15,6 +17,8 @@ tobble_library(game_tobble
     ${_tm}/Components/TobbleShadow.cpp
     ${_tm}/Components/TobbleSleepBlocker.cpp
     ${_tm}/Configs/CharacterBodyPartPhysicsConfig.cpp
+    ${_tm}/Configs/Speeches/TobbleSpeechesForDamageType.cpp
+    ${_tm}/Configs/TobbleSpeechContainerConfig.cpp
     ${_tm}/Configs/WeightedAnimation.cpp
     ${_tm}/FSM/TobbleFsm.cpp
     ${_tm}/FSM/TobbleFsmAnimations.cpp
@@ -34,6 +38,11 @@ tobble_library(game_tobble
     ${_tm}/FSM/TobbleStateSwim.cpp
     ${_tm}/FSM/TobbleStateWeaponCapture.cpp
     ${_tm}/Face/TobbleFace.cpp
+    ${_tm}/Face/TobbleFaceMoodLevelController.cpp
+    ${_tm}/Face/TobbleFaceStateDead.cpp
+    ${_tm}/Face/TobbleFaceStateIdle.cpp
+    ${_tm}/Face/TobbleFaceStateSpeaking.cpp
+    ${_tm}/Face/SlabberController.cpp
     ${_tm}/Parts/TobbleHelper.cpp
     ${_tm}/Parts/TobbleDamageMarks.cpp
     ${_tm}/Parts/TobblePartNode.cpp
@@ -55,9 +64,21 @@ tobble_library(game_tobble
     ${_tm}/TobbleController/TobbleStateSleepController.cpp
     ${_tm}/TobbleTimeline/TobbleBodyPartHoldMarker.cpp
     ${_tm}/TobbleTimeline/TobbleBodyWeldUnweldMarker.cpp
+    ${_tm}/TobbleTimeline/BodyParts/BodyPartShakeClip.cpp
+    ${_tm}/TobbleTimeline/BodyParts/PartShakeBehaviour.cpp
+    ${_tm}/TobbleTimeline/Common/FaceSelfHandleMarkerListener.cpp
+    ${_tm}/TobbleTimeline/Common/PlayableAssetExtensions.cpp
+    ${_tm}/TobbleTimeline/Common/SelfHandleMarkerListener.cpp
+    ${_tm}/TobbleTimeline/Markers/TobbleDirectionMarker.cpp
+    ${_tm}/TobbleTimeline/Markers/TobbleFaceMoodMarker.cpp
+    ${_tm}/TobbleTimeline/Markers/TobbleFaceStopTimelineMarker.cpp
+    ${_tm}/TobbleTimeline/Timeline/SpriteBehaviour.cpp
+    ${_tm}/TobbleTimeline/Timeline/SpriteClip.cpp
+    ${_tm}/TobbleTimeline/TobbleTimelineContent.cpp
     ${_tm}/TobbleFingerWeapon.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/DamageReceiver/TobbleDamageReceivers/TobbleDamageReceiver.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/DamageReceiver/WeaponDamageUtils.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/GameServices/TobbleServices/TobbleSpeechService.cpp
   DEPS
     game_configs
     game_core
@@ -80,6 +101,7 @@ tobble_library(game_tobble
 tobble_library(game_tobble_content
   SOURCES
     ${PROJECT_SOURCE_DIR}/content/Builders/Character/CharacterContent.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Character/FaceContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Damage/DamageContent.cpp
   DEPS
     game_tobble

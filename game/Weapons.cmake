@@ -3,6 +3,11 @@
 set(_gw ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Weapons)
 tobble_library(game_weapons
   SOURCES
+    ${_gw}/Blood/WeaponBloodParticlesSetting.cpp
+    ${_gw}/Blood/WeaponBloodSettingsHandler.cpp
+    ${_gw}/Controls/Physics/ShurikenRotator.cpp
+    ${_gw}/Controls/Physics/WeaponRigidBodyImpulse.cpp
+    ${_gw}/Controls/Physics/WeaponRigidBodyImpulseFromContact.cpp
     ${_gw}/ElementsLimit/WeaponItemsLimiter.cpp
     ${_gw}/ElementsLimit/WeaponItemsLimiterEvents.cpp
     ${_gw}/ElementsLimit/WeaponLimitedItem.cpp
@@ -12,6 +17,19 @@ tobble_library(game_weapons
     ${_gw}/Touch/WeaponTransformLocalPositionClamper.cpp
     ${_gw}/Touch/WeaponTransformRotationClamper.cpp
     ${_gw}/Touch/WeaponTransformRotationFromTouch.cpp
+    ${_gw}/Typical/Launchers/FlippingParticlesLauncher.cpp
+    ${_gw}/Typical/Launchers/LauncherBase.cpp
+    ${_gw}/Typical/Launchers/LauncherList.cpp
+    ${_gw}/Typical/Launchers/RotatedParticlesLauncher.cpp
+    ${_gw}/Typical/Launchers/WeaponAudioHitLauncher.cpp
+    ${_gw}/Typical/Launchers/WeaponAudioLauncher.cpp
+    ${_gw}/Typical/Launchers/WeaponAudioVolumeByForceLauncher.cpp
+    ${_gw}/Typical/Launchers/WeaponShootObjectFader.cpp
+    ${_gw}/Typical/PhysDamageItemBase.cpp
+    ${_gw}/Typical/WallPhysDamageItem.cpp
+    ${_gw}/Typical/WeaponPhysDamageItem.cpp
+    ${_gw}/Typical/WeaponPhysDamagePointContactItem.cpp
+    ${_gw}/Typical/WeaponPhysPositionedDamageItem.cpp
     ${_gw}/Utils/WeaponInitializationUtils.cpp
     ${_gw}/Utils/WeaponRecordChecks.cpp
     ${_gw}/WeaponActivators/DeactivationSpriteFade.cpp
@@ -26,6 +44,7 @@ tobble_library(game_weapons
     ${_gw}/WeaponSwitch/WeaponSwitchEvent.cpp
     ${_gw}/WeaponSwitch/WeaponSwitcher.cpp
     ${_gw}/WeaponSwitch/WeaponTrashBinElement.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WallDamageContent.cpp
   DEPS
     game_player_data
     game_services_hub

@@ -3,6 +3,9 @@
 #include "engine/async/MainThreadQueue.h"
 #include "engine/platform/system/RecordingSystemDialogs.h"
 #include "engine/scene/Application.h"
+#include "game/AdjustPlugin/Runtime/Scripts/ZkAdjustManager.h"
+#include "game/FirebasePlugin/Runtime/Scripts/FirebaseManager.h"
+#include "game/MaxPlugin/Runtime/Scripts/ZkMaxManager.h"
 
 namespace tobble {
 
@@ -41,10 +44,17 @@ DesktopPhone::DesktopPhone(bool headless)
     analytics = std::make_shared<engine::DesktopAnalyticsSdk>();
     attribution = std::make_shared<engine::DesktopAttributionSdk>();
     notifications = std::make_shared<engine::DesktopLocalNotifications>();
+    // The analytics wrappers reach the vendors' SDKs through their slots.
+    Modules::Firebase::FirebaseManager::SetSdk(analytics);
+    Modules::Max::ZkMaxManager::SetSdk(mediation);
+    Modules::Adjust::ZkAdjustManager::SetSdk(attribution);
     current = this;
 }
 
 DesktopPhone::~DesktopPhone() {
+    Modules::Firebase::FirebaseManager::SetSdk(nullptr);
+    Modules::Max::ZkMaxManager::SetSdk(nullptr);
+    Modules::Adjust::ZkAdjustManager::SetSdk(nullptr);
     current = nullptr;
 }
 

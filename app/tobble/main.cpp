@@ -19,40 +19,26 @@
 #include <string>
 
 #include "app/tobble/DesktopPhone.h"
-#include "content/Builders/Arenas/ArenaContent.h"
-#include "content/Builders/Character/CharacterContent.h"
-#include "content/Builders/ProvisionalUi/ProvisionalUi.h"
-#include "content/Builders/Services/ServicesContent.h"
+#include "app/tobble/GameInstall.h"
 #include "content/Builders/Startup/StartupContent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/base/DeviceClock.h"
 #include "engine/base/TimeSpan.h"
-#include "engine/physics2d/LayerTable.h"
 #include "engine/platform/system/Device.h"
-#include "engine/render/PhysicsParticleCollisionWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render_sdl/SdlWindow.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/EngineRuntime.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/RectTransform.h"
-#include "game/AbTestPlugin/Runtime/Service/AbTestServiceClasses.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/AndroidManifestSettings.h"
-#include "game/GeneralPlugin/Runtime/Scripts/Android/NativeBridgeServiceClasses.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/ScreenOrientationSettings.h"
-#include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/SdkServiceClasses.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Notifications/AppNotificationManager.h"
-#include "game/GeneralPlugin/Runtime/Scripts/Utilities/PlatformNetworkServiceClasses.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
-#include "game/Scripts/Futures/RectTransformCheck.h"
-#include "game/Scripts/Game/BuildEnvironment/EnvironmentSettings.h"
 #include "game/Scripts/Initial/AppStart.h"
-#include "game/Scripts/Initial/GameServiceClasses.h"
 
 namespace {
 
@@ -150,29 +136,6 @@ double SecondsSinceProcessStart(const timespec& mainStart) {
            (static_cast<double>(mainStart.tv_sec) + static_cast<double>(mainStart.tv_nsec) * 1e-9);
 }
 
-// Registers what the game's start-up relies on before the first scene: engine hooks and loaders,
-// the SDK's and the game's start-up service classes, settings assets and the game's content.
-void InstallGame() {
-    engine::EngineRuntime::Install();
-    engine::PhysicsParticleCollisionWorld::Install();
-    // The layer names and the collision matrix, before anything is built on a layer.
-    engine::LayerTable::LoadAndApply();
-    Futures::RectTransformCheck::Install([](const engine::Transform& transform) {
-        return transform.GetGameObject().GetComponent<engine::RectTransform>() != nullptr;
-    });
-    Modules::General::SdkServiceClasses::Register();
-    Modules::General::NativeBridgeServiceClasses::Register();
-    Modules::General::PlatformNetworkServiceClasses::Register();
-    AbTest::AbTestServiceClasses::Register();
-    Initial::GameServiceClasses::Register();
-    Content::ProvisionalUi::Register();
-    Game::BuildEnvironment::EnvironmentSettings::RegisterSettings();
-    Content::StartupContent::Register();
-    Content::ServicesContent::Register();
-    Content::CharacterContent::Register();
-    Content::ArenaContent::Register();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,7 +148,7 @@ int main(int argc, char** argv) {
     // The one engine of the process; everything the game builds ends with it, at the end of main.
     engine::Engine engine;
     engine::Application::SetIdentity("1.0.0", "com.tobble.game", "Tobble", "Tobble");
-    InstallGame();
+    tobble::InstallGame();
 
     // The first interactive frame is the one in which the scene view was asked to initialise.
     bool sceneInitialized = false;

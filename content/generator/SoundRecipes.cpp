@@ -51,6 +51,18 @@ constexpr SoundRecipe kRecipes[] = {
     {"Character/spin_to_win", W::Saw, 200, 800, 0.1f, 0.002f, 0.0f, 1.0f, 0.021f, 0.132f, 0.5f},
     {"Character/rolling_rolling_rolling", W::Triangle, 300, 450, 0.1f, 0.002f, 0.014f, 0.5f, 0.01f, 0.119f,
      0.6f, 3},
+    // The character's voice: babbles of syllables, each a sweep over the voice's formant range
+    {"Character/Voice/voice_hello", W::Saw, 240, 340, 0.05f, 0.01f, 0.04f, 0.6f, 0.03f, 0.72f, 0.5f, 4},
+    {"Character/Voice/voice_bored", W::Saw, 220, 160, 0.05f, 0.02f, 0.08f, 0.5f, 0.06f, 0.9f, 0.45f, 3},
+    {"Character/Voice/voice_yawn", W::Triangle, 300, 140, 0.08f, 0.05f, 0.2f, 0.6f, 0.2f, 1.0f, 0.5f},
+    {"Character/Voice/voice_ouch", W::Saw, 420, 260, 0.1f, 0.004f, 0.05f, 0.5f, 0.05f, 0.36f, 0.6f},
+    {"Character/Voice/voice_oof", W::Saw, 300, 180, 0.15f, 0.004f, 0.06f, 0.4f, 0.04f, 0.3f, 0.6f},
+    {"Character/Voice/voice_ow_head", W::Square, 480, 300, 0.05f, 0.004f, 0.04f, 0.5f, 0.04f, 0.4f, 0.45f, 2},
+    {"Character/Voice/voice_whimper", W::Triangle, 360, 300, 0.05f, 0.02f, 0.06f, 0.6f, 0.05f, 0.8f, 0.45f,
+     3},
+    {"Character/Voice/voice_stretch", W::Saw, 180, 320, 0.05f, 0.03f, 0.1f, 0.7f, 0.08f, 0.7f, 0.45f},
+    {"Character/Voice/voice_dead", W::Saw, 260, 90, 0.1f, 0.01f, 0.2f, 0.5f, 0.2f, 0.8f, 0.5f},
+    {"Character/Voice/voice_snore", W::Noise, 400, 900, 0.0f, 0.2f, 0.3f, 0.6f, 0.3f, 1.4f, 0.35f},
     // Music loops (short, seamless enough to repeat)
     {"UI/QVNotepad_loop", W::Triangle, 262, 392, 0.0f, 0.006f, 0.03f, 0.6f, 0.012f, 0.48f, 0.4f, 4},
     {"UI/Slots/qel_sl_music", W::Square, 330, 494, 0.0f, 0.006f, 0.024f, 0.5f, 0.012f, 0.48f, 0.3f, 6},
@@ -104,6 +116,9 @@ constexpr SoundRecipe kRecipes[] = {
      0.006f, 0.079f, 0.5f, 3},
     {"Elements/Misc/Petroleum/oil_splash_loop", W::Noise, 700, 700, 0.0f, 0.006f, 0.0f, 1.0f, 0.006f, 0.6f,
      0.6f},
+    {"Elements/Misc/Walls/wall_hit_1", W::Sine, 140, 60, 0.35f, 0.001f, 0.06f, 0.0f, 0.02f, 0.12f, 0.9f},
+    {"Elements/Misc/Walls/wall_hit_2", W::Triangle, 120, 50, 0.4f, 0.001f, 0.07f, 0.0f, 0.02f, 0.14f, 0.9f},
+    {"Elements/Misc/Walls/wall_hit_3", W::Sine, 170, 70, 0.3f, 0.001f, 0.05f, 0.0f, 0.02f, 0.11f, 0.9f},
     {"Elements/Misc/GrandPiano/piano_break", W::Triangle, 110, 105, 0.5f, 0.001f, 0.106f, 0.1f, 0.014f,
      0.132f, 0.8f},
     {"Elements/new_elements/Semtex", W::Noise, 2000, 100, 0.0f, 0.001f, 0.079f, 0.2f, 0.026f, 0.132f, 0.9f},
@@ -116,6 +131,10 @@ constexpr SoundRecipe kRecipes[] = {
      0.5f, 6},
     {"Elements/new_elements/open_car", W::Noise, 1000, 3000, 0.0f, 0.002f, 0.021f, 0.2f, 0.008f, 0.04f, 0.6f},
     {"Elements/new_elements/close_car", W::Sine, 160, 80, 0.4f, 0.001f, 0.021f, 0.1f, 0.006f, 0.032f, 0.8f},
+    // Blood: two wet splashes for hits and a longer gush for fatal blood.
+    {"Character/Blood/blood_splash_1", W::Noise, 900, 300, 0.0f, 0.002f, 0.05f, 0.2f, 0.04f, 0.14f, 0.6f},
+    {"Character/Blood/blood_splash_2", W::Noise, 1200, 400, 0.0f, 0.002f, 0.04f, 0.25f, 0.05f, 0.16f, 0.6f},
+    {"Character/Blood/blood_gush", W::Noise, 600, 250, 0.0f, 0.01f, 0.08f, 0.5f, 0.08f, 0.3f, 0.55f},
 };
 
 }  // namespace

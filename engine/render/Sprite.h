@@ -7,6 +7,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ public:
     Rect UvRect() const;
     // Local corner positions (bottom-left, bottom-right, top-right, top-left) in world units.
     void LocalCorners(Vector2 (&corners)[4]) const;
+    // The nine-slice border in pixels (x left, y bottom, z right, w top): sliced images keep these
+    // edges at their pixel size and stretch only the middle. Zero by default.
+    const Vector4& Border() const noexcept { return _border; }
+    void SetBorder(const Vector4& border) noexcept { _border = border; }
 
     // Outlines used to build colliders, local units around the pivot. A sprite made from an image
     // gets its rectangle; procedural shapes set their own outline.
@@ -57,6 +62,7 @@ private:
     Rect _rect;
     Vector2 _pivot;
     float _pixelsPerUnit = 100.0f;
+    Vector4 _border;
     std::vector<std::vector<Vector2>> _physicsShapes;
     bool _destroyed = false;
 };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/render/SpriteLibraryLoader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/ContentReader.h"
@@ -47,8 +48,9 @@ void ReadContent(ContentReader& reader, SpriteShape& shape) {
     reader.Expect(reader.Current().is_object(), "an object");
     reader.Field("name", shape.name);
     reader.Field("kind", shape.kind);
-    if (static_cast<int>(shape.kind) < 0 || static_cast<int>(shape.kind) > 3) {
-        reader.FailAt("kind", "must be 0 (rectangle), 1 (circle), 2 (capsule) or 3 (polygon)");
+    if (static_cast<int>(shape.kind) < 0 || static_cast<int>(shape.kind) > 4) {
+        reader.FailAt("kind",
+                      "must be 0 (rectangle), 1 (circle), 2 (capsule), 3 (polygon) or 4 (rounded rectangle)");
     }
     ReadSize(reader, "width", shape.width);
     ReadSize(reader, "height", shape.height);
@@ -58,6 +60,7 @@ void ReadContent(ContentReader& reader, SpriteShape& shape) {
     reader.Field("points", shape.points);
     reader.Field("pivot", shape.pivot);
     reader.Field("pixelsPerUnit", shape.pixelsPerUnit);
+    reader.Field("cornerRadius", shape.cornerRadius);
     if (!(shape.pixelsPerUnit > 0.0f)) {
         reader.FailAt("pixelsPerUnit", "must be above 0");
     }
@@ -65,6 +68,7 @@ void ReadContent(ContentReader& reader, SpriteShape& shape) {
 
 void SpriteLoader::Register() {
     Resources::RegisterLoader<Sprite>(&SpriteLoader::Load);
+    SpriteLibraryLoader::Register();
 }
 
 std::shared_ptr<Sprite> SpriteLoader::Load(const std::string& path) {

@@ -67,6 +67,14 @@ float SpriteShape::SignedDistance(const Vector2& p) const {
         }
         case SpriteShapeKind::Polygon:
             return points.size() < 3 ? std::numeric_limits<float>::max() : PolygonDistance(p, points);
+        case SpriteShapeKind::RoundedRectangle: {
+            const Vector2 half{w * 0.5f - inset, h * 0.5f - inset};
+            const float radius = std::clamp(cornerRadius, 0.0f, std::min(half.x, half.y));
+            const Vector2 d{std::abs(p.x - centre.x) - half.x + radius,
+                            std::abs(p.y - centre.y) - half.y + radius};
+            const Vector2 outside{std::max(d.x, 0.0f), std::max(d.y, 0.0f)};
+            return outside.Magnitude() + std::min(std::max(d.x, d.y), 0.0f) - radius;
+        }
     }
     return std::numeric_limits<float>::max();
 }
@@ -93,6 +101,13 @@ std::shared_ptr<Sprite> SpriteShape::Rasterise() const {
     auto sprite = Sprite::Create(texture, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)),
                                  pivot, pixelsPerUnit);
     sprite->SetName(name);
+    if (kind == SpriteShapeKind::RoundedRectangle) {
+        const float edge =
+            std::ceil(std::max(cornerRadius, 0.0f) + 1.0f + (filled ? 0.0f : outlineWidth * 0.5f));
+        const float x = std::min(edge, std::floor(width * 0.5f));
+        const float y = std::min(edge, std::floor(height * 0.5f));
+        sprite->SetBorder({x, y, x, y});
+    }
     // The collider outline follows the shape (a polygon, or a 16-sided ring for round shapes).
     std::vector<Vector2> outline;
     const Vector2 origin = sprite->Pivot();

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class SpriteShapeKind { Rectangle, Circle, Capsule, Polygon };
+enum class SpriteShapeKind { Rectangle, Circle, Capsule, Polygon, RoundedRectangle };
 
 // A procedural sprite as content describes it: a filled or outlined shape with a colour, sized in
 // pixels. Rasterise turns it into a texture and sprite at load, with anti-aliased edges, so that
@@ -28,6 +28,10 @@ struct SpriteShape {
     std::vector<Vector2> points;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
+    // RoundedRectangle: the corner radius in pixels. Its sprite gets a nine-slice border of the
+    // radius plus the anti-aliased pixel (and the outline), so sliced images keep round corners at
+    // any size.
+    float cornerRadius = 8.0f;
 
     std::shared_ptr<Sprite> Rasterise() const;
     // Signed distance in pixels from the shape's edge (negative inside) at a pixel-space point.

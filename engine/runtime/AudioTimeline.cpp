@@ -3,9 +3,12 @@
 #include "engine/anim/timeline/AudioPlayableAsset.h"
 #include "engine/anim/timeline/AudioTrack.h"
 #include "engine/anim/timeline/PlayableBehaviour.h"
+#include "engine/anim/timeline/TimelineContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/AssetRef.h"
+#include "engine/storage/ContentReader.h"
 
 namespace engine {
 
@@ -87,6 +90,16 @@ void AudioTimeline::Install() {
         return std::make_unique<AudioTrackMixer>();
     };
     AudioPlayableAsset::SetBackend(std::move(backend));
+    // Timeline content names the sound by resource path: {"clip": "Sounds/...", "loop": false}.
+    TimelineContent::RegisterClip<AudioPlayableAsset>("AudioPlayableAsset",
+                                                      [](ContentReader& reader, AudioPlayableAsset& asset) {
+                                                          AssetRef<AudioClip> clip;
+                                                          bool loop = false;
+                                                          reader.Field("clip", clip);
+                                                          reader.Field("loop", loop);
+                                                          asset.SetClip(clip.Get());
+                                                          asset.SetLoop(loop);
+                                                      });
 }
 
 }  // namespace engine

@@ -30,6 +30,11 @@ void Graphic::BuildMesh(UiMesh& mesh) {
             effect->ModifyMesh(mesh);
         }
     }
+    if (_tint.r != 1.0f || _tint.g != 1.0f || _tint.b != 1.0f || _tint.a != 1.0f) {
+        for (UiVertex& vertex : mesh.vertices) {
+            vertex.color = Color32(Color(vertex.color) * _tint);
+        }
+    }
 }
 
 void Graphic::PopulateMesh(UiMesh& mesh) {

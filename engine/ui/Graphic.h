@@ -28,6 +28,10 @@ public:
     void SetAlpha(float alpha) { _color.a = alpha; }
     const std::shared_ptr<Material>& GetMaterial() const noexcept { return _material; }
     void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    // A colour multiplied into every vertex after the graphic's own colour and effects (white: none);
+    // selectables set it for their colour-tint transition.
+    const Color& TintColor() const noexcept { return _tint; }
+    void SetTintColor(const Color& tint) noexcept { _tint = tint; }
     bool RaycastTarget() const noexcept { return _raycastTarget; }
     void SetRaycastTarget(bool value) noexcept { _raycastTarget = value; }
 
@@ -52,6 +56,7 @@ protected:
 private:
     Color _color = Color::White();
     std::shared_ptr<Material> _material;
+    Color _tint = Color::White();
     bool _raycastTarget = true;
 };
 

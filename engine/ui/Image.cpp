@@ -59,6 +59,11 @@ void Image::PopulateMesh(UiMesh& mesh) {
     const engine::Rect rect = DrawRect();
     const engine::Rect uv = _sprite ? _sprite->UvRect() : engine::Rect{0, 0, 1, 1};
     const Color32 color(GetColor());
+    if (_type == Type::Sliced && _sprite && _sprite->Border().SqrMagnitude() > 0.0f) {
+        const RectTransform* transform = GetRectTransform();
+        PopulateSliced(mesh, transform != nullptr ? transform->GetRect() : engine::Rect{}, uv, color);
+        return;
+    }
     if (_type != Type::Filled || _fillAmount >= 1.0f) {
         mesh.AddQuad(rect, uv, color);
         return;
@@ -90,6 +95,49 @@ void Image::PopulateMesh(UiMesh& mesh) {
         }
     }
     mesh.AddQuad(part, partUv, color);
+}
+
+// Nine quads: the border is the sprite's (pixels) at the canvas's reference pixels per unit.
+void Image::PopulateSliced(UiMesh& mesh, const engine::Rect& rect, const engine::Rect& uv,
+                           Color32 color) const {
+    const Vector4 border = _sprite->Border();
+    const engine::Rect& pixels = _sprite->GetRect();
+    const Canvas* canvas = GetCanvas();
+    const float reference = canvas != nullptr ? canvas->ReferencePixelsPerUnit() : 100.0f;
+    const float unitsPerPixel = _sprite->PixelsPerUnit() > 0.0f ? reference / _sprite->PixelsPerUnit() : 1.0f;
+    float left = border.x * unitsPerPixel;
+    float bottom = border.y * unitsPerPixel;
+    float right = border.z * unitsPerPixel;
+    float top = border.w * unitsPerPixel;
+    if (left + right > rect.width && left + right > 0.0f) {
+        const float scale = rect.width / (left + right);
+        left *= scale;
+        right *= scale;
+    }
+    if (bottom + top > rect.height && bottom + top > 0.0f) {
+        const float scale = rect.height / (bottom + top);
+        bottom *= scale;
+        top *= scale;
+    }
+    const float xs[4] = {rect.x, rect.x + left, rect.XMax() - right, rect.XMax()};
+    const float ys[4] = {rect.y, rect.y + bottom, rect.YMax() - top, rect.YMax()};
+    const float width = std::max(pixels.width, 1e-6f);
+    const float height = std::max(pixels.height, 1e-6f);
+    const float us[4] = {uv.x, uv.x + uv.width * border.x / width, uv.XMax() - uv.width * border.z / width,
+                         uv.XMax()};
+    const float vs[4] = {uv.y, uv.y + uv.height * border.y / height,
+                         uv.YMax() - uv.height * border.w / height, uv.YMax()};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const engine::Rect part(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+            if (part.width <= 0.0f || part.height <= 0.0f) {
+                continue;
+            }
+            mesh.AddQuad(
+                part, engine::Rect(us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]),
+                color);
+        }
+    }
 }
 
 // A fan from the centre over the part of the rectangle's outline the fill covers, starting at the

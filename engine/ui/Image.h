@@ -9,7 +9,10 @@ namespace engine {
 class Sprite;
 
 // A sprite drawn into its rectangle, whole or partly filled (progress bars, countdown rings).
-// Without a sprite it draws its colour. Sliced and tiled images draw stretched like simple ones.
+// Without a sprite it draws its colour. Sliced images with a sprite border draw nine slices: the
+// corners at the border's size, the edges stretched along one axis, the middle along both (the
+// border shrinks in proportion when the rectangle is smaller than both borders); tiled images, and
+// sliced ones without a border, draw stretched like simple ones.
 class Image final : public ComponentT<Image, Graphic> {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
@@ -44,6 +47,7 @@ protected:
 
 private:
     engine::Rect DrawRect() const;
+    void PopulateSliced(UiMesh& mesh, const engine::Rect& rect, const engine::Rect& uv, Color32 color) const;
     void PopulateRadial(UiMesh& mesh, const engine::Rect& rect, const engine::Rect& uv, Color32 color) const;
 
     std::shared_ptr<Sprite> _sprite;

@@ -47,7 +47,8 @@ TEST(ContentSoundsTest, RegeneratedClipsMatchTheCommittedFilesByteForByte) {
         }
     }
     EXPECT_EQ(found, expected);
-    EXPECT_LT(total, 512u * 1024u) << "keep the generated clips short";
+    // The character's voice lines are the longest clips; a megabyte keeps the set small.
+    EXPECT_LT(total, 1024u * 1024u) << "keep the generated clips short";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Builders/Weapons/WallDamageContent.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShape.h"
@@ -102,6 +103,8 @@ void BuildDefaultArena(GameObject& root) {
                  {0.0f, 0.5f}, FloorOrder);
     GameObject* roof =
         ColliderMarker(*world, "Roof", "Roof", {span, ColliderThickness}, {0.0f, ColliderThickness * 0.5f});
+    WallDamageContent::AddWallDamage(*leftWall);
+    WallDamageContent::AddWallDamage(*rightWall);
     worldBounds->floorLevel = RefTo(ground);
     worldBounds->leftWall = RefTo(leftWall);
     worldBounds->rightWall = RefTo(rightWall);

@@ -1,4 +1,5 @@
 #include "content/Builders/Character/CharacterContent.h"
+#include "content/Builders/Character/FaceContent.h"
 
 #include <array>
 #include <string>
@@ -144,6 +145,7 @@ void BuildFace(engine::GameObject& head, TobbleSkeletonPartDataComponent& headDa
     faceData->mouth = mouthRenderer;
     faceData->speechAudioSource = head.AddComponent<engine::AudioSource>();
     faceData->sleepAudioSource = head.AddComponent<engine::AudioSource>();
+    FaceContent::Build(root.GetGameObject(), *mouth, *mouthRenderer, *faceData);
     root.tobbleFaceDataComponent = faceData;
 }
 
@@ -270,6 +272,7 @@ void BuildTobble(engine::GameObject& root) {
 
 void CharacterContent::Register() {
     engine::Templates::Register(TobbleTemplate, BuildTobble);
+    FaceContent::Register();
     DamageContent::Register();
 }
 

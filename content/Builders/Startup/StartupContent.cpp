@@ -53,6 +53,21 @@ Canvas* AddCanvas(Transform& parent, const char* name, int sortingOrder) {
     return canvas;
 }
 
+// A window canvas: screen-space-camera on the UI camera (so windows measure in its world units),
+// scaled from a 1080 x 1920 reference that stays wholly on screen at any window shape.
+Canvas* AddWindowCanvas(Transform& parent, const char* name, int sortingOrder, Camera* camera) {
+    Canvas* canvas = AddCanvas(parent, name, sortingOrder);
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(10.0f);
+    if (CanvasScaler* scaler = canvas->GetGameObject().GetComponent<CanvasScaler>()) {
+        scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1080.0f, 1920.0f});
+        scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    }
+    return canvas;
+}
+
 void BuildGame(Scene) {
     GameObject* mainCamera = GameObject::Create("MainCamera");
     mainCamera->SetTag("MainCamera");
@@ -75,6 +90,7 @@ void BuildBase(Scene) {
     uiCamera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
     Camera* ui = uiCamera->AddComponent<Camera>();
     ui->SetOrthographic(true);
+    ui->SetOrthographicSize(5.0f);
     ui->SetClearFlags(CameraClearFlags::Depth);
     ui->SetDepth(10.0f);
     ui->SetCullingMask(1 << UiLayer);
@@ -90,9 +106,10 @@ void BuildBase(Scene) {
 
     GameObject* container = GameObject::Create("UiContainer");
     container->SetLayer(UiLayer);
-    AddCanvas(container->GetTransform(), "UiCanvas", 0);
-    AddCanvas(container->GetTransform(), "MainUiCanvas", 10);
-    AddCanvas(container->GetTransform(), "SubscriptionUiCanvas", 20);
+    // Sorting: the HUD below the windows, the subscription screens above them, loading on top.
+    AddWindowCanvas(container->GetTransform(), "MainUiCanvas", 0, ui);
+    AddWindowCanvas(container->GetTransform(), "UiCanvas", 10, ui);
+    AddWindowCanvas(container->GetTransform(), "SubscriptionUiCanvas", 20, ui);
     AddCanvas(container->GetTransform(), "LoadingScreenCanvas", 1000);
 
     GameObject* loop = GameObject::Create("GameLoop");

@@ -14,14 +14,19 @@
 #include "engine/ui/RectTransform.h"
 #include "game/AbTestPlugin/Runtime/ApiClient/V2/AbTestServiceSettings.h"
 #include "game/AbTestPlugin/Runtime/Service/AbTestDataBinding.h"
+#include "game/AdjustPlugin/Runtime/Scripts/AdjustAnalyticsServiceImplementor.h"
+#include "game/AdjustPlugin/Runtime/Scripts/ZkAdjustSettings.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/AdvertisingManagerSettings.h"
 #include "game/AnalyticsPlugin/Runtime/Scripts/AnalyticsManagerSettings.h"
 #include "game/AnalyticsPlugin/Runtime/Scripts/InAppPurchase/PurchaseAnalyticsParametersImplementor.h"
+#include "game/FirebasePlugin/Runtime/Scripts/FirebaseAnalyticsServiceImplementor.h"
+#include "game/FirebasePlugin/Runtime/Scripts/ZkFirebaseSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAbTestServiceSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueue.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueueConfiguration.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/MaxPlugin/Runtime/Scripts/MaxAdvertisingServiceImplementor.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/FutureUtils.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/WaitFramesFuture.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
@@ -218,6 +223,10 @@ void AppStart::RegisterSettings() {
     State& state = S();
     // The analytics back-ends join this list as they are built.
     auto analyticsSettings = std::make_shared<Modules::Analytics::AnalyticsManagerSettings>();
+    analyticsSettings->SetServices({std::make_shared<Modules::Adjust::AdjustAnalyticsServiceImplementor>(
+                                        Modules::Adjust::ZkAdjustSettings::Instance()),
+                                    std::make_shared<Modules::Firebase::FirebaseAnalyticsServiceImplementor>(
+                                        Modules::Firebase::ZkFirebaseSettings::Instance())});
 
     // How the A/B service fills the game's own records (the SDK's are bound by the service).
     AbTest::AbTestDataBinding::BindRecord<InGameAbTestData>();
@@ -232,6 +241,9 @@ void AppStart::RegisterSettings() {
 
     // The mediation and simulated ad services join AdServices as they are built.
     auto advertisingSettings = std::make_shared<Modules::Advertising::AdvertisingManagerSettings>();
+    advertisingSettings->SetAdServices({std::make_shared<Modules::Max::MaxAdvertisingServiceImplementor>(
+        Modules::Max::ZkMaxSettings::DoesInstanceExist() ? Modules::Max::ZkMaxSettings::Instance()
+                                                         : nullptr)});
     advertisingSettings->SetAdvertisingInfo(advertisingInfo);
     advertisingSettings->SetAbTestData({state.inGameAdvertisingAbTestData});
 
@@ -334,7 +346,11 @@ void AppStart::InitializeServices() {
     } else {
         Skip("LevelService", step);
     }
-    Skip("OfferService", step);
+    if (const auto offers = GameServicesHub::OfferService()) {
+        offers->Initialize();
+    } else {
+        Skip("OfferService", step);
+    }
     if (const auto ko = GameServicesHub::KoService()) {
         ko->Initialize();
     } else {

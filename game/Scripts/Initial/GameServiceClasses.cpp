@@ -1,12 +1,15 @@
 #include "game/Scripts/Initial/GameServiceClasses.h"
 
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/ServiceClassRegistry.h"
+#include "game/MaxPlugin/Runtime/Scripts/Tracking/AtTrackingManager.h"
+#include "game/MaxPlugin/Runtime/Scripts/ZkMaxSettings.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Common/Touch/MultitouchInputService.h"
 #include "game/Scripts/Game/BuildEnvironment/BuildEnvironmentService.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/GameServices/AbTestServices/AbTestDataService.h"
 #include "game/Scripts/Game/GameServices/AccelerationServices/AccelerationService.h"
+#include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "game/Scripts/Game/GameServices/AnalyticsServices/AnalyticsEventService.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/ArenasService.h"
 #include "game/Scripts/Game/GameServices/BloodServices/BloodService.h"
@@ -17,6 +20,7 @@
 #include "game/Scripts/Game/GameServices/KoServices/KoService.h"
 #include "game/Scripts/Game/GameServices/LevelServices/LevelService.h"
 #include "game/Scripts/Game/GameServices/Notifications/NotificationsService.h"
+#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Game/GameServices/SceneServices/SceneService.h"
 #include "game/Scripts/Game/GameServices/SlotsRouletteServices/SlotsRouletteService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SocialNetService.h"
@@ -55,6 +59,11 @@ void GameServiceClasses::Register() {
     ServiceClassRegistry::Register<Game::GameServices::ArenasServices::ArenasService>(ModuleName);
     ServiceClassRegistry::Register<Game::GameServices::SlotsRouletteServices::SlotsRouletteService>(
         ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::OfferServices::OfferService>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::AdvertisingServices::CustomAdvertisingManager>(
+        ModuleName);
+    ServiceClassRegistry::Register<Modules::Max::AtTrackingManager>("MaxPlugin");
+    Modules::Max::ZkMaxSettings::RegisterSettings();
 }
 
 }  // namespace Initial

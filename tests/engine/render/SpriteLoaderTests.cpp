@@ -7,6 +7,7 @@
 #include "engine/math/Color32.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibraryAsset.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/ContentException.h"
@@ -96,6 +97,39 @@ TEST_F(SpriteLoaderTest, ShapeErrorsNameTheFileAndTheKey) {
             EXPECT_EQ(error->File(), file);
             EXPECT_EQ(error->Key(), key) << text;
         }
+    }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A library names sprites by category and label; each sprite loads by its path, and a label whose
+// sprite is missing stays without one.
+TEST_F(SpriteLoaderTest, SpriteLibrariesMapCategoriesAndLabelsToSprites) {
+    Write("Sprites/Mouths/Smile.json", R"({"kind": 0, "width": 4, "height": 2})");
+    Write("Libraries/Mouth.json", R"json({"categories": [{"name": "Mouth", "labels": [
+        {"label": "Mimic_1_)", "sprite": "Sprites/Mouths/Smile"
+},
+        {"label": "Mimic_16_x_x", "sprite": "Sprites/Mouths/Missing"}]
+}]
+})json");
+    const auto library = Resources::Load<SpriteLibraryAsset>("Libraries/Mouth");
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->GetSprite("Mouth", "Mimic_1_)"), Resources::Load<Sprite>("Sprites/Mouths/Smile"));
+    EXPECT_EQ(library->GetCategoryLabelNames("Mouth"),
+              (std::vector<std::string>{"Mimic_1_)", "Mimic_16_x_x"}));
+    EXPECT_EQ(library->GetSprite("Mouth", "Mimic_16_x_x"), nullptr);
+    EXPECT_EQ(Resources::Load<SpriteLibraryAsset>("Libraries/None"), nullptr);
+
+    Write("Libraries/Broken.json", R"({"categories": [{"name": 3}]})");
+    try {
+        Resources::Load<SpriteLibraryAsset>("Libraries/Broken");
+        FAIL() << "no error";
+    } catch (const ContentException& error) {
+        EXPECT_NE(std::string(error.what()).find("categories"), std::string::npos) << error.what();
     }
 }
 

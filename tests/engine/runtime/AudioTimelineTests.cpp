@@ -4,6 +4,7 @@
 #include "engine/anim/timeline/AudioTrack.h"
 #include "engine/anim/timeline/PlayableDirector.h"
 #include "engine/anim/timeline/TimelineAsset.h"
+#include "engine/anim/timeline/TimelineContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -52,6 +53,41 @@ TEST_F(AudioTimelineTest, TheAudioTrackPlaysItsClipOnTheBoundSource) {
     EXPECT_EQ(source->Clip(), sound);
     RunFrames(30);  // 0.9: past the clip's end at 0.7
     EXPECT_FALSE(source->IsPlaying());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Timeline content carries its sounds: an audio clip read by resource path keeps the sound's
+// length and plays it on the bound source.
+TEST_F(AudioTimelineTest, TimelineContentReadsAudioClipsByResourcePath) {
+    auto timeline = TimelineContent::FromJson(
+        R"({"tracks": [{"type": "AudioTrack", "name": "Voice",
+                        "clips": [{"type": "AudioPlayableAsset", "start": 0,
+                                   "fields": {"clip": "Sounds/Character/spin_to_win", "loop": true}}]}]})",
+        "voice.json");
+    ASSERT_NE(timeline, nullptr);
+    auto track = timeline->Tracks().at(0);
+    auto* asset = dynamic_cast<AudioPlayableAsset*>(track->Clips().at(0)->Asset().get());
+    ASSERT_NE(asset, nullptr);
+    ASSERT_NE(asset->Clip(), nullptr);
+    EXPECT_TRUE(asset->Loop());
+    EXPECT_GT(asset->Duration(), 0.0);
+    EXPECT_DOUBLE_EQ(asset->Duration(), static_cast<double>(asset->Clip()->Length()));
+
+    GameObject* speaker = Create("Speaker");
+    auto* source = speaker->AddComponent<AudioSource>();
+    auto* director = Create("Director")->AddComponent<PlayableDirector>();
+    director->SetPlayOnAwake(false);
+    director->SetPlayableAsset(timeline);
+    director->SetGenericBinding(track.get(), ObjectRef(speaker));
+    director->Play();
+    RunFrames(2);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Clip(), asset->Clip());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Quaternion.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
@@ -29,22 +30,98 @@ bool CameraController::IsSubscriptionActive() const {
 }
 
 void CameraController::Setup() {
+    engine::Camera* main = nullptr;
+    engine::Camera* postFx = nullptr;
+    engine::MeshRenderer* quad = nullptr;
     if (auto scenes = Game::GameServices::GameServicesHub::SceneService()) {
         if (auto data = scenes->GetSceneData("Game")) {
-            mainCamera = data->mainCamera;
-            postFxCamera = data->postFxCamera;
+            main = data->mainCamera.Get();
+            postFx = data->postFxCamera.Get();
+            quad = data->postFxRenderQuad.Get();
         }
     }
-    if (!mainCamera) {
-        mainCamera = engine::Camera::Main();
-    }
-    if (postFxCamera) {
-        postFxCamera->GetGameObject().SetActive(false);
-    }
+    SetSceneObjects(main != nullptr ? main : engine::Camera::Main(), postFx, quad);
     LoopOn(
         Loops::UPDATE, [this] { CustomUpdate(); }, false);
     Initialize();
     Play();
+}
+
+void CameraController::SetSceneObjects(engine::Camera* main, engine::Camera* postFx,
+                                       engine::MeshRenderer* quad) {
+    mainCamera = main;
+    postFxCamera = postFx;
+    postFxRenderQuad = quad;
+    if (postFxCamera) {
+        postFxCamera->GetGameObject().SetActive(false);
+        postFxCullingMask = postFxCamera->CullingMask();
+    }
+    if (mainCamera) {
+        defaultCullingMask = mainCamera->CullingMask();
+    }
+}
+
+void CameraController::EnablePostFx(const std::shared_ptr<engine::Material>& effectMaterial, int downscale,
+                                    int antiAliasing) {
+    if (isPostFxEnabled) {
+        return;
+    }
+    isPostFxEnabled = true;
+    if (postFxRenderQuad) {
+        postFxDefaultMaterial = postFxRenderQuad->SharedMaterial();
+    }
+    const int factor = downscale < 2 ? 1 : downscale;
+    if (factor != currentDownscale) {
+        if (postFxRenderTexture) {
+            postFxRenderTexture->Release();
+        }
+        currentDownscale = factor;
+        postFxRenderTexture = engine::RenderTexture::Create(
+            engine::Screen::Width() / factor, engine::Screen::Height() / factor, 24,
+            engine::RenderTextureFormat::ARGBHalf, antiAliasing > 0 ? antiAliasing : 1);
+    }
+    if (postFxRenderQuad && mainCamera) {
+        const float height = 2.0f * mainCamera->OrthographicSize();
+        postFxRenderQuad->GetTransform().SetLocalScale(
+            engine::Vector3(height * mainCamera->Aspect(), height, 1.0f));
+        if (effectMaterial) {
+            effectMaterial->SetMainTexture(postFxRenderTexture);
+        }
+        postFxRenderQuad->SetSharedMaterial(effectMaterial);
+        postFxRenderQuad->GetGameObject().SetActive(true);
+    }
+    if (postFxCamera) {
+        postFxCamera->SetTargetTexture(postFxRenderTexture);
+        postFxCamera->SetCullingMask(defaultCullingMask);
+        if (mainCamera) {
+            postFxCamera->GetTransform().SetPosition(mainCamera->GetTransform().Position());
+            postFxCamera->GetTransform().SetRotation(mainCamera->GetTransform().Rotation());
+        }
+        postFxCamera->GetGameObject().SetActive(true);
+    }
+    if (mainCamera) {
+        mainCamera->SetCullingMask(postFxCullingMask);
+    }
+}
+
+void CameraController::DisablePostFx() {
+    if (!isPostFxEnabled) {
+        return;
+    }
+    isPostFxEnabled = false;
+    if (!postFxRenderQuad) {
+        return;
+    }
+    postFxRenderQuad->SetSharedMaterial(postFxDefaultMaterial);
+    postFxRenderQuad->GetGameObject().SetActive(false);
+    if (postFxCamera) {
+        postFxCamera->SetTargetTexture(nullptr);
+        postFxCamera->SetCullingMask(postFxCullingMask);
+        postFxCamera->GetGameObject().SetActive(false);
+    }
+    if (mainCamera) {
+        mainCamera->SetCullingMask(defaultCullingMask);
+    }
 }
 
 void CameraController::OnScreenChanged(int windowType) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Ref.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Behaviour/ControlLoopBehaviour.h"
 
@@ -19,6 +24,16 @@ public:
 
     // Takes the scene's cameras, listens to screen changes and starts the UPDATE pass.
     void Setup();
+    // Takes these scene objects (any may be none): the effect camera is switched off and both
+    // cameras' culling masks are recorded.
+    void SetSceneObjects(engine::Camera* main, engine::Camera* postFx, engine::MeshRenderer* quad);
+    // Routes the scene through the effect camera into a texture of the screen size / downscale
+    // (below 2: 1; one texture kept per factor) drawn on the full-screen quad with the effect
+    // material. Nothing when already on.
+    void EnablePostFx(const std::shared_ptr<engine::Material>& effectMaterial, int downscale,
+                      int antiAliasing);
+    // Back to the main camera alone; the texture stays for the next use. Nothing when off.
+    void DisablePostFx();
     // Both scene cameras off for the menu and roulette screens, on for every other window type.
     void OnScreenChanged(int windowType);
     void CustomUpdate();
@@ -32,6 +47,7 @@ public:
     }
     const engine::Vector3& Offset() const { return offset; }
     bool IsPostFxEnabled() const { return isPostFxEnabled; }
+    const std::shared_ptr<engine::RenderTexture>& PostFxRenderTexture() const { return postFxRenderTexture; }
 
 protected:
     // The purchases service answers this when it comes; until then no-ads counts as not bought.
@@ -42,6 +58,12 @@ private:
     engine::Vector3 offset{0.0f, 0.0f, CameraZOffset};
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Camera> postFxCamera;
+    engine::Ref<engine::MeshRenderer> postFxRenderQuad;
+    std::shared_ptr<engine::Material> postFxDefaultMaterial;
+    std::shared_ptr<engine::RenderTexture> postFxRenderTexture;
+    int defaultCullingMask = -1;
+    int postFxCullingMask = -1;
+    int currentDownscale = 0;
     bool isPostFxEnabled = false;
 
     static inline engine::Vector3 lastValidCameraPosition{0.0f, 0.0f, CameraZOffset};

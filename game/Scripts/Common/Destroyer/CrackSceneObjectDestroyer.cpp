@@ -22,6 +22,7 @@ void CrackSceneObjectDestroyer::Start() {
 void CrackSceneObjectDestroyer::OnDestroy() {
     // The delayed call holds this component: it must not outlive it.
     KillDestroyTween();
+    crackLaunchers.DropAll();
     BaseSceneObjectDestroyer::OnDestroy();
 }
 
@@ -59,6 +60,7 @@ void CrackSceneObjectDestroyer::Crack() {
             }
         }
     }
+    crackLaunchers.LaunchAll(false);
     ImmediatelyDestroyObject();
 }
 
@@ -79,6 +81,7 @@ void CrackSceneObjectDestroyer::KillDestroyTween() {
 void CrackSceneObjectDestroyer::ListRefs(engine::RefVisitor& refs) {
     BaseSceneObjectDestroyer::ListRefs(refs);
     refs(crackEffectTemplate);
+    crackLaunchers.ListRefs(refs);
 }
 
 }  // namespace Common::Destroyer

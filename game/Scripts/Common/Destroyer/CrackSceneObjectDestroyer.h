@@ -11,6 +11,7 @@
 #include "game/Scripts/Common/Destroyer/BaseSceneObjectDestroyer.h"
 #include "game/Scripts/Common/Destroyer/DestroyOnCollisionSettings.h"
 #include "game/Scripts/Common/Physics2D/ICollision2DEnter.h"
+#include "game/Scripts/Game/Weapons/Typical/Launchers/LauncherList.h"
 
 namespace Common::Destroyer {
 
@@ -28,13 +29,16 @@ public:
           crackEffectTemplate(other.crackEffectTemplate),
           crackEffectZPosition(other.crackEffectZPosition),
           crackSound(other.crackSound),
-          autoDestroyAfterDelay(other.autoDestroyAfterDelay) {}
+          autoDestroyAfterDelay(other.autoDestroyAfterDelay),
+          crackLaunchers(other.crackLaunchers) {}
 
     std::vector<DestroyOnCollisionSettings> destroySettings;
     engine::Ref<engine::GameObject> crackEffectTemplate;
     float crackEffectZPosition = -9.0f;
     std::shared_ptr<engine::AudioClip> crackSound;
     bool autoDestroyAfterDelay = false;
+    // Fired in order (not mirrored) by every crack, before the object goes; dropped with the destroyer.
+    Game::Weapons::Typical::Launchers::LauncherList crackLaunchers;
     engine::TweenPtr destroyTween;
 
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "game/Scripts/Futures/SpriteRendererColorFuture.h"
 #include "game/Scripts/Game/Environment/EnvironmentBoundsBase.h"
 
 namespace Game::Arenas {
@@ -18,6 +19,26 @@ void Arena::Initialize(const engine::Camera& camera) {
     transform.SetLocalScale(engine::Vector3(scale, scale, 1.0f));
     const engine::Vector3 at = transform.Position();
     transform.SetPosition(engine::Vector3(at.x, -camera.OrthographicSize(), at.z));
+}
+
+void Arena::FadeDarkBackgroundArena(float start, float end, float seconds) {
+    if (!fadeSpriteRenderer) {
+        return;
+    }
+    if (future) {
+        future->Cancel();
+    }
+    const float from = start == -1.0f ? fadeSpriteRenderer->GetColor().a : start;
+    future =
+        std::make_shared<::Futures::SpriteRendererColorFuture>(fadeSpriteRenderer.Get(), from, end, seconds)
+            ->Run();
+}
+
+void Arena::OnDestroy() {
+    if (future) {
+        future->Cancel();
+        future = nullptr;
+    }
 }
 
 void Arena::ListRefs(engine::RefVisitor& refs) {

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentT.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RefVisitor.h"
+#include "game/Scripts/Basement/ZuvekFramework/Futures/IFuture.h"
 
 namespace engine {
 class Camera;
@@ -23,8 +24,16 @@ public:
     void Initialize();
     void Initialize(const engine::Camera& camera);
     static float ScaleFor(float aspect) { return aspect / ReferenceAspect * ScreenFill; }
+    // Fades the alpha of the fade sprite from start (-1: its current alpha) to end over the seconds;
+    // a new fade replaces a running one, and destroying the arena cancels it.
+    void FadeDarkBackgroundArena(float start, float end, float seconds);
+
+    void OnDestroy() override;
 
     void ListRefs(engine::RefVisitor& refs) override;
+
+private:
+    Basement::ZuvekFramework::Futures::IFuturePtr future;
 };
 
 }  // namespace Game::Arenas

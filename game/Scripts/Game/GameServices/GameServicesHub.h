@@ -22,6 +22,7 @@
 #include "game/Scripts/Game/GameServices/KoServices/KoService.h"
 #include "game/Scripts/Game/GameServices/LevelServices/LevelService.h"
 #include "game/Scripts/Game/GameServices/Notifications/NotificationsService.h"
+#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Game/GameServices/SceneServices/ISceneService.h"
 #include "game/Scripts/Game/GameServices/SlotsRouletteServices/SlotsRouletteService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SocialNetService.h"
@@ -147,6 +148,7 @@ public:
     static std::shared_ptr<LevelServices::LevelService> LevelService() { return Standard(levelService); }
     static std::shared_ptr<KoServices::KoService> KoService() { return Standard(koService); }
     static std::shared_ptr<BloodServices::BloodService> BloodService() { return Standard(bloodService); }
+    static std::shared_ptr<OfferServices::OfferService> OfferService() { return Standard(offerService); }
     static std::shared_ptr<SlotsRouletteServices::SlotsRouletteService> SlotsRouletteService() {
         return Standard(slotsRouletteService);
     }
@@ -191,6 +193,7 @@ private:
     static inline Slot<KoServices::KoService> koService;
     static inline Slot<BloodServices::BloodService> bloodService;
     static inline Slot<SlotsRouletteServices::SlotsRouletteService> slotsRouletteService;
+    static inline Slot<OfferServices::OfferService> offerService;
     static inline Slot<Purchases::PurchasesService> purchasesService;
 
     Modules::General::Ioc::ServiceContainer serviceContainer;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <iterator>
+#include <string>
+
 namespace Ui::UiManager {
 
 // The windows and transitions (None is 7, among them).
@@ -34,5 +37,40 @@ enum class WindowType {
     LoaderPopup = 27,
     NoInternetPopup = 28,
 };
+
+// The enumeration name of a type ("MainUi", ...); the number for a value outside the enumeration.
+inline std::string WindowTypeName(WindowType type) {
+    static constexpr const char* names[] = {"MainUi",
+                                            "Menu",
+                                            "WhiteTransition",
+                                            "Ko",
+                                            "Roulette",
+                                            "MenuRoulette",
+                                            "BearTransition",
+                                            "None",
+                                            "WeaponReward",
+                                            "Subscription",
+                                            "FirstStartSubscription",
+                                            "BloodOffer",
+                                            "NoAdsOffer",
+                                            "SettingsPopup",
+                                            "SocialPopup",
+                                            "PackOffer",
+                                            "SocialSubscriptionOffer",
+                                            "SpecialX2Offer",
+                                            "GetFreeWeaponInstagramOffer",
+                                            "GetFreeWeaponRewardedVideoOffer",
+                                            "WarningPopup",
+                                            "CoinsMiniBankOffer",
+                                            "GemsMiniBankOffer",
+                                            "BloodEffect",
+                                            "GetPercentWeaponOffer",
+                                            "SubscriptionRewardPopup",
+                                            "SlotsRoulette",
+                                            "LoaderPopup",
+                                            "NoInternetPopup"};
+    const int index = static_cast<int>(type);
+    return index >= 0 && index < static_cast<int>(std::size(names)) ? names[index] : std::to_string(index);
+}
 
 }  // namespace Ui::UiManager

@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/system/Device.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/PurchasesConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Models/NoAdsModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/PurchasesModel.h"
@@ -292,6 +293,56 @@ TEST_F(PurchasesServiceTest, BuyingShowsPopupsAndCallsBack) {
     EXPECT_EQ(ui->popups->calls, (std::vector<std::string>{"show 28", "show 27", "hide 27"}));
     // Rewards come only through the completion event.
     EXPECT_EQ(Coins(), 0.0f);
+}
+
+// One frame of the game loop with the frame's delta on the timers.
+void Frame(float deltaTime) {
+    using Basement::ZuvekFramework::AppEngine::EngineLoopManager;
+    using Basement::ZuvekFramework::AppEngine::Loops;
+    EngineLoopManager::Execute(Loops::FIXED_UPDATE);
+    Basement::ZuvekFramework::AppEngine::Timer::Process(Loops::TIMER, deltaTime);
+    EngineLoopManager::Execute(Loops::UPDATE);
+    EngineLoopManager::Execute(Loops::LATE_UPDATE);
+}
+
+TEST_F(PurchasesServiceTest, WaitRoutinePollsForTheStoreThenHandlesPendingItemsFiveSecondsLater) {
+    store->initialized = false;
+    Launch();
+    std::vector<std::string> events;
+    engine::Event<>::Handler early([&events] { events.push_back("pre"); });
+    engine::Event<>::Handler late([&events] { events.push_back("late pre"); });
+    engine::Event<>::Handler done([&events] { events.push_back("initialized"); });
+    service->OnPurchasesPreInitialized() += early;
+    service->OnPurchasesInitialized() += done;
+    store->pending = {Result("spins10", "w1")};
+    const auto spins = [this] {
+        return context->GetChild<Game::BusinessLogic::Models::SlotsRouletteModel>("SlotsRoulette")
+            ->SpinsCount();
+    };
+    const int before = spins();
+    service->Initialize();
+    for (int frame = 0; frame < 20; ++frame) {
+        Frame(0.1f);
+    }
+    EXPECT_TRUE(events.empty());  // the store is not ready: still polling
+
+    store->initialized = true;
+    for (int frame = 0; frame < 5; ++frame) {  // the next poll, at most 0.5 s later
+        Frame(0.1f);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"pre"}));
+    // Raised once already: a listener that comes now does not hear it.
+    service->OnPurchasesPreInitialized() += late;
+    for (int frame = 0; frame < 45; ++frame) {
+        Frame(0.1f);
+    }
+    EXPECT_EQ(spins(), before);  // pending items wait the 5 s
+    for (int frame = 0; frame < 10; ++frame) {
+        Frame(0.1f);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"pre", "initialized"}));
+    EXPECT_EQ(spins(), before + 10);
+    EXPECT_EQ(store->confirmed.size(), 1u);
 }
 
 TEST_F(PurchasesServiceTest, WithoutStoreManagerNothingIsInitialised) {

@@ -7,4 +7,9 @@ const engine::AnimationCurve& DynamicData::Linear() {
     return linear;
 }
 
+const engine::AnimationCurve& DynamicData::HorizontalOne() {
+    static const engine::AnimationCurve one = engine::AnimationCurve::Linear(1.0f, 1.0f, 1.0f, 1.0f);
+    return one;
+}
+
 }  // namespace Game::Effects::AnimationCurveLibrary

@@ -77,7 +77,7 @@ void CustomAdvertisingManager::Controller_OnAdHide(AdModule module, AdActionResu
     }
 }
 
-void CustomAdvertisingManager::Controller_OnAdShow(AdModule module, AdActionResultType result, float delay,
+void CustomAdvertisingManager::Controller_OnAdShow(AdModule module, AdActionResultType result, int delay,
                                                    const std::string& errorText, const std::string& adId,
                                                    const std::string& placement) {
     AdvertisingManager::Controller_OnAdShow(module, result, delay, errorText, adId, placement);

@@ -28,7 +28,7 @@ public:
                              Modules::General::Abstraction::AdActionResultType result,
                              const std::string& errorText, const std::string& adId) override;
     void Controller_OnAdShow(Modules::General::Abstraction::AdModule module,
-                             Modules::General::Abstraction::AdActionResultType result, float delay,
+                             Modules::General::Abstraction::AdActionResultType result, int delay,
                              const std::string& errorText, const std::string& adId,
                              const std::string& placement) override;
 

@@ -200,6 +200,12 @@ void ArenasService::MuteAllArenaSounds() {
     }
 }
 
+void ArenasService::FadeBackground(float start, float end, float seconds) {
+    if (Arenas::Arena* arena = currentArena.Get()) {
+        arena->FadeDarkBackgroundArena(start, end, seconds);
+    }
+}
+
 void ArenasService::UnMuteAllArenaSounds() {
     if (auto* sfx = Sfx()) {
         for (const auto& [type, count] : arenaSoundEmitters) {

@@ -54,6 +54,7 @@ public:
     void UnregisterSoundEmitter(Arenas::ArenaSoundType type) override;
     void MuteAllArenaSounds() override;
     void UnMuteAllArenaSounds() override;
+    void FadeBackground(float start, float end, float seconds) override;
     engine::Transform* TrashBinTargetTransform() const override { return trashBinTargetTransform.Get(); }
     void SetTrashBinTargetTransform(engine::Transform* target) override { trashBinTargetTransform = target; }
 

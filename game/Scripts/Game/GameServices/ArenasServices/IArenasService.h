@@ -33,6 +33,9 @@ public:
     virtual void UnregisterSoundEmitter(Arenas::ArenaSoundType) {}
     virtual void MuteAllArenaSounds() {}
     virtual void UnMuteAllArenaSounds() {}
+    // Fades the arena's dark background sprite from start (-1: as it is) to end alpha over the seconds;
+    // nothing without an arena.
+    virtual void FadeBackground(float /*start*/, float /*end*/, float /*seconds*/) {}
     // The transform discarded weapon objects fly to; nullptr while no arena is loaded.
     virtual engine::Transform* TrashBinTargetTransform() const { return nullptr; }
     virtual void SetTrashBinTargetTransform(engine::Transform*) {}

@@ -1,5 +1,8 @@
 #include "game/Scripts/Game/GameServices/BloodServices/BloodService.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
@@ -90,7 +93,15 @@ void BloodService::ActivateBloodScreen(bool on) {
     auto overlay = ActiveOverlay(*popups);
     if (on) {
         if (!overlay) {
-            popups->Show(WindowType::BloodEffect, WindowType::None, 0.0f);
+            // The overlay is decoration: a window manager that cannot make it must not stop the
+            // caller (the spawn turns the screen blood on).
+            try {
+                popups->Show(WindowType::BloodEffect, WindowType::None, 0.0f);
+            } catch (const std::exception& error) {
+                engine::Log::Warning(std::string("[BloodService] the screen blood overlay did not open: ") +
+                                     error.what());
+                return;
+            }
             overlay = ActiveOverlay(*popups);
         }
         if (overlay) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
@@ -14,10 +16,25 @@
 #include "game/Scripts/Game/BusinessLogic/Models/OfferCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferTypeNames.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/MainUiSlotsRouletteOfferPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/MainUiTryForFreeWeaponRewardedVideoPredicate.h"
 #include "game/Scripts/Game/GameServices/OfferServices/Predicates/MenuScreenBlockedCouponOfferPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/MenuScreenBloodOfferPredicate.h"
 #include "game/Scripts/Game/GameServices/OfferServices/Predicates/MenuScreenCouponOfferPredicate.h"
 #include "game/Scripts/Game/GameServices/OfferServices/Predicates/MenuScreenDailyRewardOfferPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/MenuScreenMasterPackOfferPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/MenuScreenPremiumOfferPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/MenuScreenStartPackOfferPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/ResultScreenBloodOfferPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/ResultScreenCouponOfferPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/ResultScreenGetFreeWeaponInstagramPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/ResultScreenGetPercentWeaponPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/ResultScreenMasterPackOfferPredicate.h"
 #include "game/Scripts/Game/GameServices/OfferServices/Predicates/ResultScreenRateUsOfferPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/ResultScreenSameWeaponOfferPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/ResultScreenSocialOfferPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/ResultScreenSpecialOfferPredicate.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/ResultScreenStartPackOfferPredicate.h"
 
 namespace Game::GameServices::OfferServices {
 
@@ -76,8 +93,11 @@ void OfferService::Initialize() {
 
 void OfferService::BuildPredicates() {
     using OT = BusinessLogic::Models::OfferType;
-    // Every predicate needs its own entry and cell; one without them is left out with an error
-    // rather than failing mid-popup.
+    namespace OD = BusinessLogic::Descriptions::OfferDescriptions;
+    namespace PR = Predicates;
+    // Every predicate needs its own entry and cell (and those it reads of other offers); one without
+    // them, or with an entry of another class, is left out with an error rather than failing
+    // mid-popup.
     const auto cell = [this](OT type) { return Cell(context.get(), type); };
     const auto ready = [&](std::initializer_list<OT> types) {
         for (const auto type : types) {
@@ -89,21 +109,112 @@ void OfferService::BuildPredicates() {
         }
         return true;
     };
-    if (ready({OT::RateUsOffer})) {
-        resultScreenOffers.push_back(std::make_shared<Predicates::ResultScreenRateUsOfferPredicate>(
-            Entry(OT::RateUsOffer), currentLevel));
+    const auto entryOf = [](OT type, auto* tag) {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        auto entry = std::dynamic_pointer_cast<T>(Entry(type));
+        if (!entry) {
+            engine::Log::Error("[OfferService] the configuration of " + OfferTypeNames::Name(type) +
+                               " has another class; its offer is left out");
+        }
+        return entry;
+    };
+    const auto pack = [&](OT type) { return entryOf(type, static_cast<OD::PackOfferConfig*>(nullptr)); };
+    const auto result = [this](std::shared_ptr<PR::IResultScreenOfferPredicate> predicate) {
+        resultScreenOffers.push_back(std::move(predicate));
+    };
+    const auto tab = [this](std::shared_ptr<PR::IMenuScreenWeaponCategoriesTabOfferPredicate> predicate) {
+        weaponCategoriesTabOffers.push_back(std::move(predicate));
+    };
+
+    if (ready({OT::CouponOffer})) {
+        if (auto ticket = entryOf(OT::CouponOffer, static_cast<OD::FreeTicketOfferConfig*>(nullptr))) {
+            result(std::make_shared<PR::ResultScreenCouponOfferPredicate>(ticket, currentLevel));
+        }
     }
+    if (ready({OT::SameWeaponOffer})) {
+        if (auto same = entryOf(OT::SameWeaponOffer, static_cast<OD::SameWeaponOfferConfig*>(nullptr))) {
+            result(std::make_shared<PR::ResultScreenSameWeaponOfferPredicate>(same, currentLevel, context));
+        }
+    }
+    if (ready({OT::BloodOffer})) {
+        result(std::make_shared<PR::ResultScreenBloodOfferPredicate>(Entry(OT::BloodOffer), currentLevel));
+    }
+    if (ready({OT::StartPackOffer})) {
+        if (auto start = pack(OT::StartPackOffer)) {
+            result(std::make_shared<PR::ResultScreenStartPackOfferPredicate>(start, currentLevel));
+        }
+    }
+    if (ready({OT::MasterPackOffer, OT::StartPackOffer})) {
+        auto master = pack(OT::MasterPackOffer);
+        auto start = pack(OT::StartPackOffer);
+        if (master && start) {
+            result(std::make_shared<PR::ResultScreenMasterPackOfferPredicate>(master, start, currentLevel));
+        }
+    }
+    if (ready({OT::SocialSubscriptionOffer})) {
+        result(std::make_shared<PR::ResultScreenSocialOfferPredicate>(
+            *this, Entry(OT::SocialSubscriptionOffer), currentLevel));
+    }
+    if (ready({OT::SpecialOffer})) {
+        result(
+            std::make_shared<PR::ResultScreenSpecialOfferPredicate>(Entry(OT::SpecialOffer), currentLevel));
+    }
+    if (ready({OT::GetFreeWeaponInstagramOffer})) {
+        if (auto free = pack(OT::GetFreeWeaponInstagramOffer)) {
+            result(
+                std::make_shared<PR::ResultScreenGetFreeWeaponInstagramPredicate>(*this, free, currentLevel));
+        }
+    }
+    if (ready({OT::RateUsOffer})) {
+        result(std::make_shared<PR::ResultScreenRateUsOfferPredicate>(Entry(OT::RateUsOffer), currentLevel));
+    }
+    if (ready({OT::GetPercentWeaponOffer})) {
+        result(std::make_shared<PR::ResultScreenGetPercentWeaponPredicate>(Entry(OT::GetPercentWeaponOffer),
+                                                                           currentLevel));
+    }
+
     if (ready({OT::BlockedCouponOffer, OT::CouponOffer})) {
-        weaponCategoriesTabOffers.push_back(
-            std::make_shared<Predicates::MenuScreenBlockedCouponOfferPredicate>(
-                *this, Entry(OT::BlockedCouponOffer), cell(OT::BlockedCouponOffer), cell(OT::CouponOffer),
-                currentLevel));
-        weaponCategoriesTabOffers.push_back(std::make_shared<Predicates::MenuScreenCouponOfferPredicate>(
-            Entry(OT::CouponOffer), cell(OT::CouponOffer), currentLevel));
+        tab(std::make_shared<PR::MenuScreenBlockedCouponOfferPredicate>(*this, Entry(OT::BlockedCouponOffer),
+                                                                        cell(OT::BlockedCouponOffer),
+                                                                        cell(OT::CouponOffer), currentLevel));
+        tab(std::make_shared<PR::MenuScreenCouponOfferPredicate>(Entry(OT::CouponOffer),
+                                                                 cell(OT::CouponOffer), currentLevel));
+    }
+    if (ready({OT::BloodOffer})) {
+        tab(std::make_shared<PR::MenuScreenBloodOfferPredicate>(*this, Entry(OT::BloodOffer),
+                                                                cell(OT::BloodOffer), currentLevel));
+    }
+    if (ready({OT::StartPackOffer})) {
+        if (auto start = pack(OT::StartPackOffer)) {
+            tab(std::make_shared<PR::MenuScreenStartPackOfferPredicate>(
+                *this, start, cell(OT::StartPackOffer), currentLevel));
+        }
+    }
+    if (ready({OT::MasterPackOffer, OT::StartPackOffer})) {
+        auto master = pack(OT::MasterPackOffer);
+        auto start = pack(OT::StartPackOffer);
+        if (master && start) {
+            tab(std::make_shared<PR::MenuScreenMasterPackOfferPredicate>(
+                *this, master, start, cell(OT::MasterPackOffer), currentLevel));
+        }
     }
     if (ready({OT::DailyRewardOffer})) {
-        weaponCategoriesTabOffers.push_back(std::make_shared<Predicates::MenuScreenDailyRewardOfferPredicate>(
+        tab(std::make_shared<PR::MenuScreenDailyRewardOfferPredicate>(
             *this, Entry(OT::DailyRewardOffer), cell(OT::DailyRewardOffer), currentLevel));
+    }
+
+    if (ready({OT::TryForFreeWeaponRewardedVideoOffer})) {
+        mainUiOffers.push_back(std::make_shared<PR::MainUiTryForFreeWeaponRewardedVideoPredicate>(
+            Entry(OT::TryForFreeWeaponRewardedVideoOffer), cell(OT::TryForFreeWeaponRewardedVideoOffer),
+            currentLevel));
+    }
+    if (ready({OT::SlotsRouletteOffer})) {
+        mainUiOffers.push_back(std::make_shared<PR::MainUiSlotsRouletteOfferPredicate>(
+            Entry(OT::SlotsRouletteOffer), cell(OT::SlotsRouletteOffer), currentLevel));
+    }
+
+    if (ready({OT::PremiumOffer})) {
+        weaponTabOffers.push_back(std::make_shared<PR::MenuScreenPremiumOfferPredicate>());
     }
 }
 
@@ -198,6 +309,10 @@ bool OfferService::CheckEndOfferInterval(OfferType offerType, bool activated, en
         (activated ? cell->CellLastActivatedTime : cell->CellLastDeactivatedTime);
     interval = engine::TimeSpan::FromSeconds(static_cast<double>(coefficient) * entry) - elapsed;
     return interval.TotalSeconds() <= 0;
+}
+
+std::string OfferService::ActivePromoUrl(const std::string&) {
+    return std::string();
 }
 
 void OfferService::ShowStartOffer(OfferType offerType) {

@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/base/TimeSpan.h"
 #include "engine/base/Type.h"
+#include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitQueueServiceAttribute.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/TypeOf.h"
 #include "game/Scripts/Game/BusinessLogic/MessageBus/ISubscription.h"
 #include "game/Scripts/Game/BusinessLogic/Models/CurrentLevelCategories.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferType.h"
@@ -25,10 +28,18 @@ namespace Game::GameServices::OfferServices {
 
 // The offers of the player: which to show on the result popup, the two menu tabs and the HUD, and
 // the phases of their cells. Each place keeps its predicates in registration order, which is the
-// tie-break of equal priorities and the order in which their Check side effects run.
+// tie-break of equal priorities and the order in which their Check side effects run. A start-up
+// service without start-up work (order 101, own class); the application calls Initialize after the
+// queue, after the UI and level services.
 class OfferService {
 public:
+    static Modules::General::InitQueueServiceAttribute InitQueueService() {
+        return Modules::General::InitQueueServiceAttribute(101,
+                                                           Modules::General::Ioc::TypeOf<OfferService>());
+    }
     static constexpr int MaxMainUiOffersCount = 2;
+    // The promo-link placement whose active unit the social offers need.
+    static constexpr const char* PromoPlacement = "periodical_show";
     using OfferType = BusinessLogic::Models::OfferType;
     using LevelChangedMessage = BusinessLogic::Models::CurrentLevelCategories::LevelChangedMessage;
 
@@ -51,6 +62,9 @@ public:
     std::vector<OfferType> GetMainUiOfferType(int maxOffersCount);
     void ShowStartOffer(OfferType offerType);
     void OnLevelChanged(const std::shared_ptr<LevelChangedMessage>& message);
+    // The promo URL of the promo-link fetcher's active priority-promo unit for the placement; empty
+    // while there is none. The fetcher is not part of this build yet, so there is never one.
+    virtual std::string ActivePromoUrl(const std::string& placement);
 
 protected:
     // The single choice over a list: the lowest priority among the predicates whose Check holds,

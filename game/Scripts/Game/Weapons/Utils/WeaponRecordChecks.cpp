@@ -27,9 +27,30 @@ void RequireSoundList(const std::string& file, const WeaponConfig& config, const
                                    "the template's " + holder + " needs the sound list \"" + soundKey + "\"");
 }
 
+// A damage table is walked in stored order up to the first key above the coefficient, so its keys
+// must ascend.
+template <class Table>
+void RequireAscendingKeys(const std::string& file, const Table& table, const char* name) {
+    bool first = true;
+    int previous = 0;
+    for (const auto& [key, value] : table.Dictionary()) {
+        if (!first && key <= previous) {
+            throw engine::ContentException(file, std::string("damageConfig.") + name,
+                                           "keys must ascend in stored order (" + std::to_string(key) +
+                                               " after " + std::to_string(previous) + ")");
+        }
+        first = false;
+        previous = key;
+    }
+}
+
 }  // namespace
 
 void WeaponRecordChecks::CheckWeapon(const std::string& file, const WeaponConfig& config) {
+    if (const auto& damage = config.DamageConfig()) {
+        RequireAscendingKeys(file, damage->DamageValuesByForces(), "damageValuesByForce");
+        RequireAscendingKeys(file, damage->DamageValuesBySpeed(), "damageValuesBySpeed");
+    }
     const std::shared_ptr<engine::GameObject> weaponTemplate = config.WeaponTemplate().Get();
     if (!weaponTemplate) {
         return;

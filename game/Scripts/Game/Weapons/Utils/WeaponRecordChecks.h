@@ -11,10 +11,11 @@ namespace Game::Weapons::Utils {
 
 // The load checks of the weapon records against their templates: a template with a swish or knock
 // activator needs that sound list on the record's effects, and a touch-length converter needs
-// maxLength above minLength. A fault raises engine::ContentException naming the file and key.
+// maxLength above minLength. Every record's damage tables must have ascending keys. A fault raises
+// engine::ContentException naming the file and key.
 class WeaponRecordChecks {
 public:
-    // `file` is the record's file; a record without template is not checked.
+    // `file` is the record's file; a record without template has its damage tables checked only.
     static void CheckWeapon(const std::string& file,
                             const BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig& config);
     // Every record of the catalogue, in stored order; a missing record is left to its users.

@@ -6,10 +6,16 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture2D.h"
 #include "engine/storage/ContentReader.h"
 #include "game/Scripts/Common/Camera/CameraController.h"
 #include "game/Scripts/Common/Camera/CameraShake.h"
 #include "game/Scripts/Game/Arenas/Arena.h"
+#include "game/Scripts/Game/Arenas/ArenaBatcher.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/ArenasService.h"
 #include "tests/game/Scripts/Game/GameInput/GameInputFixture.h"
 
@@ -49,6 +55,77 @@ TEST_F(ArenasTest, ArenaScalesWithTheAspectAndStandsOnTheBottomEdge) {
     EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().z, 1.0f);
     EXPECT_FLOAT_EQ(object->GetTransform().Position().y, -10.0f) << "minus the orthographic size";
     EXPECT_FLOAT_EQ(object->GetTransform().Position().x, 2.0f);
+}
+
+TEST_F(ArenasTest, TheBackgroundFadesFromItsCurrentAlphaAndStopsWithTheArena) {
+    auto* sprite = Create("Fade")->AddComponent<engine::SpriteRenderer>();
+    sprite->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.2f));
+    auto* arena = Create("Arena")->AddComponent<Game::Arenas::Arena>();
+    arena->fadeSpriteRenderer = sprite;
+    arena->FadeDarkBackgroundArena(-1.0f, 1.0f, 1.0f);
+    RunFrames(25);  // half the time
+    EXPECT_NEAR(sprite->GetColor().a, 0.6f, 0.05f) << "from the current 0.2 towards 1";
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 1.0f);
+    // A fade from an explicit start, cut short by the arena's destruction.
+    arena->FadeDarkBackgroundArena(0.0f, 1.0f, 1.0f);
+    RunFrames(10);
+    const float cut = sprite->GetColor().a;
+    EXPECT_LT(cut, 0.5f);
+    engine::Object::Destroy(&arena->GetGameObject());
+    RunFrames(2);
+    const float settled = sprite->GetColor().a;  // the colour future settles on its end when cancelled
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, settled) << "the fade ends with the arena";
+}
+
+TEST_F(ArenasTest, TheBatcherMapsEachMeshIntoItsAtlasSpriteAndFailsWithoutOne) {
+    // A 100 x 50 atlas with "Rock" in its right half.
+    auto atlasTexture = engine::Texture2D::Create(100, 50);
+    auto atlas = std::make_shared<engine::SpriteAtlas>(atlasTexture);
+    atlas->Add("Grass", engine::Rect(0.0f, 0.0f, 50.0f, 50.0f));
+    atlas->Add("Rock", engine::Rect(50.0f, 0.0f, 50.0f, 50.0f));
+    auto rockTexture = engine::Texture2D::Create(8, 8);
+    rockTexture->SetName("Rock");
+    const engine::Vector2 uvs[] = {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.25f}};
+    auto quadMesh = std::make_shared<engine::Mesh>();
+    const engine::Vector3 vertices[] = {{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {0.5f, 0.0f, 0.0f}};
+    quadMesh->SetVertices(vertices);
+    const int triangles[] = {0, 1, 2};
+    quadMesh->SetTriangles(triangles);
+    quadMesh->SetUv(uvs);
+
+    engine::GameObject* arenaObject = Create("Arena");
+    arenaObject->SetActive(false);
+    engine::GameObject* rock = Create("Rock", &arenaObject->GetTransform());
+    auto* filter = rock->AddComponent<engine::MeshFilter>();
+    filter->SetSharedMesh(quadMesh);
+    auto material = engine::Material::Create();
+    material->SetMainTexture(rockTexture);
+    rock->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    auto* batcher = arenaObject->AddComponent<Game::Arenas::ArenaBatcher>();
+    batcher->spriteAtlas = atlas;
+    batcher->batchMaterial = engine::Material::Create();
+    arenaObject->SetActive(true);
+    RunFrame();
+    ASSERT_EQ(batcher->sprites.size(), 2u);
+    EXPECT_EQ(batcher->batchMaterial->MainTexture(), atlasTexture);
+    ASSERT_NE(filter->SharedMesh(), quadMesh) << "a new mesh";
+    const auto& mapped = filter->SharedMesh()->Uv();
+    ASSERT_EQ(mapped.size(), 3u);
+    EXPECT_FLOAT_EQ(mapped[0].x, 0.5f);
+    EXPECT_FLOAT_EQ(mapped[1].x, 1.0f);
+    EXPECT_FLOAT_EQ(mapped[2].x, 0.75f);
+    EXPECT_FLOAT_EQ(mapped[2].y, 0.25f);
+    EXPECT_EQ(filter->SharedMesh()->Triangles().size(), 3u);
+    EXPECT_EQ(quadMesh->Uv()[2].x, 0.5f) << "the shared mesh is left alone";
+
+    auto lost = Create("Lost")->AddComponent<Game::Arenas::ArenaBatcher>();
+    lost->spriteAtlas = std::make_shared<engine::SpriteAtlas>(atlasTexture);
+    engine::GameObject* stray = Create("Stray", &lost->GetTransform());
+    stray->AddComponent<engine::MeshFilter>()->SetSharedMesh(quadMesh);
+    stray->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    EXPECT_THROW(lost->Start(), engine::InvalidOperationException);
 }
 
 TEST_F(ArenasTest, EmittersAreCountedPerKindAndSoundKeysAreChecked) {
@@ -129,6 +206,55 @@ TEST_F(ArenasTest, CameraLeansTowardsTheBodyAndLowersItsAimForTheBanner) {
     controller.OnScreenChanged(0);  // MainUi
     EXPECT_TRUE(camera->Enabled());
     controller.Drop();
+}
+
+TEST_F(ArenasTest, ThePostEffectRoutesTheSceneThroughATextureAndBack) {
+    camera->SetCullingMask(0x0F);
+    engine::GameObject* fxObject = Create("PostFxCamera");
+    auto* fx = fxObject->AddComponent<engine::Camera>();
+    fx->SetCullingMask(0x10);
+    engine::GameObject* quadObject = Create("PostFxRenderQuad");
+    quadObject->AddComponent<engine::MeshFilter>();
+    auto* quad = quadObject->AddComponent<engine::MeshRenderer>();
+    const auto plain = engine::Material::Create();
+    quad->SetSharedMaterial(plain);
+    quadObject->SetActive(false);
+    CameraController controller;
+    controller.SetSceneObjects(camera, fx, quad);
+    EXPECT_FALSE(fxObject->ActiveSelf()) << "the effect camera waits switched off";
+
+    const auto effect = engine::Material::Create();
+    controller.EnablePostFx(effect, 2, 0);
+    ASSERT_TRUE(controller.IsPostFxEnabled());
+    const auto texture = controller.PostFxRenderTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), engine::Screen::Width() / 2);
+    EXPECT_EQ(texture->Format(), engine::RenderTextureFormat::ARGBHalf);
+    EXPECT_EQ(fx->TargetTexture(), texture);
+    EXPECT_EQ(fx->CullingMask(), 0x0F) << "the effect camera draws what the main camera drew";
+    EXPECT_EQ(camera->CullingMask(), 0x10);
+    EXPECT_TRUE(fxObject->ActiveSelf());
+    EXPECT_TRUE(quadObject->ActiveSelf());
+    EXPECT_EQ(quad->SharedMaterial(), effect);
+    EXPECT_EQ(effect->MainTexture(), texture);
+    EXPECT_FLOAT_EQ(quadObject->GetTransform().LocalScale().y, 20.0f) << "twice the orthographic size";
+    EXPECT_FLOAT_EQ(quadObject->GetTransform().LocalScale().x, 20.0f) << "times the aspect 1";
+
+    controller.DisablePostFx();
+    EXPECT_FALSE(controller.IsPostFxEnabled());
+    EXPECT_EQ(quad->SharedMaterial(), plain);
+    EXPECT_FALSE(quadObject->ActiveSelf());
+    EXPECT_FALSE(fxObject->ActiveSelf());
+    EXPECT_EQ(fx->TargetTexture(), nullptr);
+    EXPECT_EQ(fx->CullingMask(), 0x10);
+    EXPECT_EQ(camera->CullingMask(), 0x0F);
+    controller.EnablePostFx(effect, 2, 0);
+    EXPECT_EQ(controller.PostFxRenderTexture(), texture) << "the same downscale reuses the texture";
+    controller.DisablePostFx();
+    controller.EnablePostFx(effect, 1, 4);
+    EXPECT_NE(controller.PostFxRenderTexture(), texture);
+    EXPECT_EQ(controller.PostFxRenderTexture()->Width(), engine::Screen::Width());
+    EXPECT_EQ(controller.PostFxRenderTexture()->AntiAliasing(), 4);
 }
 
 TEST_F(ArenasTest, ShakesDecayAroundTheControllersPosition) {

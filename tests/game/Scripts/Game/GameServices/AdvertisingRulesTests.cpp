@@ -126,9 +126,9 @@ TEST_F(AdvertisingRulesTest, NoInternetOpensThePopupInsteadOfTheCallback) {
 
 TEST_F(AdvertisingRulesTest, TheBannerRuleHoldsOnlyOnTheMainHudAndUnderTheBaseRule) {
     manager.FillPreDefinedAvailabilityParameters();
-    const auto& items = manager.AdAvailabilityParameters().Items();
-    ASSERT_EQ(items.size(), 1u);
-    const auto& rule = items.front();
+    // The game's rule replaces the SDK's "Default" banner rule.
+    const auto& rule =
+        manager.AdAvailabilityParameters().GetAdAvailabilityParameter(AdModule::Banner, "Default");
     EXPECT_EQ(rule.ParameterModule(), AdModule::Banner);
     EXPECT_EQ(rule.ParameterName(), "Default");
     EXPECT_EQ(rule.Priority(), 2147483647);

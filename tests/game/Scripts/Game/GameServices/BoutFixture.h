@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Exceptions.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
@@ -113,6 +114,10 @@ public:
 class Popups final : public Ui::UiManager::IUiPopupManager {
 public:
     void Show(WindowType windowType, WindowType, float) override {
+        if (windowType == refused) {
+            throw engine::ArgumentException("Cannot create popup with type: " +
+                                            std::to_string(static_cast<int>(windowType)));
+        }
         shown.push_back(windowType);
         if (windowType == WindowType::BloodEffect) {
             active[windowType] = std::make_shared<Overlay>();
@@ -127,6 +132,8 @@ public:
     }
     std::vector<WindowType> shown;
     std::map<WindowType, std::shared_ptr<Ui::UiManager::EffectGuiBehaviour>> active;
+    // A type this manager cannot make (Show raises, as a window framework without its class does).
+    WindowType refused = WindowType::None;
 };
 
 class UiStandIn final : public Game::GameServices::UiServices::IUiService {

@@ -35,7 +35,7 @@ class Window final : public EffectGuiBehaviour {
 public:
     explicit Window(WindowType windowType) : type(windowType) {}
     WindowType Type() const override { return type; }
-    void Hide() { SetState(EffectGUIBehaviourState::Hidden); }
+    void Close() { SetState(EffectGUIBehaviourState::Hidden); }
     void Open() { SetState(EffectGUIBehaviourState::Visible); }
 
 private:
@@ -158,8 +158,8 @@ protected:
         SceneFixture::TearDown();
     }
 
-    void HideScreen() { ui->screens->active->Hide(); }
-    void HidePopup(WindowType type) { ui->popups->active.at(type)->Hide(); }
+    void HideScreen() { ui->screens->active->Close(); }
+    void HidePopup(WindowType type) { ui->popups->active.at(type)->Close(); }
 
     Journal journal;
     std::shared_ptr<UiStub> ui;

@@ -177,7 +177,7 @@ TEST(AnimationCurveLibraryContentTest, TrashBinSetsAreAnArcUpAndAFallDown) {
     }
     // The normal set climbs above the target before it lands.
     EXPECT_GT(library[Type::TrashBinFlyAnimation].PositionYCurve().Evaluate(0.45f), 1.1f);
-    EXPECT_EQ(library.TryGetValue(Type::AnimationSpin), nullptr);
+    EXPECT_NE(library.TryGetValue(Type::AnimationSpin), nullptr);  // every kind has its set
 }
 
 }  // namespace

@@ -61,4 +61,14 @@ TEST_F(BloodServiceTest, TheScreenOverlayOpensOnceAndFadesWithTheSwitch) {
     EXPECT_FALSE(blood.CanApplyBlood(BloodService::ScreenBloodSpotKey));
 }
 
+TEST_F(BloodServiceTest, AnOverlayTheWindowsCannotMakeIsSkippedWithAWarning) {
+    ui->popups->refused = BoutTests::WindowType::BloodEffect;
+    BloodService blood;
+    blood.Initialize();
+    EXPECT_NO_THROW(blood.SwitchBlood(BloodService::ScreenBloodSpotKey, true));
+    EXPECT_EQ(ActiveOverlay(), nullptr);
+    EXPECT_TRUE(log->Contains("[BloodService] the screen blood overlay did not open"));
+    EXPECT_TRUE(blood.CanApplyBlood(BloodService::ScreenBloodSpotKey)) << "the switch itself is kept";
+}
+
 }  // namespace

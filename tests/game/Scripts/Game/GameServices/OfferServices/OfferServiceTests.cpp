@@ -18,19 +18,12 @@
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "tests/game/Scripts/Game/GameServices/MetaServiceStandIns.h"
+#include "tests/game/Scripts/Game/GameServices/OfferServices/OfferServiceFixture.h"
 
 namespace {
 
-using engine::DateTime;
-using engine::TimeSpan;
-using Offer = Game::BusinessLogic::Models::OfferType;
-using Game::BusinessLogic::Descriptions::OffersConfigsContainer;
-using Game::BusinessLogic::Descriptions::OfferDescriptions::OfferConfigBase;
-using Game::BusinessLogic::Models::OfferModel;
-using Game::GameServices::OfferServices::OfferService;
-using Modules::General::Services;
+using namespace OfferTesting;
 namespace P = Game::GameServices::OfferServices::Predicates;
-namespace A = Modules::General::Abstraction;
 
 // A predicate of any place with a fixed answer; counts how often it was asked.
 template <class TContract>
@@ -59,78 +52,6 @@ public:
 };
 using TabStub = Stub<P::IMenuScreenWeaponCategoriesTabOfferPredicate>;
 using HudStub = Stub<P::IMainUiOfferPredicate>;
-
-// The service with its lists open to the test.
-class Offers final : public OfferService {
-public:
-    using OfferService::mainUiOffers;
-    using OfferService::offersShownOnStart;
-    using OfferService::resultScreenOffers;
-    using OfferService::weaponCategoriesTabOffers;
-};
-
-class Cells final : public Game::BusinessLogic::Models::OfferCollection {
-public:
-    std::shared_ptr<OfferModel> TryGetChild(const std::string& key) const override {
-        const auto found = cells.find(key);
-        return found != cells.end() ? found->second : nullptr;
-    }
-    std::map<std::string, std::shared_ptr<OfferModel>> cells;
-};
-
-// The player context, the offer configurations and cells of the test, and a server clock it moves.
-class OfferServiceTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-        engine::Resources::UnloadAll();
-        engine::Resources::RegisterLoader<OffersConfigsContainer>(
-            [this](const std::string&) { return container; });
-        configs->offersConfigsContainer = engine::AssetRef<OffersConfigsContainer>("Configs/Offers/Test");
-        context->Put<Game::BusinessLogic::Models::OfferCollection>("Offers", cells);
-        context->Put<Game::BusinessLogic::Models::CurrentLevel>("CurrentLevel", level);
-        Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService,
-                                         Game::GameServices::ConfigServices::ConfigsService>(configs);
-        Services::CreateServiceSingleton<Game::BusinessLogic::Base::IContextService, MetaStandIns::Context>(
-            context);
-        Services::CreateServiceSingleton<A::IServerTimeChecker, MetaStandIns::Clock>(clock);
-        clock->now = start;
-    }
-    void TearDown() override {
-        service.reset();
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-        engine::Resources::UnloadAll();
-    }
-    // An entry and a fresh cell for the type.
-    std::shared_ptr<OfferConfigBase> Add(Offer type, std::vector<int> cooldowns, std::vector<int> showing,
-                                         int requiredLevel = 0) {
-        auto config = std::make_shared<OfferConfigBase>();
-        config->Cooldowns(std::move(cooldowns));
-        config->CellShowingTimes(std::move(showing));
-        config->CellRequiredCountKo(requiredLevel);
-        container->OfferConfigs().Add(type, config);
-        cells->cells[Game::BusinessLogic::Models::OfferTypeNames::Name(type)] =
-            std::make_shared<OfferModel>();
-        return config;
-    }
-    std::shared_ptr<OfferModel> Cell(Offer type) {
-        return cells->cells.at(Game::BusinessLogic::Models::OfferTypeNames::Name(type));
-    }
-    void At(int seconds) { clock->now = start + TimeSpan::FromSeconds(seconds); }
-
-    const DateTime start = DateTime(2026, 3, 10, 9, 0, 0, 0, engine::DateTimeKind::Utc);
-    std::shared_ptr<OffersConfigsContainer> container = std::make_shared<OffersConfigsContainer>();
-    std::shared_ptr<Game::GameServices::ConfigServices::ConfigsService> configs =
-        std::make_shared<Game::GameServices::ConfigServices::ConfigsService>();
-    std::shared_ptr<MetaStandIns::Context> context = std::make_shared<MetaStandIns::Context>();
-    std::shared_ptr<MetaStandIns::Clock> clock = std::make_shared<MetaStandIns::Clock>();
-    std::shared_ptr<Cells> cells = std::make_shared<Cells>();
-    std::shared_ptr<Game::BusinessLogic::Models::CurrentLevel> level =
-        std::make_shared<Game::BusinessLogic::Models::CurrentLevel>();
-    std::unique_ptr<Offers> service = std::make_unique<Offers>();
-};
 
 TEST_F(OfferServiceTest, SingleChoiceTakesLowestPriorityAndTheLaterOfEqualsAndSkipsExcludedTypes) {
     struct Case {

@@ -1,0 +1,51 @@
+#include "app/tobble/GameInstall.h"
+
+#include "content/Builders/Arenas/ArenaContent.h"
+#include "content/Builders/Character/CharacterContent.h"
+#include "content/Builders/Popups/PopupsContent.h"
+#include "content/Builders/Services/ServicesContent.h"
+#include "content/Builders/Startup/StartupContent.h"
+#include "content/Builders/Ui/UiContent.h"
+#include "engine/physics2d/LayerTable.h"
+#include "engine/render/PhysicsParticleCollisionWorld.h"
+#include "engine/runtime/EngineRuntime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "game/AbTestPlugin/Runtime/Service/AbTestServiceClasses.h"
+#include "game/AnalyticsPlugin/Runtime/Scripts/AnalyticsServiceClasses.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Android/NativeBridgeServiceClasses.h"
+#include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/SdkServiceClasses.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Utilities/PlatformNetworkServiceClasses.h"
+#include "game/Scripts/Futures/RectTransformCheck.h"
+#include "game/Scripts/Game/BuildEnvironment/EnvironmentSettings.h"
+#include "game/Scripts/Initial/GameServiceClasses.h"
+
+namespace tobble {
+
+void InstallGame() {
+    if (!engine::EngineRuntime::IsInstalled()) {
+        engine::EngineRuntime::Install();
+        engine::PhysicsParticleCollisionWorld::Install();
+    }
+    // The layer names and the collision matrix, before anything is built on a layer.
+    engine::LayerTable::LoadAndApply();
+    Futures::RectTransformCheck::Install([](const engine::Transform& transform) {
+        return transform.GetGameObject().GetComponent<engine::RectTransform>() != nullptr;
+    });
+    Modules::General::SdkServiceClasses::Register();
+    Modules::General::NativeBridgeServiceClasses::Register();
+    Modules::General::PlatformNetworkServiceClasses::Register();
+    AbTest::AbTestServiceClasses::Register();
+    Modules::Analytics::AnalyticsServiceClasses::Register();
+    Initial::GameServiceClasses::Register();
+    Content::UiContent::Register();
+    Content::PopupsContent::Register();
+    Game::BuildEnvironment::EnvironmentSettings::RegisterSettings();
+    Content::StartupContent::Register();
+    Content::ServicesContent::Register();
+    Content::CharacterContent::Register();
+    Content::ArenaContent::Register();
+}
+
+}  // namespace tobble

@@ -1,0 +1,83 @@
+#include "game/Scripts/Game/GameServices/UiServices/UiService.h"
+
+#include "engine/base/Log.h"
+#include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/ServiceClassRegistry.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/UiContainerConfig.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Ui/Transitions/BearTransitionScreen.h"
+#include "game/Scripts/Ui/Transitions/WhiteBackTransitionScreen.h"
+#include "game/Scripts/Ui/UiManager/PopupMap.h"
+#include "game/Scripts/Ui/UiManager/Provisional/ProvisionalFirstStartSubscriptionScreen.h"
+#include "game/Scripts/Ui/UiManager/Provisional/ProvisionalKoPopup.h"
+#include "game/Scripts/Ui/UiManager/Provisional/ProvisionalMainUi.h"
+#include "game/Scripts/Ui/UiManager/Provisional/ProvisionalSelfClosingWindow.h"
+#include "game/Scripts/Ui/UiManager/ScreenMap.h"
+
+namespace Game::GameServices::UiServices {
+
+using Ui::UiManager::PopupMap;
+using Ui::UiManager::ScreenMap;
+using Ui::UiManager::WindowType;
+namespace Provisional = Ui::UiManager::Provisional;
+
+void UiService::Register() {
+    Modules::General::ServiceClassRegistry::Register<UiService>("Game");
+    RegisterWindowClasses();
+}
+
+void UiService::RegisterWindowClasses() {
+    using Ui::Transitions::BearTransitionScreen;
+    using Ui::Transitions::WhiteBackTransitionScreen;
+    for (auto type : {WindowType::WhiteTransition, WindowType::BearTransition}) {
+        const auto builder = type == WindowType::WhiteTransition
+                                 ? Ui::UiManager::BuilderOf<WhiteBackTransitionScreen>()
+                                 : Ui::UiManager::BuilderOf<BearTransitionScreen>();
+        ScreenMap::Register(type, builder);
+        PopupMap::Register(type, builder);
+    }
+    // Provisional windows, until the HUD, the subscription screens and the result popup replace them
+    // (their registrations replace these). Kept only where nothing else registered the type yet.
+    auto screen = [](WindowType type, Ui::UiManager::WindowBuilder builder) {
+        if (!ScreenMap::IsRegistered(type)) {
+            ScreenMap::Register(type, std::move(builder));
+        }
+    };
+    auto popup = [](WindowType type, Ui::UiManager::WindowBuilder builder) {
+        if (!PopupMap::IsRegistered(type)) {
+            PopupMap::Register(type, std::move(builder));
+        }
+    };
+    screen(WindowType::MainUi, Ui::UiManager::BuilderOf<Provisional::ProvisionalMainUi>());
+    screen(WindowType::FirstStartSubscription,
+           Ui::UiManager::BuilderOf<Provisional::ProvisionalFirstStartSubscriptionScreen>());
+    popup(WindowType::Subscription, Ui::UiManager::BuilderOf<Provisional::ProvisionalSelfClosingWindow>());
+    popup(WindowType::SubscriptionRewardPopup,
+          Ui::UiManager::BuilderOf<Provisional::ProvisionalSelfClosingWindow>());
+    popup(WindowType::Ko, Ui::UiManager::BuilderOf<Provisional::ProvisionalKoPopup>());
+}
+
+void UiService::InitializeService(
+    Modules::General::Ioc::IServiceContainer& /*container*/, engine::Delegate<void()> onCompleteCallback,
+    engine::Delegate<void(Modules::General::Abstraction::IInitializableService&,
+                          Modules::General::Abstraction::InitializationStatus)> /*onErrorCallback*/) {
+    onCompleteCallback();
+}
+
+void UiService::Initialize() {
+    if (screenManager) {
+        return;
+    }
+    const auto configs = GameServicesHub::ConfigsService();
+    std::shared_ptr<BusinessLogic::Descriptions::UiContainerConfig> config =
+        configs ? configs->UiContainerConfig() : nullptr;
+    if (!config) {
+        engine::Log::Error("[UiService] no UiContainerConfig: windows are built without templates");
+        config = std::make_shared<BusinessLogic::Descriptions::UiContainerConfig>();
+    }
+    screenManager = std::make_shared<Ui::UiManager::UiScreenManager>(
+        std::shared_ptr<const Ui::UiManager::UiScreensContainer>(config, &config->uiScreensContainer));
+    popupManager = std::make_shared<Ui::UiManager::UiPopupManager>(
+        std::shared_ptr<const Ui::UiManager::UiPopupsContainer>(config, &config->uiPopupsContainer));
+}
+
+}  // namespace Game::GameServices::UiServices

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/anim/timeline/INotification.h"
+#include "engine/anim/timeline/Marker.h"
+#include "game/Scripts/Game/TobbleModule/TobbleTimeline/Common/ITobbleSelfHandleMarker.h"
+
+namespace Game::TobbleModule::TobbleTimeline::Markers {
+
+// Ends the speech: the face falls silent at once (forced).
+class TobbleFaceStopTimelineMarker : public engine::Marker,
+                                     public engine::INotification,
+                                     public Qel::Game::TobbleTimeline::ITobbleSelfHandleMarker {
+public:
+    engine::PropertyName Id() const override { return engine::PropertyName(); }
+    void Activate(Tobble& tobble) override;
+};
+
+}  // namespace Game::TobbleModule::TobbleTimeline::Markers

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Ui::Popups::OfferPopups {
+
+// The active promo unit of a placement as the social-visit popup sees it: its link, and where the
+// player's answer is reported. The promo-link fetcher answers it once it exists; until then there
+// is no unit (an empty link, which the link opener refuses) and visits are only logged.
+class PromoUnitSource {
+public:
+    enum class VisitType { Opened = 0, Skipped = 1 };
+    static inline const char* PeriodicalShowPlacement = "periodical_show";
+
+    virtual ~PromoUnitSource() = default;
+
+    // The promo link of the active priority-promo unit of the placement; empty when none.
+    virtual std::string ActiveUnitLink(const std::string& placement);
+    // Reports what the player did with the active priority-promo unit of the placement.
+    virtual void VisitActiveUnit(VisitType visitType, const std::string& placement);
+
+    static PromoUnitSource& Current();
+    // Replaces the source (the fetcher, tests); nullptr restores the default.
+    static void Replace(std::shared_ptr<PromoUnitSource> source);
+};
+
+}  // namespace Ui::Popups::OfferPopups

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/tobble/DesktopPhone.h"
+#include "app/tobble/GameInstall.h"
+#include "content/Builders/Startup/StartupContent.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/ApplicationPaths.h"
+#include "engine/storage/Resources.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Android/AndroidManifestSettings.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Android/ScreenOrientationSettings.h"
+#include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueue.h"
+#include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueueConfiguration.h"
+#include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/ServiceClassRegistry.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Notifications/AppNotificationManager.h"
+#include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
+#include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
+#include "game/Scripts/Common/Touch/MultitouchInputService.h"
+#include "game/Scripts/Common/UpdaterSystem/Updater.h"
+#include "game/Scripts/Game/Environment/SceneBounds.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleHelper.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
+#include "game/Scripts/Initial/AppStart.h"
+#include "game/Scripts/Initial/GameLoop.h"
+#include "tests/engine/scene/SceneFixture.h"
+
+namespace BoutTests {
+
+// The desktop game booted in-process as app/tobble does headless: the same installation, the
+// desktop phone, the shipped resources and a fresh data folder, frames of 1/60 s. The network is
+// reported unreachable so that nothing waits on a server. Every global of the game is forgotten
+// around each test; this is the one place of this folder that sets up or clears engine state.
+class BootedGameFixture : public engine::testing::SceneFixture {
+protected:
+    static constexpr double FrameTime = 1.0 / 60.0;
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        ForgetGame();
+        folder = std::filesystem::temp_directory_path() /
+                 ("tobble-scripted-bout-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::ApplicationPaths::SetResourcesPath(TOBBLE_RESOURCES);
+        engine::ApplicationPaths::SetPersistentDataPath((folder / "data").string());
+        engine::ApplicationPaths::SetTemporaryCachePath((folder / "cache").string());
+        engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        tobble::InstallGame();
+        phone = std::make_unique<tobble::DesktopPhone>(true);
+        Modules::General::Notifications::AppNotificationManager::SetPlatform(phone->Notifications());
+        Modules::General::AndroidManifestSettings::Apply([this](const std::string& key, int value) {
+            phone->Android().Utilities().SetMetaDataInt(key, value);
+        });
+        Modules::General::ScreenOrientationSettings::Apply();
+        Modules::General::ThreadDispatcher::Initialize();
+    }
+
+    void TearDown() override {
+        // Quitting writes the player file and ends the game's threads, as at the end of a run.
+        engine::Application::Quit();
+        ForgetGame();
+        Modules::General::Notifications::AppNotificationManager::SetPlatform(nullptr);
+        phone.reset();
+        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::ApplicationPaths::ResetToDefaults();
+        std::filesystem::remove_all(folder);
+        SceneFixture::TearDown();
+    }
+
+    static void ForgetGame() {
+        using namespace Basement::ZuvekFramework::AppEngine;
+        Initial::AppStart::ResetStatics();
+        Initial::GameLoop::ResetStatics();
+        Game::GameServices::GameServicesHub::Reset();
+        Modules::General::Services::Reset();
+        Modules::General::InitializationQueue::Reset();
+        Modules::General::InitializationQueueConfiguration::ResetInstance();
+        Modules::General::ServiceClassRegistry::Clear();
+        Modules::General::ThreadDispatcher::Reset();
+        Common::UpdaterSystem::Updater::ResetInstance();
+        Common::Touch::MultitouchInputService::SetIsTouched(false);
+        Game::TobbleModule::TobbleDamageController::ResetEventsForTests();
+        Game::TobbleModule::TobbleHelper::ResetForTests();
+        Game::Environment::SceneBounds::ResetForTests();
+        Timer::ResetAll();
+        Sync::Reset();
+        Basement::GEvent::Reset();
+        EngineLoopManager::Reset();
+        Loops::Reset();
+        engine::Resources::UnloadAll();
+    }
+
+    // Loads the scene "Game" as the application does; its bootstrap brings up the whole start-up.
+    static void Boot() { engine::SceneManager::LoadSceneNow(Content::StartupContent::GameScene); }
+
+    static void Frame() { RunFrame(FrameTime); }
+    static void Frames(int count) { RunFrames(count, FrameTime); }
+    // Runs frames until the condition holds, at most the seconds of frames; answers whether it held.
+    static bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / FrameTime); ++i) {
+            if (done()) {
+                return true;
+            }
+            Frame();
+        }
+        return done();
+    }
+    static double Now() { return engine::Time::GameTimeAsDouble(); }
+
+    std::filesystem::path folder;
+    std::unique_ptr<tobble::DesktopPhone> phone;
+};
+
+}  // namespace BoutTests

@@ -1,0 +1,247 @@
+// First: the weapon records name ::Utils::Collections unqualified, which the player data's
+// Game::BusinessLogic::Utils would hide once declared.
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Json.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/File.h"
+#include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
+#include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
+#include "game/Scripts/Game/TobbleModule/FSM/TobbleFsm.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
+#include "tests/game/Bout/BootedGameFixture.h"
+
+namespace BoutTests {
+namespace {
+
+using Game::GameServices::GameServicesHub;
+using Game::TobbleModule::TobbleBodyPartsEnum;
+using Game::TobbleModule::FSM::TobbleStates;
+using Ui::UiManager::EffectGUIBehaviourState;
+using Ui::UiManager::WindowType;
+
+// A player with the mouse (finger 0 of the desktop back-end) against the booted game. Everything
+// the script looks at goes through the hub's services and the window contracts, so it keeps
+// working whichever window implementation is installed.
+class ScriptedBoutTest : public BootedGameFixture {
+protected:
+    static Game::TobbleModule::Tobble* Character() {
+        const auto characters = GameServicesHub::CharacterService();
+        return characters ? characters->Tobble() : nullptr;
+    }
+    static TobbleStates State() {
+        auto* character = Character();
+        auto* fsm = character != nullptr ? character->TobbleFsm() : nullptr;
+        return fsm != nullptr ? fsm->SelectedNode() : TobbleStates::Dead;
+    }
+    static bool Shown() {
+        auto* character = Character();
+        auto* data = character != nullptr ? character->DataComponent() : nullptr;
+        return data != nullptr && data->GetGameObject().ActiveSelf();
+    }
+    static float Health() {
+        auto* character = Character();
+        auto* damage = character != nullptr ? character->DamageController() : nullptr;
+        return damage != nullptr ? damage->Health() : -1.0f;
+    }
+    static engine::Vector2 PartPosition(TobbleBodyPartsEnum type) {
+        const auto characters = GameServicesHub::CharacterService();
+        auto* part = characters ? characters->GetPart(type) : nullptr;
+        const engine::Transform* transform = part != nullptr ? part->PartTransform() : nullptr;
+        if (transform == nullptr) {
+            ADD_FAILURE() << "no part " << static_cast<int>(type);
+            return {};
+        }
+        const engine::Vector3 at = transform->Position();
+        return {at.x, at.y};
+    }
+    static engine::Vector2 Screen(engine::Vector2 world) {
+        const engine::Camera* camera = engine::Camera::Main();
+        if (camera == nullptr) {
+            ADD_FAILURE() << "no main camera";
+            return world;
+        }
+        const engine::Vector3 at = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+        return {at.x, at.y};
+    }
+    static std::shared_ptr<Ui::UiManager::IUiPopupManager> Popups() {
+        return GameServicesHub::UiService()->PopupManager();
+    }
+
+    // A quick click on the part: down, up two frames later, then a short pause.
+    static void Tap(TobbleBodyPartsEnum type) {
+        const engine::Vector2 at = Screen(PartPosition(type));
+        engine::Input::FingerDown(0, at);
+        Frames(2);
+        engine::Input::FingerUp(0, at);
+        Frames(10);
+    }
+
+    // Boots on a fresh data folder and waits for the standing character of the first bout.
+    void BootToIdle() {
+        Boot();
+        const auto started = [] {
+            return GameServicesHub::UiService() && GameServicesHub::CharacterService();
+        };
+        ASSERT_TRUE(RunUntil(started, 10.0)) << "the start-up did not complete";
+        // The first-start screen makes way for the HUD; a player would close it from its button,
+        // which shows the HUD.
+        const auto screens = GameServicesHub::UiService()->ScreenManager();
+        ASSERT_NE(screens, nullptr);
+        const auto hud = [&screens] { return screens->ActiveScreenType() == WindowType::MainUi; };
+        if (!RunUntil(hud, 2.0) && screens->ActiveScreenType() == WindowType::FirstStartSubscription) {
+            screens->Show(WindowType::MainUi, WindowType::None, 0.0f);
+        }
+        ASSERT_TRUE(RunUntil(hud, 2.0)) << "screen " << static_cast<int>(screens->ActiveScreenType());
+        // Launch offers that stay open are closed as a player would before playing.
+        if (Popups()->CountOfActivePopups() > 0) {
+            Popups()->HideAllActivePopups();
+        }
+        ASSERT_TRUE(RunUntil([] { return Character() != nullptr && Shown(); }, 5.0))
+            << "no character" << Journal();
+        ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0))
+            << "state " << static_cast<int>(State());
+    }
+
+    // The game's warnings and errors so far, for failure messages.
+    std::string Journal() const {
+        std::string text;
+        for (const auto& entry : log->Entries()) {
+            if (entry.level != engine::LogLevel::Info) {
+                text += "\n  " + entry.message;
+            }
+        }
+        return text;
+    }
+
+    // The player file once the save thread has written it (a few seconds at most).
+    engine::Json SavedPlayer(const std::function<bool(const engine::Json&)>& written) const {
+        const std::string path = (folder / "data" / "Player.json").string();
+        engine::Json saved;
+        for (int i = 0; i < 300; ++i) {
+            Frame();
+            if (engine::File::Exists(path)) {
+                saved = engine::Json::parse(engine::File::ReadAllText(path), nullptr, false);
+                if (!saved.is_discarded() && written(saved)) {
+                    return saved;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return saved;
+    }
+};
+
+TEST_F(ScriptedBoutTest, DragSlapKnockOutCloseAndRespawnAtTheNextLevel) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    auto* character = Character();
+    ASSERT_NE(character, nullptr);
+    EXPECT_FLOAT_EQ(Health(), 100.0f) << "level 0 hit points";
+
+    // Drag: the body follows the finger up and lets go where it is lifted.
+    const engine::Vector2 body = PartPosition(TobbleBodyPartsEnum::Body);
+    engine::Input::FingerDown(0, Screen(body));
+    Frames(3);
+    for (int step = 1; step <= 30; ++step) {
+        engine::Input::FingerMove(0, Screen({body.x, body.y + 0.1f * static_cast<float>(step)}));
+        Frame();
+    }
+    Frames(20);
+    EXPECT_EQ(character->GrabbedPartsCount(), 1) << "the body is held";
+    EXPECT_EQ(State(), TobbleStates::CapturedByFinger);
+    EXPECT_GT(PartPosition(TobbleBodyPartsEnum::Body).y, body.y + 2.0f) << "the body was lifted";
+    engine::Input::FingerUp(0, Screen({body.x, body.y + 3.0f}));
+    Frames(2);
+    EXPECT_EQ(character->GrabbedPartsCount(), 0);
+    EXPECT_FLOAT_EQ(Health(), 100.0f) << "a long hold does not slap";
+    ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));
+
+    // Slaps on the head until the knock-out; every coin paid is recorded.
+    std::vector<float> paid;
+    const auto currency = GameServicesHub::CurrencyService();
+    ASSERT_NE(currency, nullptr);
+    const float coinsBefore = currency->SmallTokenAmount();
+    engine::Delegate<void(float)> onCoins([&paid](float amount) { paid.push_back(amount); });
+    currency->OnSmallTokenAmountChanged() += onCoins;
+    double killedAt = -1.0;
+    engine::Delegate<void(const std::string&,
+                          const Game::TobbleModule::TobbleDamageController::WeaponConfigPtr&)>
+        onKilled([&killedAt](const std::string&, const auto&) { killedAt = Now(); });
+    Game::TobbleModule::TobbleDamageController::WasKilled() += onKilled;
+    int slaps = 0;
+    while (killedAt < 0.0 && slaps < 40) {
+        Tap(TobbleBodyPartsEnum::Head);
+        ++slaps;
+    }
+    Game::TobbleModule::TobbleDamageController::WasKilled() -= onKilled;
+    ASSERT_GE(killedAt, 0.0) << "no knock-out after " << slaps << " slaps";
+    EXPECT_EQ(slaps, 10) << "ten slaps of 10 on 100 hit points";
+
+    // The KO popup comes a second after the knock-out, with the character gone.
+    std::shared_ptr<Ui::UiManager::EffectGuiBehaviour> ko;
+    ASSERT_TRUE(RunUntil(
+        [&ko] {
+            ko = Popups()->TryGetActivePopup(WindowType::Ko);
+            return ko && ko->CurrentState() == EffectGUIBehaviourState::Visible;
+        },
+        3.0));
+    EXPECT_NEAR(Now() - killedAt, 1.0, 0.25);
+    EXPECT_TRUE(Character() == nullptr || Character()->dropped()) << "the character went with the popup";
+
+    // Closing it respawns the character at the next level's hit points, shown half a second later.
+    bool hidden = false;
+    engine::Delegate<void(EffectGUIBehaviourState)> onState([&hidden](EffectGUIBehaviourState state) {
+        hidden = hidden || state == EffectGUIBehaviourState::Hidden;
+    });
+    ko->StateChanged() += onState;
+    Popups()->Hide(WindowType::Ko);
+    if (!RunUntil([&hidden] { return hidden; }, 0.5)) {
+        ko->Hide(true, false);  // a window manager that only shows: the popup closes itself
+    }
+    ASSERT_TRUE(RunUntil([&hidden] { return hidden; }, 3.0)) << "the KO popup did not close";
+    ko->StateChanged() -= onState;
+    ASSERT_TRUE(RunUntil([] { return Character() != nullptr && !Character()->dropped(); }, 1.0))
+        << "no respawn";
+    const double respawnedAt = Now();
+    EXPECT_FLOAT_EQ(Health(), 120.0f) << "level 1 hit points";
+    EXPECT_FALSE(Shown());
+    ASSERT_TRUE(RunUntil([] { return Shown(); }, 2.0));
+    EXPECT_NEAR(Now() - respawnedAt, 0.5, 0.1);
+    currency->OnSmallTokenAmountChanged() -= onCoins;
+
+    // The player file holds the level and exactly the coins paid: ten hits, then the KO's 5 (the
+    // currency service reports each amount added).
+    float total = 0.0f;
+    for (float amount : paid) {
+        total += amount;
+    }
+    ASSERT_EQ(paid.size(), 11u);
+    EXPECT_FLOAT_EQ(paid.back(), 5.0f) << "the KO pays the minimum without the double-KO purchase";
+    const float expected = coinsBefore + total;
+    const engine::Json saved = SavedPlayer([expected](const engine::Json& file) {
+        return file["CurrentLevel"]["CurrentLevelIndex"] == 1 &&
+               std::abs(file["SimpleResources"]["Soft"]["amount"].get<float>() - expected) < 1e-3f;
+    });
+    EXPECT_EQ(saved["CurrentLevel"]["CurrentLevelIndex"], 1) << saved.dump();
+    EXPECT_NEAR(saved["SimpleResources"]["Soft"]["amount"].get<float>(), expected, 1e-3f);
+    EXPECT_FLOAT_EQ(currency->SmallTokenAmount(), expected);
+}
+
+}  // namespace
+}  // namespace BoutTests
