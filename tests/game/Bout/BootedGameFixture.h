@@ -11,7 +11,7 @@
 #include "app/tobble/DesktopPhone.h"
 #include "app/tobble/GameInstall.h"
 #include "content/Builders/Startup/StartupContent.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/system/Device.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/ApplicationPaths.h"

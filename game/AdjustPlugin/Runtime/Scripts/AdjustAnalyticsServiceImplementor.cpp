@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/platform/Looper.h"
+#include "engine/platform/java/Looper.h"
 #include "game/AdjustPlugin/Runtime/Scripts/ZkAdjustManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/TypeOf.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
-#include "engine/platform/IAttributionSdk.h"
+#include "engine/platform/analytics/IAttributionSdk.h"
 #include "game/AdjustPlugin/Runtime/Scripts/ZkAdjustSettings.h"
 #include "game/FirebasePlugin/Runtime/Scripts/FirebaseManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/PlatformInfo.h"

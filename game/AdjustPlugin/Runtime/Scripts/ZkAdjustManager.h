@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/Event.h"
-#include "engine/platform/AttributionRecords.h"
+#include "engine/platform/analytics/AttributionRecords.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/AnalyticsParameters.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/ConsentApiClassAttribute.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/InstallData.h"

@@ -6,7 +6,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Looper.h"
+#include "engine/platform/java/Looper.h"
 #include "game/FirebasePlugin/Runtime/Scripts/FirebaseManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAbTestService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"

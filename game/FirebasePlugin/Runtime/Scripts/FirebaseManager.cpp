@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/platform/IAnalyticsSdk.h"
+#include "engine/platform/analytics/IAnalyticsSdk.h"
 #include "game/FirebasePlugin/Runtime/Scripts/Modules/FirebaseAnalyticsAttribution.h"
 #include "game/FirebasePlugin/Runtime/Scripts/Modules/FirebaseAnalyticsImplementation.h"
 #include "game/FirebasePlugin/Runtime/Scripts/Modules/FirebaseAuthenticationDummy.h"

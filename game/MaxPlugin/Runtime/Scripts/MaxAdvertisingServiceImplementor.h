@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/Type.h"
-#include "engine/platform/IMediationSdk.h"
+#include "engine/platform/ads/IMediationSdk.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAdvertisingService.h"
 #include "game/MaxPlugin/Runtime/Scripts/ZkMaxSettings.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
-#include "engine/platform/IMediationSdk.h"
+#include "engine/platform/ads/IMediationSdk.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/AdModuleNames.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
 #include "game/MaxPlugin/Runtime/Scripts/MaxUtils.h"

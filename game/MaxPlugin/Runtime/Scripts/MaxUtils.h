@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/MediationRecords.h"
+#include "engine/platform/ads/MediationRecords.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/AdModule.h"
 
 namespace Modules::Max {

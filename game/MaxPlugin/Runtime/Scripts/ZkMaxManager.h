@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/platform/IMediationSdk.h"
+#include "engine/platform/ads/IMediationSdk.h"
 
 namespace Modules::Max {
 

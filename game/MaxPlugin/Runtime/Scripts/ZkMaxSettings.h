@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Type.h"
-#include "engine/platform/MediationRecords.h"
+#include "engine/platform/ads/MediationRecords.h"
 #include "engine/storage/ContentReader.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/ScriptableSingleton.h"
 

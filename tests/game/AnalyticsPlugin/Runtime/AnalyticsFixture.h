@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/DesktopAnalyticsSdk.h"
-#include "engine/platform/DesktopAttributionSdk.h"
+#include "engine/platform/analytics/DesktopAnalyticsSdk.h"
+#include "engine/platform/analytics/DesktopAttributionSdk.h"
 #include "game/AdjustPlugin/Runtime/Scripts/ZkAdjustManager.h"
 #include "game/AnalyticsPlugin/Runtime/Scripts/Events/CommonGameAnalyticsTracker.h"
 #include "game/FirebasePlugin/Runtime/Scripts/FirebaseManager.h"

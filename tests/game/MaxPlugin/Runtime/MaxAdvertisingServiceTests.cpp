@@ -9,7 +9,7 @@
 
 #include "engine/async/MainThreadQueue.h"
 #include "engine/base/Log.h"
-#include "engine/platform/HeadlessMediationSdk.h"
+#include "engine/platform/ads/HeadlessMediationSdk.h"
 #include "game/MaxPlugin/Runtime/Scripts/MaxAdvertisingServiceImplementor.h"
 #include "game/MaxPlugin/Runtime/Scripts/MaxBannerModuleImplementor.h"
 #include "game/MaxPlugin/Runtime/Scripts/MaxInterstitialModuleImplementor.h"

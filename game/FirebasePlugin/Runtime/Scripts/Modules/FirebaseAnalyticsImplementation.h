@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/IAnalyticsSdk.h"
+#include "engine/platform/analytics/IAnalyticsSdk.h"
 #include "game/FirebasePlugin/Runtime/Scripts/Modules/IFirebaseAnalytics.h"
 
 namespace Modules::Firebase {

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "engine/platform/IAnalyticsSdk.h"
+#include "engine/platform/analytics/IAnalyticsSdk.h"
 #include "game/FirebasePlugin/Runtime/Scripts/FirebaseManager.h"
 
 namespace Modules::Firebase {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/IAnalyticsSdk.h"
+#include "engine/platform/analytics/IAnalyticsSdk.h"
 #include "game/FirebasePlugin/Runtime/Scripts/FirebaseManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"

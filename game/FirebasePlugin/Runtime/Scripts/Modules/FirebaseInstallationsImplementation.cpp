@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/platform/IAnalyticsSdk.h"
+#include "engine/platform/analytics/IAnalyticsSdk.h"
 #include "game/AnalyticsPlugin/Runtime/Scripts/AnalyticsLogMask.h"
 #include "game/FirebasePlugin/Runtime/Scripts/FirebaseManager.h"
 #include "game/FirebasePlugin/Runtime/Scripts/ZkFirebaseSettings.h"
