@@ -19,11 +19,6 @@ namespace {
 // button is at least 32 x 32 px and inside the window.
 class LayoutAuditTest : public PopupsFixture {
 protected:
-    void TearDown() override {
-        engine::Screen::Reset();
-        PopupsFixture::TearDown();
-    }
-
     engine::Canvas* MakeCanvas() {
         engine::GameObject* object = Create("UiCanvas");
         auto* made = object->AddComponent<engine::Canvas>();

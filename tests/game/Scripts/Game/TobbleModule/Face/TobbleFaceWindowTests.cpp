@@ -32,7 +32,6 @@ protected:
         if (!display->Ok()) {
             GTEST_SKIP() << "Xvfb is not available";
         }
-        engine::SortingLayer::Reset();
         engine::SdlWindow::Options options;
         options.width = 200;
         options.height = 200;
@@ -50,8 +49,6 @@ protected:
         if (leakTrackingOff) {
             __lsan_enable();
         }
-        engine::RenderSystem::Reset();
-        engine::Screen::Reset();
         FaceFixture::TearDown();
     }
 
