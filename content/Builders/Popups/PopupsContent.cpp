@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include "content/Builders/Common/UiRects.h"
 
 #include "engine/anim/skeletal/SkeletonData.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
@@ -42,20 +43,8 @@ const Color CloseColor(0.85f, 0.25f, 0.25f, 1.0f);
 const Color DimColor(0.0f, 0.0f, 0.0f, 0.65f);
 const Color TitleColor(1.0f, 0.85f, 0.25f, 1.0f);
 
-RectTransform* Rect(GameObject& object) {
-    auto* rect = object.GetComponent<RectTransform>();
-    return rect != nullptr ? rect : object.AddComponent<RectTransform>();
-}
-
-RectTransform* Stretch(GameObject& object) {
-    RectTransform* rect = Rect(object);
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetOffsetMin({0.0f, 0.0f});
-    rect->SetOffsetMax({0.0f, 0.0f});
-    return rect;
-}
+using UiRects::Rect;
+using UiRects::Stretch;
 
 // A fixed-size rectangle at an anchor point of its parent (centre pivot).
 RectTransform* Place(GameObject& object, const Vector2& anchor, const Vector2& position,

@@ -1,5 +1,6 @@
 #include "content/Builders/Startup/StartupContent.h"
 
+#include "content/Builders/Common/UiRects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -25,20 +26,8 @@ using namespace engine;
 
 constexpr int UiLayer = 5;
 
-RectTransform* Rect(GameObject& object) {
-    auto* rect = object.GetComponent<RectTransform>();
-    return rect != nullptr ? rect : object.AddComponent<RectTransform>();
-}
-
-RectTransform* Stretch(GameObject& object) {
-    RectTransform* rect = Rect(object);
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetOffsetMin({0.0f, 0.0f});
-    rect->SetOffsetMax({0.0f, 0.0f});
-    return rect;
-}
+using UiRects::Rect;
+using UiRects::Stretch;
 
 // An overlay canvas under the UI container, drawn in sorting order.
 Canvas* AddCanvas(Transform& parent, const char* name, int sortingOrder) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include "content/Builders/Common/UiRects.h"
 
 #include "engine/platform_ui/OverlayWidgets.h"
 #include "engine/render/Sprite.h"
@@ -24,20 +25,8 @@ using namespace engine;
 
 constexpr int UiLayer = 5;
 
-RectTransform* Rect(GameObject& object) {
-    auto* rect = object.GetComponent<RectTransform>();
-    return rect != nullptr ? rect : object.AddComponent<RectTransform>();
-}
-
-RectTransform* Stretch(GameObject& object) {
-    RectTransform* rect = Rect(object);
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetOffsetMin({0.0f, 0.0f});
-    rect->SetOffsetMax({0.0f, 0.0f});
-    return rect;
-}
+using UiRects::Rect;
+using UiRects::Stretch;
 
 GameObject* Child(GameObject& parent, const char* name) {
     GameObject* child = GameObject::Create(name, &parent.GetTransform());

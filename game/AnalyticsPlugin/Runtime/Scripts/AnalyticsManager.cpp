@@ -119,29 +119,38 @@ void AnalyticsManager::Append(std::vector<Record>& list, const char* key, Record
     Store(list, key);
 }
 
+template <class Record, class Label, class SendAll, class SendOne>
+void AnalyticsManager::Flush(IAnalyticsProcessor& target, std::vector<Record>& list, const char* key,
+                             const std::string& unavailable, Label label, SendAll sendAll, SendOne sendOne) {
+    for (auto& record : list) {
+        const Type type = Resolve(record);
+        if (record.typeName.empty()) {
+            record.Complete = Guarded(label(record), [&] { sendAll(record); });
+            continue;
+        }
+        if (!type) {
+            engine::Log::Error(unavailable + record.typeName + ". Service is not available");
+            continue;
+        }
+        const bool available = target.HasService(type);
+        const bool sent = Guarded(label(record), [&] { sendOne(type, record); });
+        record.Complete = available && sent;
+    }
+    if (RemoveComplete(list)) {
+        Store(list, key);
+    }
+}
+
 // --- Events -------------------------------------------------------------------------------------
 
 void AnalyticsManager::FlushEvents(IAnalyticsProcessor& target) {
-    for (auto& record : cachedEvents) {
-        const Type type = Resolve(record);
-        if (record.typeName.empty()) {
-            record.Complete = Guarded("sending the cached event " + record.eventName,
-                                      [&] { target.SendEvent(record.eventName, record.parameters); });
-            continue;
-        }
-        const bool available = type && target.HasService(type);
-        if (!type) {
-            engine::Log::Error("Can't send event to service with type " + record.typeName +
-                               ". Service is not available");
-            continue;
-        }
-        const bool sent = Guarded("sending the cached event " + record.eventName,
-                                  [&] { target.SendEvent(type, record.eventName, record.parameters); });
-        record.Complete = available && sent;
-    }
-    if (RemoveComplete(cachedEvents)) {
-        Store(cachedEvents, AnalyticsEventCache);
-    }
+    Flush(
+        target, cachedEvents, AnalyticsEventCache, "Can't send event to service with type ",
+        [](const CachedEvent& record) { return "sending the cached event " + record.eventName; },
+        [&](const CachedEvent& record) { target.SendEvent(record.eventName, record.parameters); },
+        [&](Type type, const CachedEvent& record) {
+            target.SendEvent(type, record.eventName, record.parameters);
+        });
 }
 
 void AnalyticsManager::SendEvent(const std::string& eventName, const EventParameters& parameters) {
@@ -182,28 +191,18 @@ void AnalyticsManager::SendEvent(const std::vector<Type>& serviceTypes, const st
 // --- Conversion events --------------------------------------------------------------------------
 
 void AnalyticsManager::FlushConversionEvents(IAnalyticsProcessor& target) {
-    for (auto& record : cachedConversionEvents) {
-        const Type type = Resolve(record);
-        if (record.typeName.empty()) {
-            record.Complete = Guarded("sending the cached conversion event " + record.eventName, [&] {
-                target.SendConversionEvent(record.eventName, record.parameters);
-            });
-            continue;
-        }
-        if (!type) {
-            engine::Log::Error("Can't send conversion event to service with type " + record.typeName +
-                               ". Service is not available");
-            continue;
-        }
-        const bool available = target.HasService(type);
-        const bool sent = Guarded("sending the cached conversion event " + record.eventName, [&] {
+    Flush(
+        target, cachedConversionEvents, AnalyticsConversionEventCache,
+        "Can't send conversion event to service with type ",
+        [](const CachedConversionEvent& record) {
+            return "sending the cached conversion event " + record.eventName;
+        },
+        [&](const CachedConversionEvent& record) {
+            target.SendConversionEvent(record.eventName, record.parameters);
+        },
+        [&](Type type, const CachedConversionEvent& record) {
             target.SendConversionEvent(type, record.eventName, record.parameters);
         });
-        record.Complete = available && sent;
-    }
-    if (RemoveComplete(cachedConversionEvents)) {
-        Store(cachedConversionEvents, AnalyticsConversionEventCache);
-    }
 }
 
 void AnalyticsManager::SendConversionEvent(const std::string& eventName,
@@ -237,30 +236,20 @@ void AnalyticsManager::SendConversionEvent(Type serviceType, const std::string& 
 // --- Impression events --------------------------------------------------------------------------
 
 void AnalyticsManager::FlushImpressionEvents(IAnalyticsProcessor& target) {
-    for (auto& record : cachedImpressionEvents) {
-        const Type type = Resolve(record);
-        if (record.typeName.empty()) {
-            record.Complete = Guarded("sending the cached impression " + record.eventName, [&] {
-                target.SendImpressionEvent(record.eventName, record.impressionJsonData, record.adIdentifier,
-                                           record.revenue, record.sessionId);
-            });
-            continue;
-        }
-        if (!type) {
-            engine::Log::Error("Can't send impression event to service with type " + record.typeName +
-                               ". Service is not available");
-            continue;
-        }
-        const bool available = target.HasService(type);
-        const bool sent = Guarded("sending the cached impression " + record.eventName, [&] {
+    Flush(
+        target, cachedImpressionEvents, AnalyticsImpressionEventCache,
+        "Can't send impression event to service with type ",
+        [](const CachedImpressionEvent& record) {
+            return "sending the cached impression " + record.eventName;
+        },
+        [&](const CachedImpressionEvent& record) {
+            target.SendImpressionEvent(record.eventName, record.impressionJsonData, record.adIdentifier,
+                                       record.revenue, record.sessionId);
+        },
+        [&](Type type, const CachedImpressionEvent& record) {
             target.SendImpressionEvent(type, record.eventName, record.impressionJsonData, record.adIdentifier,
                                        record.revenue, record.sessionId);
         });
-        record.Complete = available && sent;
-    }
-    if (RemoveComplete(cachedImpressionEvents)) {
-        Store(cachedImpressionEvents, AnalyticsImpressionEventCache);
-    }
 }
 
 void AnalyticsManager::SendImpressionEvent(const std::string& eventName,
@@ -303,26 +292,13 @@ void AnalyticsManager::SendImpressionEvent(Type serviceType, const std::string& 
 // --- User properties ----------------------------------------------------------------------------
 
 void AnalyticsManager::FlushUserProperties(IAnalyticsProcessor& target) {
-    for (auto& record : cachedUserProperties) {
-        const Type type = Resolve(record);
-        if (record.typeName.empty()) {
-            record.Complete = Guarded("setting the cached property " + record.name,
-                                      [&] { target.SetUserProperty(record.name, record.value); });
-            continue;
-        }
-        if (!type) {
-            engine::Log::Error("Can't set property in service with type " + record.typeName +
-                               ". Service is not available");
-            continue;
-        }
-        const bool available = target.HasService(type);
-        const bool sent = Guarded("setting the cached property " + record.name,
-                                  [&] { target.SetUserProperty(type, record.name, record.value); });
-        record.Complete = available && sent;
-    }
-    if (RemoveComplete(cachedUserProperties)) {
-        Store(cachedUserProperties, AnalyticsPropertyCache);
-    }
+    Flush(
+        target, cachedUserProperties, AnalyticsPropertyCache, "Can't set property in service with type ",
+        [](const CachedUserProperty& record) { return "setting the cached property " + record.name; },
+        [&](const CachedUserProperty& record) { target.SetUserProperty(record.name, record.value); },
+        [&](Type type, const CachedUserProperty& record) {
+            target.SetUserProperty(type, record.name, record.value);
+        });
 }
 
 void AnalyticsManager::SetUserProperty(const std::string& propertyName, const std::string& propertyValue) {

@@ -95,6 +95,12 @@ private:
     void FlushImpressionEvents(General::Abstraction::IAnalyticsProcessor& processor);
     void FlushUserProperties(General::Abstraction::IAnalyticsProcessor& processor);
 
+    // Sends the cached records of one kind: those for every back-end through sendAll, those for one
+    // back-end through sendOne once it resolves; sent records leave the cache and the store.
+    template <class Record, class Label, class SendAll, class SendOne>
+    void Flush(General::Abstraction::IAnalyticsProcessor& processor, std::vector<Record>& list,
+               const char* key, const std::string& unavailable, Label label, SendAll sendAll,
+               SendOne sendOne);
     template <class Record>
     void Append(std::vector<Record>& list, const char* key, Record record);
     template <class Record>

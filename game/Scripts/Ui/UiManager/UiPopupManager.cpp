@@ -8,6 +8,7 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
 #include "game/Scripts/Ui/UiManager/PopupMap.h"
+#include "game/Scripts/Ui/UiManager/TransitionSwitch.h"
 
 namespace Ui::UiManager {
 
@@ -179,12 +180,7 @@ std::shared_ptr<Transitions::TransitionScreen> UiPopupManager::GetTransitionScre
 }
 
 void UiPopupManager::Transit(const std::shared_ptr<Transitions::TransitionScreen>& transition) {
-    if (transitionScreen && transitionScreen != transition) {
-        transitionScreen->Drop();
-    }
-    transitionScreen = transition;
-    transition->Create();
-    transition->Transit();
+    SwitchTransition(transitionScreen, transition);
 }
 
 }  // namespace Ui::UiManager

@@ -5,6 +5,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAdvertisingManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Ui/UiManager/ScreenMap.h"
+#include "game/Scripts/Ui/UiManager/TransitionSwitch.h"
 
 namespace Ui::UiManager {
 
@@ -164,12 +165,7 @@ std::shared_ptr<Transitions::TransitionScreen> UiScreenManager::GetTransitionScr
 }
 
 void UiScreenManager::Transit(const std::shared_ptr<Transitions::TransitionScreen>& transition) {
-    if (transitionScreen && transitionScreen != transition) {
-        transitionScreen->Drop();
-    }
-    transitionScreen = transition;
-    transition->Create();
-    transition->Transit();
+    SwitchTransition(transitionScreen, transition);
 }
 
 }  // namespace Ui::UiManager

@@ -31,6 +31,19 @@ std::string Text(const engine::Json& record, const char* member) {
     return it->get<std::string>();
 }
 
+// Event parameters as an object of name to value, or null when there are none.
+template <class Parameters>
+engine::Json ParametersJson(const Parameters& parameters) {
+    if (parameters.IsEmpty()) {
+        return nullptr;
+    }
+    engine::Json object = engine::Json::object();
+    for (const auto& [name, value] : parameters) {
+        object[name] = value;
+    }
+    return object;
+}
+
 template <class Record>
 std::string WriteArray(const std::vector<Record>& records,
                        const std::function<void(engine::Json&, const Record&)>& fill) {
@@ -86,15 +99,7 @@ void ReadArray(const std::string& key, const std::string& text, std::vector<Reco
 std::string AnalyticsCacheJson::Write(const std::vector<CachedEvent>& records) {
     return WriteArray<CachedEvent>(records, [](engine::Json& item, const CachedEvent& record) {
         item["eventName"] = record.eventName;
-        if (record.parameters.IsEmpty()) {
-            item["parameters"] = nullptr;
-        } else {
-            engine::Json parameters = engine::Json::object();
-            for (const auto& [name, value] : record.parameters) {
-                parameters[name] = value;
-            }
-            item["parameters"] = std::move(parameters);
-        }
+        item["parameters"] = ParametersJson(record.parameters);
     });
 }
 
@@ -102,15 +107,7 @@ std::string AnalyticsCacheJson::Write(const std::vector<CachedConversionEvent>& 
     return WriteArray<CachedConversionEvent>(records,
                                              [](engine::Json& item, const CachedConversionEvent& record) {
                                                  item["eventName"] = record.eventName;
-                                                 if (record.parameters.IsEmpty()) {
-                                                     item["parameters"] = nullptr;
-                                                 } else {
-                                                     engine::Json parameters = engine::Json::object();
-                                                     for (const auto& [name, value] : record.parameters) {
-                                                         parameters[name] = value;
-                                                     }
-                                                     item["parameters"] = std::move(parameters);
-                                                 }
+                                                 item["parameters"] = ParametersJson(record.parameters);
                                              });
 }
 

@@ -31,6 +31,7 @@
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
 #include "game/Scripts/Ui/Popups/Effects/BloodEffect.h"
+#include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
 
 namespace BoutTests {
@@ -39,56 +40,7 @@ namespace D = Game::BusinessLogic::Descriptions;
 using Ui::UiManager::EffectGUIBehaviourState;
 using Ui::UiManager::WindowType;
 
-// The shipped configuration records, loaded by their shipped paths.
-class Configs final : public Game::GameServices::ConfigServices::IConfigsService {
-public:
-    template <class T>
-    static std::shared_ptr<T> Load(const char* path) {
-        return engine::Resources::Load<T>(path);
-    }
-    std::shared_ptr<Game::Arenas::ArenasDataContainer> ArenasDataContainer() const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::WeaponDescriptions::WeaponsConfigsContainer> WeaponsConfigsContainer() const override {
-        return Load<D::WeaponDescriptions::WeaponsConfigsContainer>(
-            "Configs/Weapons/WeaponsConfigsContainer");
-    }
-    std::shared_ptr<Game::TobbleModule::Configs::TobbleRenderersLayersConfig> TobbleRenderersLayersConfig()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::BundlesPreloaderConfig> BundlesPreloaderConfig() const override { return nullptr; }
-    std::shared_ptr<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary> AnimationCurveLibrary()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::UiContainerConfig> UiContainerConfig() const override { return nullptr; }
-    std::shared_ptr<D::CharacterDescriptions::CharacterConfigsContainer> CharacterConfigsContainer()
-        const override {
-        return Load<D::CharacterDescriptions::CharacterConfigsContainer>(
-            "Configs/Character/CharacterConfigsContainer");
-    }
-    std::shared_ptr<Common::SpriteUtils::SpriteConfig> SpriteConfig() const override { return nullptr; }
-    std::shared_ptr<D::BankConfig> BankConfig() const override { return nullptr; }
-    std::shared_ptr<D::RouletteConfig> RouletteConfig() const override { return nullptr; }
-    std::shared_ptr<D::KoDescriptions::KoConfig> KoConfig() const override {
-        return Load<D::KoDescriptions::KoConfig>("Configs/Economy/KoConfig");
-    }
-    std::shared_ptr<D::HealthBarConfig> HealthBarConfig() const override { return nullptr; }
-    std::shared_ptr<D::OffersConfigsContainer> OffersConfigsContainer() const override {
-        return Load<D::OffersConfigsContainer>("Configs/Economy/OffersConfigsContainer");
-    }
-    std::shared_ptr<D::PurchasesConfig> PurchasesConfig() const override { return nullptr; }
-    std::shared_ptr<D::SocialsPopupConfig> SocialsPopupConfig() const override { return nullptr; }
-    std::shared_ptr<D::SavesRestoreIosConfig> SavesRestoreIosConfig() const override { return nullptr; }
-    std::shared_ptr<D::SlotsRouletteConfig> SlotsRouletteConfig() const override {
-        return Load<D::SlotsRouletteConfig>("Configs/Economy/SlotsRouletteConfig");
-    }
-    std::shared_ptr<Game::GameServices::Notifications::NotificationsConfig> NotificationsConfig()
-        const override {
-        return nullptr;
-    }
-};
+using Configs = TestSupport::ShippedConfigs;
 
 // A popup whose state the test drives.
 class Popup final : public Ui::UiManager::EffectGuiBehaviour {
@@ -136,13 +88,7 @@ public:
     WindowType refused = WindowType::None;
 };
 
-class UiStandIn final : public Game::GameServices::UiServices::IUiService {
-public:
-    void Initialize() override {}
-    std::shared_ptr<Ui::UiManager::IUiScreenManager> ScreenManager() const override { return nullptr; }
-    std::shared_ptr<Ui::UiManager::IUiPopupManager> PopupManager() const override { return popups; }
-    std::shared_ptr<Popups> popups = std::make_shared<Popups>();
-};
+using UiStandIn = TestSupport::PopupUiStandIn<Popups>;
 
 // The character arena of the body suites plus what the bout services stand on: the player data in
 // a temporary folder (collections initialised, so the save thread writes), the shipped records and
@@ -155,12 +101,7 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("tobble-bout-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        engine::ApplicationPaths::SetPersistentDataPath(root.string());
+        root = TestSupport::FreshDataRoot("tobble-bout-");
         ForgetServices();
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
         Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService, Configs>(
@@ -169,16 +110,7 @@ protected:
                                          Game::BusinessLogic::Utils::DeviceServerTimeChecker>(
             std::make_shared<Game::BusinessLogic::Utils::DeviceServerTimeChecker>());
         Services::CreateServiceSingleton<Game::GameServices::UiServices::IUiService, UiStandIn>(ui);
-        context = std::make_shared<Context>();
-        std::weak_ptr<Context> weak = context;
-        context->InitializeService(
-            Services::Container(),
-            [weak] {
-                Services::CreateServiceSingleton<Game::BusinessLogic::Base::IContextService, Context>(
-                    weak.lock());
-            },
-            nullptr);
-        context->InitializeCollections();
+        context = TestSupport::StartPlayerContext();
     }
 
     void TearDown() override {

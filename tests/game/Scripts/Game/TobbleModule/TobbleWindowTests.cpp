@@ -11,51 +11,14 @@
 #include "engine/render_sdl/SdlWindow.h"
 #include "tests/engine/render/XvfbDisplay.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
-
-// SDL's D-Bus set-up and Mesa's driver keep allocations until exit on purpose; leak tracking is off
-// while the window is open (as in the engine's window tests).
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
+#include "tests/game/Scripts/Game/TobbleModule/WindowFixture.h"
 
 namespace TobbleTests {
 namespace {
 
 // The fixture arena in a real window on a private X server: after 3 s the character stands, so the
 // head's pixels lie above the body's.
-class TobbleWindowTest : public TobbleFixture {
-protected:
-    static void SetUpTestSuite() { display = std::make_unique<engine::testing::XvfbDisplay>(); }
-    static void TearDownTestSuite() { display.reset(); }
-
-    void SetUp() override {
-        TobbleFixture::SetUp();
-        if (!display->Ok()) {
-            GTEST_SKIP() << "Xvfb is not available";
-        }
-        engine::SdlWindow::Options options;
-        options.width = 200;
-        options.height = 200;
-        options.vsync = false;
-        if (__lsan_disable != nullptr) {
-            __lsan_disable();
-            leakTrackingOff = true;
-        }
-        window = engine::SdlWindow::Open(options);
-        ASSERT_NE(window, nullptr);
-        window->SetReadBack(true);
-    }
-    void TearDown() override {
-        window.reset();
-        if (leakTrackingOff) {
-            __lsan_enable();
-        }
-        TobbleFixture::TearDown();
-    }
-
-    static inline std::unique_ptr<engine::testing::XvfbDisplay> display;
-    std::unique_ptr<engine::SdlWindow> window;
-    bool leakTrackingOff = false;
-};
+class TobbleWindowTest : public WindowFixture<TobbleFixture> {};
 
 // Mean row of the pixels near a colour (decoded rows count up from the bottom), or -1 without any.
 double MeanRow(const engine::DecodedImage& image, const engine::Color& color) {

@@ -37,6 +37,7 @@
 #include "game/Scripts/Ui/Popups/OfferPopups/PromoUnitSource.h"
 #include "game/Scripts/Ui/UiManager/PopupMap.h"
 #include "game/Scripts/Ui/UiManager/UiPopupsContainer.h"
+#include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
 
 namespace PopupsTests {
@@ -45,59 +46,6 @@ namespace D = Game::BusinessLogic::Descriptions;
 using Ui::UiManager::EffectGuiBehaviour;
 using Ui::UiManager::EffectGUIBehaviourState;
 using Ui::UiManager::WindowType;
-
-// The shipped configuration records, loaded by their shipped paths.
-class PopupConfigs final : public Game::GameServices::ConfigServices::IConfigsService {
-public:
-    template <class T>
-    static std::shared_ptr<T> Load(const char* path) {
-        return engine::Resources::Load<T>(path);
-    }
-    std::shared_ptr<Game::Arenas::ArenasDataContainer> ArenasDataContainer() const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::WeaponDescriptions::WeaponsConfigsContainer> WeaponsConfigsContainer() const override {
-        return Load<D::WeaponDescriptions::WeaponsConfigsContainer>(
-            "Configs/Weapons/WeaponsConfigsContainer");
-    }
-    std::shared_ptr<Game::TobbleModule::Configs::TobbleRenderersLayersConfig> TobbleRenderersLayersConfig()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::BundlesPreloaderConfig> BundlesPreloaderConfig() const override { return nullptr; }
-    std::shared_ptr<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary> AnimationCurveLibrary()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::UiContainerConfig> UiContainerConfig() const override { return nullptr; }
-    std::shared_ptr<D::CharacterDescriptions::CharacterConfigsContainer> CharacterConfigsContainer()
-        const override {
-        return Load<D::CharacterDescriptions::CharacterConfigsContainer>(
-            "Configs/Character/CharacterConfigsContainer");
-    }
-    std::shared_ptr<Common::SpriteUtils::SpriteConfig> SpriteConfig() const override { return nullptr; }
-    std::shared_ptr<D::BankConfig> BankConfig() const override { return nullptr; }
-    std::shared_ptr<D::RouletteConfig> RouletteConfig() const override { return nullptr; }
-    std::shared_ptr<D::KoDescriptions::KoConfig> KoConfig() const override {
-        return Load<D::KoDescriptions::KoConfig>("Configs/Economy/KoConfig");
-    }
-    std::shared_ptr<D::HealthBarConfig> HealthBarConfig() const override { return nullptr; }
-    std::shared_ptr<D::OffersConfigsContainer> OffersConfigsContainer() const override {
-        return Load<D::OffersConfigsContainer>("Configs/Economy/OffersConfigsContainer");
-    }
-    std::shared_ptr<D::PurchasesConfig> PurchasesConfig() const override { return nullptr; }
-    std::shared_ptr<D::SocialsPopupConfig> SocialsPopupConfig() const override {
-        return Load<D::SocialsPopupConfig>("Configs/Ui/SocialsPopupConfig");
-    }
-    std::shared_ptr<D::SavesRestoreIosConfig> SavesRestoreIosConfig() const override { return nullptr; }
-    std::shared_ptr<D::SlotsRouletteConfig> SlotsRouletteConfig() const override {
-        return Load<D::SlotsRouletteConfig>("Configs/Economy/SlotsRouletteConfig");
-    }
-    std::shared_ptr<Game::GameServices::Notifications::NotificationsConfig> NotificationsConfig()
-        const override {
-        return nullptr;
-    }
-};
 
 // Builds popups through the popup factory from the popup family's templates, creates them on Show
 // and records every Hide.
@@ -158,13 +106,7 @@ public:
     std::vector<WindowType> hides;
 };
 
-class UiStandIn final : public Game::GameServices::UiServices::IUiService {
-public:
-    void Initialize() override {}
-    std::shared_ptr<Ui::UiManager::IUiScreenManager> ScreenManager() const override { return nullptr; }
-    std::shared_ptr<Ui::UiManager::IUiPopupManager> PopupManager() const override { return popups; }
-    std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
-};
+using UiStandIn = TestSupport::PopupUiStandIn<RecordingPopups>;
 
 class Currency final : public Game::GameServices::CurrencyServices::ICurrencyService {
 public:
@@ -216,33 +158,20 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("tobble-popups-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        engine::ApplicationPaths::SetPersistentDataPath(root.string());
+        root = TestSupport::FreshDataRoot("tobble-popups-");
         ForgetServices();
         Content::PopupsContent::Register();
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
-        Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService, PopupConfigs>(
-            std::make_shared<PopupConfigs>());
+        Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService,
+                                         TestSupport::ShippedConfigs>(
+            std::make_shared<TestSupport::ShippedConfigs>(true));
         Services::CreateServiceSingleton<Modules::General::Abstraction::IServerTimeChecker,
                                          Game::BusinessLogic::Utils::DeviceServerTimeChecker>(
             std::make_shared<Game::BusinessLogic::Utils::DeviceServerTimeChecker>());
         Services::CreateServiceSingleton<Game::GameServices::UiServices::IUiService, UiStandIn>(ui);
         Services::CreateServiceSingleton<Game::GameServices::CurrencyServices::ICurrencyService, Currency>(
             currency);
-        context = std::make_shared<Context>();
-        std::weak_ptr<Context> weak = context;
-        context->InitializeService(
-            Services::Container(),
-            [weak] {
-                Services::CreateServiceSingleton<Game::BusinessLogic::Base::IContextService, Context>(
-                    weak.lock());
-            },
-            nullptr);
-        context->InitializeCollections();
+        context = TestSupport::StartPlayerContext();
         Ui::Popups::OfferPopups::OfferStore::Replace(store);
         Ui::Popups::OfferPopups::PromoUnitSource::Replace(promo);
         engine::Application::SetUrlOpener([this](const std::string& url) {

@@ -38,29 +38,6 @@ std::shared_ptr<T> Record(const std::string& text) {
     return record;
 }
 
-// A weapon collection holding the weapons the test gives it, taken or not.
-class Weapons final : public M::WeaponCollection {
-public:
-    using WeaponCollection::GetNewModel;
-    Weapons()
-        : WeaponCollection(Game::BusinessLogic::Utils::NodeData("Test"),
-                           std::make_shared<M::WeaponCategories>()) {}
-    const std::vector<M::RequirementType>& RequirementTypes() const override {
-        static const std::vector<M::RequirementType> none;
-        return none;
-    }
-    std::shared_ptr<M::Weapon> GetNewModel(const Game::BusinessLogic::Utils::NodeData&,
-                                           const std::string&) override {
-        return nullptr;
-    }
-    void Hold(const std::string& id, bool taken) {
-        auto weapon = std::make_shared<M::Weapon>(Game::BusinessLogic::Utils::NodeData(id),
-                                                  std::make_shared<M::WeaponCategories>(), nullptr, "Guns");
-        weapon->IsTaken(taken);
-        AddChild(weapon);
-    }
-};
-
 class Characters final : public Game::GameServices::CharacterServices::ICharacterService {
 public:
     SpawnedEvent& OnCharacterSpawned() override { return spawned; }
@@ -108,7 +85,7 @@ protected:
         context->Put<M::BloodModel>("Blood", blood);
         context->Put<M::SocialNetModel>("Social", social);
         for (const auto& type : M::WeaponCollection::weaponTypes()) {
-            auto collection = std::make_shared<Weapons>();
+            auto collection = std::make_shared<HeldWeapons>("Test");
             context->Put<M::WeaponCollection>(type, collection);
             collections[type] = collection;
         }
@@ -133,7 +110,7 @@ protected:
     std::shared_ptr<M::RouletteModel> rouletteModel = std::make_shared<M::RouletteModel>();
     std::shared_ptr<M::BloodModel> blood = std::make_shared<M::BloodModel>();
     std::shared_ptr<M::SocialNetModel> social = std::make_shared<M::SocialNetModel>();
-    std::map<std::string, std::shared_ptr<Weapons>> collections;
+    std::map<std::string, std::shared_ptr<HeldWeapons>> collections;
 };
 
 TEST_F(OfferPredicatesTest, CouponCooldownIsStrictlyGreaterAndLongerWhileSubscribed) {

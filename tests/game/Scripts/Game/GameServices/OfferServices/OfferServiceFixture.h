@@ -12,6 +12,7 @@
 #include "game/Scripts/Game/BusinessLogic/Models/OfferCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferTypeNames.h"
+#include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
@@ -30,6 +31,30 @@ using Game::BusinessLogic::Models::OfferModel;
 using Game::GameServices::OfferServices::OfferService;
 using Modules::General::Services;
 namespace A = Modules::General::Abstraction;
+
+// A weapon collection of the given node name holding the weapons the test gives it, taken or not.
+class HeldWeapons final : public Game::BusinessLogic::Models::WeaponCollection {
+public:
+    using WeaponCollection::GetNewModel;
+    explicit HeldWeapons(const char* name)
+        : WeaponCollection(Game::BusinessLogic::Utils::NodeData(name),
+                           std::make_shared<Game::BusinessLogic::Models::WeaponCategories>()) {}
+    const std::vector<Game::BusinessLogic::Models::RequirementType>& RequirementTypes() const override {
+        static const std::vector<Game::BusinessLogic::Models::RequirementType> none;
+        return none;
+    }
+    std::shared_ptr<Game::BusinessLogic::Models::Weapon> GetNewModel(
+        const Game::BusinessLogic::Utils::NodeData&, const std::string&) override {
+        return nullptr;
+    }
+    void Hold(const std::string& id, bool taken) {
+        auto weapon = std::make_shared<Game::BusinessLogic::Models::Weapon>(
+            Game::BusinessLogic::Utils::NodeData(id),
+            std::make_shared<Game::BusinessLogic::Models::WeaponCategories>(), nullptr, "Guns");
+        weapon->IsTaken(taken);
+        AddChild(weapon);
+    }
+};
 
 // The service with its lists open to the test.
 class Offers final : public OfferService {

@@ -17,34 +17,13 @@
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SubscriptionService.h"
 #include "tests/game/Scripts/Game/GameServices/MetaServiceStandIns.h"
+#include "tests/game/Scripts/Game/GameServices/OfferServices/OfferServiceFixture.h"
 
 namespace {
 
 namespace D = Game::BusinessLogic::Descriptions;
 namespace M = Game::BusinessLogic::Models;
 using Modules::General::Services;
-
-class Fragments final : public M::WeaponCollection {
-public:
-    using WeaponCollection::GetNewModel;
-    Fragments()
-        : WeaponCollection(Game::BusinessLogic::Utils::NodeData("FragmentWeapons"),
-                           std::make_shared<M::WeaponCategories>()) {}
-    const std::vector<M::RequirementType>& RequirementTypes() const override {
-        static const std::vector<M::RequirementType> none;
-        return none;
-    }
-    std::shared_ptr<M::Weapon> GetNewModel(const Game::BusinessLogic::Utils::NodeData&,
-                                           const std::string&) override {
-        return nullptr;
-    }
-    void Hold(const std::string& id, bool complete) {
-        auto weapon = std::make_shared<M::Weapon>(Game::BusinessLogic::Utils::NodeData(id),
-                                                  std::make_shared<M::WeaponCategories>(), nullptr, "Guns");
-        weapon->IsTaken(complete);
-        AddChild(weapon);
-    }
-};
 
 // A roulette record read from text, with the level, the subscription flag and the fragment
 // collection it reads.
@@ -92,7 +71,8 @@ protected:
     std::shared_ptr<MetaStandIns::Context> context = std::make_shared<MetaStandIns::Context>();
     std::shared_ptr<M::CurrentLevel> level = std::make_shared<M::CurrentLevel>();
     std::shared_ptr<M::SubscriptionModel> subscription = std::make_shared<M::SubscriptionModel>();
-    std::shared_ptr<Fragments> fragments = std::make_shared<Fragments>();
+    std::shared_ptr<OfferTesting::HeldWeapons> fragments =
+        std::make_shared<OfferTesting::HeldWeapons>("FragmentWeapons");
 };
 
 const char* const Wheel = R"({

@@ -12,46 +12,14 @@
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "tests/engine/render/XvfbDisplay.h"
 #include "tests/game/Scripts/Game/TobbleModule/Face/FaceFixture.h"
-
-// SDL's D-Bus set-up and Mesa's driver keep allocations until exit on purpose; leak tracking is off
-// while the window is open (as in the engine's window tests).
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
+#include "tests/game/Scripts/Game/TobbleModule/WindowFixture.h"
 
 namespace TobbleTests {
 namespace {
 
 // The face in a real window on a private X server, the camera close on the head.
-class TobbleFaceWindowTest : public FaceFixture {
+class TobbleFaceWindowTest : public WindowFixture<FaceFixture> {
 protected:
-    static void SetUpTestSuite() { display = std::make_unique<engine::testing::XvfbDisplay>(); }
-    static void TearDownTestSuite() { display.reset(); }
-
-    void SetUp() override {
-        FaceFixture::SetUp();
-        if (!display->Ok()) {
-            GTEST_SKIP() << "Xvfb is not available";
-        }
-        engine::SdlWindow::Options options;
-        options.width = 200;
-        options.height = 200;
-        options.vsync = false;
-        if (__lsan_disable != nullptr) {
-            __lsan_disable();
-            leakTrackingOff = true;
-        }
-        window = engine::SdlWindow::Open(options);
-        ASSERT_NE(window, nullptr);
-        window->SetReadBack(true);
-    }
-    void TearDown() override {
-        window.reset();
-        if (leakTrackingOff) {
-            __lsan_enable();
-        }
-        FaceFixture::TearDown();
-    }
-
     // Where the pixels of one mouth colour lie: how many, and how much higher the middle third of
     // the mouth sits than its two ends (positive for a frown, negative for a smile).
     struct MouthPixels {
@@ -105,10 +73,6 @@ protected:
         }
         return result;
     }
-
-    static inline std::unique_ptr<engine::testing::XvfbDisplay> display;
-    std::unique_ptr<engine::SdlWindow> window;
-    bool leakTrackingOff = false;
 };
 
 // At rest the neutral mood's flat mouth shows; once the hit speeches of two quick hits have ended,

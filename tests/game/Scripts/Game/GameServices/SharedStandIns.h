@@ -1,0 +1,129 @@
+#pragma once
+
+// First: the weapon records name ::Utils::Collections unqualified, which the player data's
+// Game::BusinessLogic::Utils would hide once declared.
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/storage/ApplicationPaths.h"
+#include "engine/storage/Resources.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/KoDescriptions/KoConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/OffersConfigsContainer.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/SocialsPopupConfig.h"
+#include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
+#include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
+
+// Stand-ins and set-up steps the bout and popup suites share.
+namespace TestSupport {
+
+namespace D = Game::BusinessLogic::Descriptions;
+
+// The shipped configuration records, loaded by their shipped paths; the records a suite does not
+// stand on answer null. The socials popup record is loaded only when asked for.
+class ShippedConfigs final : public Game::GameServices::ConfigServices::IConfigsService {
+public:
+    explicit ShippedConfigs(bool loadSocialsPopup = false) : withSocialsPopup(loadSocialsPopup) {}
+
+    template <class T>
+    static std::shared_ptr<T> Load(const char* path) {
+        return engine::Resources::Load<T>(path);
+    }
+    std::shared_ptr<Game::Arenas::ArenasDataContainer> ArenasDataContainer() const override {
+        return nullptr;
+    }
+    std::shared_ptr<D::WeaponDescriptions::WeaponsConfigsContainer> WeaponsConfigsContainer() const override {
+        return Load<D::WeaponDescriptions::WeaponsConfigsContainer>(
+            "Configs/Weapons/WeaponsConfigsContainer");
+    }
+    std::shared_ptr<Game::TobbleModule::Configs::TobbleRenderersLayersConfig> TobbleRenderersLayersConfig()
+        const override {
+        return nullptr;
+    }
+    std::shared_ptr<D::BundlesPreloaderConfig> BundlesPreloaderConfig() const override { return nullptr; }
+    std::shared_ptr<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary> AnimationCurveLibrary()
+        const override {
+        return nullptr;
+    }
+    std::shared_ptr<D::UiContainerConfig> UiContainerConfig() const override { return nullptr; }
+    std::shared_ptr<D::CharacterDescriptions::CharacterConfigsContainer> CharacterConfigsContainer()
+        const override {
+        return Load<D::CharacterDescriptions::CharacterConfigsContainer>(
+            "Configs/Character/CharacterConfigsContainer");
+    }
+    std::shared_ptr<Common::SpriteUtils::SpriteConfig> SpriteConfig() const override { return nullptr; }
+    std::shared_ptr<D::BankConfig> BankConfig() const override { return nullptr; }
+    std::shared_ptr<D::RouletteConfig> RouletteConfig() const override { return nullptr; }
+    std::shared_ptr<D::KoDescriptions::KoConfig> KoConfig() const override {
+        return Load<D::KoDescriptions::KoConfig>("Configs/Economy/KoConfig");
+    }
+    std::shared_ptr<D::HealthBarConfig> HealthBarConfig() const override { return nullptr; }
+    std::shared_ptr<D::OffersConfigsContainer> OffersConfigsContainer() const override {
+        return Load<D::OffersConfigsContainer>("Configs/Economy/OffersConfigsContainer");
+    }
+    std::shared_ptr<D::PurchasesConfig> PurchasesConfig() const override { return nullptr; }
+    std::shared_ptr<D::SocialsPopupConfig> SocialsPopupConfig() const override {
+        return withSocialsPopup ? Load<D::SocialsPopupConfig>("Configs/Ui/SocialsPopupConfig") : nullptr;
+    }
+    std::shared_ptr<D::SavesRestoreIosConfig> SavesRestoreIosConfig() const override { return nullptr; }
+    std::shared_ptr<D::SlotsRouletteConfig> SlotsRouletteConfig() const override {
+        return Load<D::SlotsRouletteConfig>("Configs/Economy/SlotsRouletteConfig");
+    }
+    std::shared_ptr<Game::GameServices::Notifications::NotificationsConfig> NotificationsConfig()
+        const override {
+        return nullptr;
+    }
+
+private:
+    bool withSocialsPopup;
+};
+
+// The UI service answering the test's popup manager and no screen manager.
+template <class TPopups>
+class PopupUiStandIn final : public Game::GameServices::UiServices::IUiService {
+public:
+    void Initialize() override {}
+    std::shared_ptr<Ui::UiManager::IUiScreenManager> ScreenManager() const override { return nullptr; }
+    std::shared_ptr<Ui::UiManager::IUiPopupManager> PopupManager() const override { return popups; }
+    std::shared_ptr<TPopups> popups = std::make_shared<TPopups>();
+};
+
+// A new empty folder for the running test's player data (named by the prefix, the process and the
+// test), made the persistent data path.
+inline std::filesystem::path FreshDataRoot(const std::string& prefix) {
+    const auto root = std::filesystem::temp_directory_path() /
+                      (prefix + std::to_string(::getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    engine::ApplicationPaths::SetPersistentDataPath(root.string());
+    return root;
+}
+
+// The player context over the registered services, registered as the context service once it is
+// ready, its collections initialised (so the save thread writes).
+inline std::shared_ptr<Game::BusinessLogic::Base::PlayerContextService> StartPlayerContext() {
+    using Context = Game::BusinessLogic::Base::PlayerContextService;
+    using Services = Modules::General::Services;
+    auto context = std::make_shared<Context>();
+    std::weak_ptr<Context> weak = context;
+    context->InitializeService(
+        Services::Container(),
+        [weak] {
+            Services::CreateServiceSingleton<Game::BusinessLogic::Base::IContextService, Context>(
+                weak.lock());
+        },
+        nullptr);
+    context->InitializeCollections();
+    return context;
+}
+
+}  // namespace TestSupport
