@@ -10,6 +10,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/platform/ads/IMediationSdk.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/AdModuleNames.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAdvertisingService.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
 #include "game/MaxPlugin/Runtime/Scripts/MaxUtils.h"
 #include "game/MaxPlugin/Runtime/Scripts/ZkMaxSettings.h"

@@ -15,6 +15,7 @@
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/KoDescriptions/KoConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OffersConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
