@@ -50,6 +50,13 @@ void DesktopAnalyticsSdk::SetAnalyticsCollectionEnabled(bool enabled) {
 
 void DesktopAnalyticsSdk::LogEvent(const std::string& name,
                                    const std::vector<AnalyticsParameter>& parameters) {
+    {
+        std::lock_guard lock(_mutex);
+        if (!_collectionEnabled) {
+            ++_droppedEvents;
+            return;
+        }
+    }
     Json record = {{"name", name}, {"parameters", Json::object()}};
     for (const auto& parameter : parameters) {
         record["parameters"][parameter.name] = ParameterValue(parameter);
@@ -133,6 +140,11 @@ void DesktopAnalyticsSdk::SetInstallationIdAnswer(std::chrono::milliseconds dela
 bool DesktopAnalyticsSdk::IsCollectionEnabled() const {
     std::lock_guard lock(_mutex);
     return _collectionEnabled;
+}
+
+std::size_t DesktopAnalyticsSdk::DroppedEventCount() const {
+    std::lock_guard lock(_mutex);
+    return _droppedEvents;
 }
 
 bool DesktopAnalyticsSdk::WaitIdle(std::chrono::milliseconds timeout) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,9 +15,10 @@ namespace engine {
 
 // The analytics and crash-report SDK of the desktop build. Nothing is uploaded: events go, in call
 // order, to <persistent-data>/platform/analytics_events.jsonl as {"name", "parameters"}, and every
-// other call to analytics_calls.jsonl as {"call", ...}. The installation id is made at the first
-// fetch and kept in the persistent-data folder. Answers come from the SDK's own thread; tests
-// script the dependency status and the installation-id answer. Thread-safe.
+// other call to analytics_calls.jsonl as {"call", ...}. While collection is off, events are dropped
+// (and counted), as on the device. The installation id is made at the first fetch and kept in the
+// persistent-data folder. Answers come from the SDK's own thread; tests script the dependency
+// status and the installation-id answer. Thread-safe.
 class DesktopAnalyticsSdk : public IAnalyticsSdk {
 public:
     DesktopAnalyticsSdk();
@@ -42,6 +44,8 @@ public:
     JsonLinesFile& EventsFile() noexcept { return _events; }
     JsonLinesFile& CallsFile() noexcept { return _calls; }
     bool IsCollectionEnabled() const;
+    // Events dropped because collection was off when they were logged.
+    std::size_t DroppedEventCount() const;
     // Waits until the SDK thread has answered everything asked so far.
     bool WaitIdle(std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
@@ -56,6 +60,7 @@ private:
     std::chrono::milliseconds _installationIdDelay{0};
     bool _installationIdFails = false;
     bool _collectionEnabled = true;
+    std::size_t _droppedEvents = 0;
     std::unique_ptr<Looper> _thread;
 };
 

@@ -50,6 +50,26 @@ TEST_F(VendorSdkTest, AnalyticsEventsLandInTheirFileInCallOrderFromManyThreads) 
     EXPECT_EQ(calls[0]["call"], "SetUserProperty");
 }
 
+TEST_F(VendorSdkTest, AnalyticsEventsLoggedWhileCollectionIsOffAreDroppedAndCounted) {
+    DesktopAnalyticsSdk sdk;
+    sdk.LogEvent("before");
+    sdk.SetAnalyticsCollectionEnabled(false);
+    sdk.LogEvent("off_1", {{"level", std::int64_t{1}}});
+    sdk.LogEvent("off_2");
+    sdk.SetUserProperty("qh_uid", "u1");  // Not an event: still recorded.
+    sdk.SetAnalyticsCollectionEnabled(true);
+    sdk.LogEvent("after");
+
+    auto events = sdk.EventsFile().ReadAll();
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[0]["name"], "before");
+    EXPECT_EQ(events[1]["name"], "after");
+    EXPECT_EQ(sdk.DroppedEventCount(), 2U);
+    auto calls = sdk.CallsFile().ReadAll();
+    ASSERT_EQ(calls.size(), 3U);
+    EXPECT_EQ(calls[1]["call"], "SetUserProperty");
+}
+
 TEST_F(VendorSdkTest, AnalyticsAnswersComeFromTheSdkThreadAndTheInstallationIdIsKept) {
     std::string firstId;
     {

@@ -90,9 +90,12 @@ TEST_F(PersistentStorageTest, LinesOnlyInDebugBuilds) {
     PersistentStorage::Get("qh_uid");
     PersistentStorage::Remove("qh_uid");
     engine::Application::SetDebugBuild(false);
-    EXPECT_TRUE(log->Contains("Persistent Storage: Set with result True for key qh_uid and value abc"));
-    EXPECT_TRUE(log->Contains("Persistent Storage: Get abc for key qh_uid"));
+    // The stored value (an identifier) is never shown.
+    EXPECT_TRUE(
+        log->Contains("Persistent Storage: Set with result True for key qh_uid and value <hidden, 3 chars>"));
+    EXPECT_TRUE(log->Contains("Persistent Storage: Get <hidden, 3 chars> for key qh_uid"));
     EXPECT_TRUE(log->Contains("Persistent Storage: Remove with result True for key qh_uid"));
+    EXPECT_FALSE(log->Contains("abc"));
 }
 
 }  // namespace

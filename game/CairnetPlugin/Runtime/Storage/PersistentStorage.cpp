@@ -1,6 +1,7 @@
 #include "game/CairnetPlugin/Runtime/Storage/PersistentStorage.h"
 
 #include <exception>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/platform/android/FakeAndroidSystem.h"
@@ -16,6 +17,12 @@ constexpr const char* LogContext = "PersistentStorage";
 
 const char* BoolText(bool value) {
     return value ? "True" : "False";
+}
+
+// The store keeps identifiers (the install uid among them): a log line tells only whether a value
+// is there and its length.
+std::string Hidden(const std::string& value) {
+    return value.empty() ? std::string("<empty>") : "<hidden, " + std::to_string(value.size()) + " chars>";
 }
 
 engine::JavaObjectRef OpenPreferences() {
@@ -73,7 +80,7 @@ bool PersistentStorage::Set(const std::string& key, const std::string& value) {
         editor->Call<engine::JavaObjectRef>("putString", {key, value});
     });
     General::CustomDebug::Log(std::string("Persistent Storage: Set with result ") + BoolText(result) +
-                              " for key " + key + " and value " + value);
+                              " for key " + key + " and value " + Hidden(value));
     return result;
 }
 
@@ -84,7 +91,7 @@ std::string PersistentStorage::Get(const std::string& key) {
             value = preferences->Call<std::string>("getString", {key, std::string()});
         }
     });
-    General::CustomDebug::Log("Persistent Storage: Get " + value + " for key " + key);
+    General::CustomDebug::Log("Persistent Storage: Get " + Hidden(value) + " for key " + key);
     return value;
 }
 
