@@ -134,20 +134,7 @@ class PurchasesServiceTest : public PlayerDataTests::PlayerDataTest {
 protected:
     void SetUp() override {
         PlayerDataTest::SetUp();
-        WriteResource("Configs/Purchases", engine::Json::parse(R"({
-            "settingsAndroidSubscriptionsLink": "https://store.example/subs?sku={0}",
-            "weeklySubscriptionPurchaseId": "weekly",
-            "purchasesData": {"list": [
-                {"key": "coins500", "value": [{"type": 0, "count": 500, "giveDoubleBonusForFirstPurchase": true}]},
-                {"key": "gems50", "value": [{"type": 1, "count": 50, "giveDoubleBonusForFirstPurchase": true}]},
-                {"key": "noads", "value": [{"type": 4}, {"type": 0, "count": 100}]},
-                {"key": "starter", "value": [{"type": 0, "count": 10}, {"type": 2, "weaponId": "Prem"}]},
-                {"key": "broken", "value": [{"type": 0, "count": 10}, {"type": 2, "weaponId": "Axe"}]},
-                {"key": "spins10", "value": [{"type": 7, "count": 10}]}]},
-            "buyInfoData": {"list": [{"key": "weekly", "value": {"baseText": "{0}|{1}|{2}|{3}|{4}",
-                "periodDescription1": "p1", "periodDescription2": "p2", "androidDescription1": "a1",
-                "androidDescription2": "a2", "appleDescription1": "i1", "appleDescription2": "i2"}}]}
-        })"));
+        WriteResource("Configs/Purchases", PurchasesJson(false));
         engine::ContentTypes::RegisterAsset<D::PurchasesConfig>();
         RegisterServices();
         for (const auto& [id, kind] :
@@ -162,6 +149,30 @@ protected:
             store->items.push_back(std::make_shared<StoreItem>(id, kind));
         }
         engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    // With broken, a pack whose weapon is not a real-currency weapon: start-up refuses such a record,
+    // so a test swaps it in after start-up to reach the purchase-time guard.
+    static engine::Json PurchasesJson(bool broken) {
+        return engine::Json::parse(std::string(R"({
+            "settingsAndroidSubscriptionsLink": "https://store.example/subs?sku={0}",
+            "weeklySubscriptionPurchaseId": "weekly",
+            "monthlySubscriptionPurchaseId": "monthly",
+            "yearlySubscriptionPurchaseId": "yearly",
+            "purchasesData": {"list": [
+                {"key": "coins500", "value": [{"type": 0, "count": 500, "giveDoubleBonusForFirstPurchase": true}]},
+                {"key": "gems50", "value": [{"type": 1, "count": 50, "giveDoubleBonusForFirstPurchase": true}]},
+                {"key": "noads", "value": [{"type": 4}, {"type": 0, "count": 100}]},
+                {"key": "starter", "value": [{"type": 0, "count": 10}, {"type": 2, "weaponId": "Prem"}]},)") +
+                                   (broken ? R"(
+                {"key": "broken", "value": [{"type": 0, "count": 10}, {"type": 2, "weaponId": "Axe"}]},)"
+                                           : "") +
+                                   R"(
+                {"key": "spins10", "value": [{"type": 7, "count": 10}]}]},
+            "buyInfoData": {"list": [{"key": "weekly", "value": {"baseText": "{0}|{1}|{2}|{3}|{4}",
+                "periodDescription1": "p1", "periodDescription2": "p2", "androidDescription1": "a1",
+                "androidDescription2": "a2", "appleDescription1": "i1", "appleDescription2": "i2"}},
+                {"key": "monthly", "value": {}}, {"key": "yearly", "value": {}}]}
+        })");
     }
     void RegisterServices() {
         S::Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService,
@@ -268,6 +279,9 @@ TEST_F(PurchasesServiceTest, PendingPurchasesOnlyPurchasedAreGrantedAndConfirmed
 
 TEST_F(PurchasesServiceTest, RewardThatCannotBeGrantedLeavesTheProductUnrecorded) {
     Launch();
+    ASSERT_TRUE(
+        engine::Resources::UnloadAsset(engine::Resources::Load<D::PurchasesConfig>("Configs/Purchases")));
+    WriteResource("Configs/Purchases", PurchasesJson(true));
     // "Axe" is not a real-currency weapon: nothing of the pack is granted and it is not recorded.
     EXPECT_FALSE(service->OnPurchaseComplete(Result("broken", "b1")));
     EXPECT_EQ(Coins(), 0.0f);

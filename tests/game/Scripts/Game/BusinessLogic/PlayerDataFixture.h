@@ -23,6 +23,8 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OffersConfigsContainer.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/PurchasesConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/RouletteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Utils/DeviceServerTimeChecker.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
@@ -39,6 +41,12 @@ public:
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
         return engine::Resources::Load<T>(path);
+    }
+    // The record when a test wrote it, else none.
+    template <class T>
+    static std::shared_ptr<T> LoadWritten(const std::string& path) {
+        const auto file = std::filesystem::path(engine::ApplicationPaths::ResourcesPath()) / (path + ".json");
+        return std::filesystem::exists(file) ? Load<T>(path) : nullptr;
     }
     std::shared_ptr<Game::Arenas::ArenasDataContainer> ArenasDataContainer() const override {
         return nullptr;
@@ -62,13 +70,17 @@ public:
     }
     std::shared_ptr<Common::SpriteUtils::SpriteConfig> SpriteConfig() const override { return nullptr; }
     std::shared_ptr<D::BankConfig> BankConfig() const override { return nullptr; }
-    std::shared_ptr<D::RouletteConfig> RouletteConfig() const override { return nullptr; }
+    std::shared_ptr<D::RouletteConfig> RouletteConfig() const override {
+        return LoadWritten<D::RouletteConfig>("Configs/Roulette");
+    }
     std::shared_ptr<D::KoDescriptions::KoConfig> KoConfig() const override { return nullptr; }
     std::shared_ptr<D::HealthBarConfig> HealthBarConfig() const override { return nullptr; }
     std::shared_ptr<D::OffersConfigsContainer> OffersConfigsContainer() const override {
         return Load<D::OffersConfigsContainer>("Configs/Offers");
     }
-    std::shared_ptr<D::PurchasesConfig> PurchasesConfig() const override { return nullptr; }
+    std::shared_ptr<D::PurchasesConfig> PurchasesConfig() const override {
+        return LoadWritten<D::PurchasesConfig>("Configs/Purchases");
+    }
     std::shared_ptr<D::SocialsPopupConfig> SocialsPopupConfig() const override { return nullptr; }
     std::shared_ptr<D::SavesRestoreIosConfig> SavesRestoreIosConfig() const override { return nullptr; }
     std::shared_ptr<D::SlotsRouletteConfig> SlotsRouletteConfig() const override {
@@ -115,6 +127,8 @@ protected:
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
         engine::ContentTypes::RegisterAsset<D::OffersConfigsContainer>();
         engine::ContentTypes::RegisterAsset<D::SlotsRouletteConfig>();
+        engine::ContentTypes::RegisterAsset<D::RouletteConfig>();
+        engine::ContentTypes::RegisterAsset<D::PurchasesConfig>();
         WriteWeapons(SmallCatalogue());
         WriteResource("Configs/Offers", OffersJson());
         WriteResource("Configs/Slots", SlotsJson());

@@ -390,5 +390,76 @@ TEST_F(PlayerModelsTest, RecordsTheModelsCannotUseFailNamingFileAndKey) {
     EXPECT_NO_THROW(Start());
 }
 
+// The roulette's fragment items and the purchases' weapon rewards name weapons of the collection that
+// pays them, and the three subscriptions have ids with buy info; a fault names the file and the key.
+TEST_F(PlayerModelsTest, RouletteAndPurchaseRecordsNamingWeaponsOfTheWrongRouteFail) {
+    using Game::BusinessLogic::Models::RecordWeaponChecks;
+    const auto roulette = [](const std::string& poolWeapon, const std::string& fixedWeapon) {
+        return engine::Json::parse(R"({"countRandomItems": 7, "randomizedRouletteDataContainer": {"list": [
+            {"key": -1, "value": [{"$type": "CurrencyRouletteData", "rewardAmounts": [50], "weight": 30},
+                                  {"$type": "WeaponRouletteData", "rewardAmounts": [1], "weight": 5,
+                                   "weaponId": ")" +
+                                   poolWeapon + R"("}]}]},
+            "hardCodedRouletteItems": {"list": [{"key": 3, "value": {"$type": "WeaponRouletteData",
+                "rewardAmounts": [1], "weaponId": ")" +
+                                   fixedWeapon + R"("}}]}})");
+    };
+    const auto purchases = [](const std::string& weapon, const std::string& yearly) {
+        return engine::Json::parse(R"({"weeklySubscriptionPurchaseId": "sub.weekly",
+            "monthlySubscriptionPurchaseId": "sub.monthly", "yearlySubscriptionPurchaseId": ")" +
+                                   yearly + R"(",
+            "purchasesData": {"list": [{"key": "coins", "value": [{"type": 0, "count": 500}]},
+                {"key": "starter", "value": [{"type": 0, "count": 100}, {"type": 2, "weaponId": ")" +
+                                   weapon + R"("}]}]},
+            "buyInfoData": {"list": [{"key": "sub.weekly", "value": {}}, {"key": "sub.monthly", "value": {}},
+                                     {"key": "sub.yearly", "value": {}}]}})");
+    };
+    struct Case {
+        const char* name;
+        engine::Json roulette;
+        engine::Json purchases;
+        std::string file;
+        std::string key;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"pool fragment item of a coin weapon", roulette("Axe", "Frag"), purchases("Prem", "sub.yearly"),
+         RecordWeaponChecks::RouletteFile, "randomizedRouletteDataContainer[-1][1].weaponId",
+         "\"Axe\" is not in \"FragmentWeapons\""},
+        {"fixed fragment item not configured", roulette("Frag", "Ghost"), purchases("Prem", "sub.yearly"),
+         RecordWeaponChecks::RouletteFile, "hardCodedRouletteItems[3].weaponId",
+         "\"Ghost\" is not in \"FragmentWeapons\""},
+        {"weapon reward of a fragment weapon", roulette("Frag", "Frag"), purchases("Frag", "sub.yearly"),
+         RecordWeaponChecks::PurchasesFile, "purchasesData[starter][1].weaponId",
+         "\"Frag\" is not in \"RealCurrencyWeapons\""},
+        {"subscription without an id", roulette("Frag", "Frag"), purchases("Try", ""),
+         RecordWeaponChecks::PurchasesFile, "yearlySubscriptionPurchaseId", "has no purchase id"},
+        {"subscription without buy info", roulette("Frag", "Frag"), purchases("Try", "sub.lifetime"),
+         "Configs/Purchases", "buyInfoData", "\"sub.lifetime\" has no buy info"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Quit();
+        engine::Resources::UnloadAll();
+        WriteResource("Configs/Roulette", test.roulette);
+        WriteResource("Configs/Purchases", test.purchases);
+        if (const auto error = TobbleTestSupport::Caught<engine::ContentException>(
+                [&] { Start(); }, ::testing::Message() << "no failure")) {
+            EXPECT_NE(error->File().find(test.file), std::string::npos) << error->File();
+            EXPECT_EQ(error->Key(), test.key);
+            EXPECT_NE(std::string(error->what()).find(test.problem), std::string::npos) << error->what();
+        }
+    }
+    // Fragment items of a "Fragment" weapon and weapon rewards of "Premium" and "TryNow" weapons pass.
+    for (const char* weapon : {"Prem", "Try"}) {
+        SCOPED_TRACE(weapon);
+        Quit();
+        engine::Resources::UnloadAll();
+        WriteResource("Configs/Roulette", roulette("Frag", "Frag"));
+        WriteResource("Configs/Purchases", purchases(weapon, "sub.yearly"));
+        EXPECT_NO_THROW(Start());
+    }
+}
+
 }  // namespace
 }  // namespace PlayerDataTests
