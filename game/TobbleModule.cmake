@@ -11,6 +11,7 @@ tobble_library(game_tobble
     ${_tm}/Components/TobbleDraggablePart.cpp
     ${_tm}/Components/TobblePositionedMarksSpawner.cpp
     ${_tm}/Components/TobblePartAngleLimiter.cpp
+    ${_tm}/Components/TobblePartSlicer.cpp
     ${_tm}/Components/TobblePartsPhysAnimator.cpp
     ${_tm}/Components/TobbleReturnTorque.cpp
     ${_tm}/Components/TobbleRopeRender.cpp
@@ -69,6 +70,7 @@ tobble_library(game_tobble
     ${_tm}/TobbleTimeline/Common/FaceSelfHandleMarkerListener.cpp
     ${_tm}/TobbleTimeline/Common/PlayableAssetExtensions.cpp
     ${_tm}/TobbleTimeline/Common/SelfHandleMarkerListener.cpp
+    ${_tm}/TobbleTimeline/Markers/TobbleBloodSettingsMarker.cpp
     ${_tm}/TobbleTimeline/Markers/TobbleDirectionMarker.cpp
     ${_tm}/TobbleTimeline/Markers/TobbleFaceMoodMarker.cpp
     ${_tm}/TobbleTimeline/Markers/TobbleFaceStopTimelineMarker.cpp

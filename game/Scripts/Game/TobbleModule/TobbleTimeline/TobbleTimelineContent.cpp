@@ -5,6 +5,7 @@
 #include "engine/storage/ContentReader.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/BodyParts/BodyPartShakeClip.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/BodyParts/TobbleBodyPartTrack.h"
+#include "game/Scripts/Game/TobbleModule/TobbleTimeline/Markers/TobbleBloodSettingsMarker.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/Markers/TobbleDirectionMarker.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/Markers/TobbleFaceMoodMarker.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/Markers/TobbleFaceStopTimelineMarker.h"
@@ -44,6 +45,14 @@ void TobbleTimelineContent::Register() {
             reader.Field("Range", marker.Range);
         });
     TimelineContent::RegisterMarker<Markers::TobbleFaceStopTimelineMarker>("TobbleFaceStopTimelineMarker");
+    TimelineContent::RegisterMarker<Markers::TobbleBloodSettingsMarker>(
+        "TobbleBloodSettingsMarker",
+        [](engine::ContentReader& reader, Markers::TobbleBloodSettingsMarker& marker) {
+            reader.Field("part", marker.part);
+            reader.Field("particlesPerHit", marker.particlesPerHit);
+            reader.Field("spotSize", marker.spotSize);
+            reader.Field("spawnProbability", marker.spawnProbability);
+        });
     TimelineContent::RegisterMarker<Markers::TobbleFaceMoodMarker>(
         "TobbleFaceMoodMarker", [](engine::ContentReader& reader, Markers::TobbleFaceMoodMarker& marker) {
             reader.Field("mood", marker.mood);
