@@ -78,7 +78,7 @@ public:
 
 protected:
     friend class PhysicsWorld2D;
-    friend class PhysicsInspection;
+    friend class PhysicsProbe;
     friend class Rigidbody2D;
     friend class Joint2D;
     friend class Physics2D;

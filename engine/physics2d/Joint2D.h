@@ -52,7 +52,7 @@ public:
 
 protected:
     friend class PhysicsWorld2D;
-    friend class PhysicsInspection;
+    friend class PhysicsProbe;
     friend class Rigidbody2D;
     friend class Collider2D;
     // --- Physics layer (the world, the bodies and the joints themselves only) ----------------

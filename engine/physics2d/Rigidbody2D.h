@@ -116,7 +116,7 @@ public:
 
 private:
     friend class PhysicsWorld2D;
-    friend class PhysicsInspection;
+    friend class PhysicsProbe;
     friend class Collider2D;
     friend class Joint2D;
     // --- Physics layer (the world and the other physics components only) ---------------------

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/physics2d/PhysicsInspection.h"
+#include "engine/physics2d/PhysicsProbe.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "tests/engine/physics2d/PhysicsFixture.h"
 
@@ -68,7 +68,7 @@ TEST_F(ColliderTests, ConcaveAndManySidedPolygonsRestOnTheirOutline) {
                         {1.5f, 1.5f},
                         {0.0f, 1.5f},
                         {-1.5f, 1.5f}});
-    EXPECT_GE(PhysicsInspection::Fixtures(*polygon).size(), 3u);
+    EXPECT_GE(PhysicsProbe::Fixtures(*polygon).size(), 3u);
     RunFrames(150);
     EXPECT_NEAR(Position2D(*polygon).y, 0.0f, 0.03f);
     EXPECT_NEAR(Mathf::DeltaAngle(0.0f, polygon->GetTransform().EulerAngles().z), 0.0f, 0.5f);

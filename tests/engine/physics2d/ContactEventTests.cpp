@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/physics2d/HingeJoint2D.h"
-#include "engine/physics2d/PhysicsInspection.h"
+#include "engine/physics2d/PhysicsProbe.h"
 #include "tests/engine/physics2d/PhysicsFixture.h"
 
 namespace engine::testing {
@@ -120,7 +120,7 @@ TEST_F(ContactEventTests, HandlersMayDestroyObjectsAndCreateJointsAndAFailureSto
                            "CollisionExit <gone>"}));
     EXPECT_EQ(anvil->GetGameObject().GetComponents<HingeJoint2D>().size(), 2u);
     for (HingeJoint2D* hinge : anvil->GetGameObject().GetComponents<HingeJoint2D>()) {
-        EXPECT_NE(PhysicsInspection::Joint(*hinge), nullptr);
+        EXPECT_NE(PhysicsProbe::Joint(*hinge), nullptr);
     }
 }
 

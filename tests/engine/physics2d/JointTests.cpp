@@ -8,7 +8,7 @@
 #include "engine/physics2d/FixedJoint2D.h"
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/physics2d/IJointBreakListener2D.h"
-#include "engine/physics2d/PhysicsInspection.h"
+#include "engine/physics2d/PhysicsProbe.h"
 #include "engine/physics2d/RelativeJoint2D.h"
 #include "engine/physics2d/SliderJoint2D.h"
 #include "engine/physics2d/SpringJoint2D.h"
@@ -68,7 +68,7 @@ TEST_F(JointTests, EveryKindHoldsABodyAgainstGravity) {
         ResetScene();
         Rigidbody2D* body = DynamicBox({0.0f, 5.0f});
         Joint2D* joint = c.add(body->GetGameObject());
-        ASSERT_NE(PhysicsInspection::Joint(*joint), nullptr);
+        ASSERT_NE(PhysicsProbe::Joint(*joint), nullptr);
         RunFrames(100);
         EXPECT_GT(body->Position().y, 5.0f - c.maxDrop);
         EXPECT_LT(body->Position().y, 5.0f + 0.01f);
@@ -87,13 +87,13 @@ TEST_F(JointTests, HingeLimitsStopTheSwingAndSurviveDisableAndEnable) {
     EXPECT_NEAR(hinge->JointAngle(), -30.0f, 1.0f);
 
     hinge->SetEnabled(false);
-    EXPECT_EQ(PhysicsInspection::Joint(*hinge), nullptr);
+    EXPECT_EQ(PhysicsProbe::Joint(*hinge), nullptr);
     arm->SetRotation(0.0f);
     arm->SetPosition({1.0f, 5.0f});
     arm->SetVelocity({});
     arm->SetAngularVelocity(0.0f);
     hinge->SetEnabled(true);
-    ASSERT_NE(PhysicsInspection::Joint(*hinge), nullptr);
+    ASSERT_NE(PhysicsProbe::Joint(*hinge), nullptr);
     EXPECT_TRUE(hinge->UseLimits());
     RunFrames(100);
     EXPECT_NEAR(hinge->JointAngle(), -30.0f, 1.0f);
@@ -137,7 +137,7 @@ TEST_F(JointTests, HingeKeepsItsFirstReferenceAngleAcrossReMakesAndRetakesItForA
         hinge->SetUseLimits(true);
         RunFrames(5);
         remake(*hinge, *arm);
-        ASSERT_NE(PhysicsInspection::Joint(*hinge), nullptr);
+        ASSERT_NE(PhysicsProbe::Joint(*hinge), nullptr);
         EXPECT_NEAR(hinge->JointAngle(), 25.0f, 0.1f);
         RunFrames(60);
         // The limits of the first pose pull the arm back into their range (less Box2D's 2 degree slop).
@@ -252,7 +252,7 @@ TEST_F(JointTests, JointMadeBeforeItsBodyWaitsForIt) {
     object->AddComponent<BoxCollider2D>();
     object->SetActive(true);
     RunFrames(50);
-    EXPECT_NE(PhysicsInspection::Joint(*hinge), nullptr);
+    EXPECT_NE(PhysicsProbe::Joint(*hinge), nullptr);
     EXPECT_NEAR(object->GetTransform().Position().y, 5.0f, 0.01f);
 }
 

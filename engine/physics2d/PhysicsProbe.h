@@ -15,7 +15,7 @@ namespace engine {
 // Read-only views of the Box2D objects behind the physics components, for the physics layer's own
 // tests and diagnostics. The components keep their Box2D side private to the physics layer
 // (friendship); nothing here changes it.
-class PhysicsInspection {
+class PhysicsProbe {
 public:
     static const b2Body* Body(const Rigidbody2D& body) noexcept { return body.B2Body(); }
     static std::span<b2Fixture* const> Fixtures(const Collider2D& collider) noexcept {
