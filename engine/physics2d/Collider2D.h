@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/StableList.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics2d/ContactFilter2D.h"
@@ -102,8 +103,9 @@ protected:
     void RefreshListening();
     // Components to call for this collider's contacts (own object, then the body's object).
     std::span<const Listener> Listeners();
-    std::size_t& RegistryIndex() noexcept { return _state->registry; }
-    std::size_t RegistryIndex() const noexcept { return _state->registry; }
+    StableListSlot& RegistrySlot() noexcept { return _state->registry; }
+    const StableListSlot& RegistrySlot() const noexcept { return _state->registry; }
+    StableListSlot& OwnStaticSlot() noexcept { return _state->ownStatic; }
     std::size_t& ListenIndex() noexcept { return _state->listenIndex; }
     std::size_t ListenIndex() const noexcept { return _state->listenIndex; }
     void ApplyMaterial();
@@ -139,7 +141,8 @@ private:
         b2Body* ownBody = nullptr;
         Rigidbody2D* attached = nullptr;
         std::vector<b2Fixture*> fixtures;
-        std::size_t registry = static_cast<std::size_t>(-1);
+        StableListSlot registry;   // the physics world's registry
+        StableListSlot ownStatic;  // its colliders with their own static body
         std::vector<Listener> listeners;
         // What the listener list was read from: component versions of the own and body objects.
         std::uint64_t listenedOwnVersion = 0;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "engine/base/StableList.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics2d/NotCopied.h"
 #include "engine/scene/Behaviour.h"
@@ -65,8 +66,8 @@ protected:
     void ForgetB2Joint() noexcept;
     // After a step: true when the limits were reached (the Box2D joint is then already gone).
     bool CheckBreak(float invDt);
-    std::size_t& RegistryIndex() noexcept { return _state->registry; }
-    std::size_t RegistryIndex() const noexcept { return _state->registry; }
+    StableListSlot& RegistrySlot() noexcept { return _state->registry; }
+    const StableListSlot& RegistrySlot() const noexcept { return _state->registry; }
 
     Joint2D() = default;
     Joint2D(const Joint2D&) = default;
@@ -81,7 +82,7 @@ protected:
 private:
     struct State {
         b2Joint* joint = nullptr;
-        std::size_t registry = static_cast<std::size_t>(-1);
+        StableListSlot registry;  // the physics world's registry
         bool broken = false;
     };
 

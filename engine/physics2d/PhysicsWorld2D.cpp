@@ -33,8 +33,6 @@ using physics2d::ToB2;
 
 namespace {
 
-constexpr std::size_t Unlisted = static_cast<std::size_t>(-1);
-
 void Wake(b2Body& body) {
     // Only a sleeping body: waking an awake one would restart its sleep timer.
     if (body.GetType() != b2_staticBody && !body.IsAwake()) {
@@ -54,38 +52,26 @@ PhysicsWorld2D& PhysicsWorld2D::Get() {
     return EngineModule<PhysicsWorld2D>::Require();
 }
 
-template <class T>
-void PhysicsWorld2D::AddTo(std::vector<T*>& list, T& item) {
-    std::size_t& index = item.RegistryIndex();
-    if (index != static_cast<std::size_t>(-1)) {
-        return;
-    }
-    index = list.size();
-    list.push_back(&item);
-}
+namespace {
 
-// A set back-index that does not lead back to its item is a registry fault, never a normal case.
-template <class T>
-bool PhysicsWorld2D::IsListedAt(const std::vector<T*>& list, const T& item, std::size_t index) noexcept {
-    if (index == Unlisted) {
+// A slot whose back-index is set is listed in `list`; anything else is a registry fault, never a
+// normal case.
+template <class List>
+bool IsListedIn(const List& list, const StableListSlot& slot) noexcept {
+    if (!slot.IsListed()) {
         return false;
     }
-    ENGINE_ASSERT(index < list.size() && list[index] == &item, "a back-index does not point at its item");
-    return index < list.size() && list[index] == &item;
+    ENGINE_ASSERT(list.Contains(slot), "a back-index does not point at its item");
+    return list.Contains(slot);
 }
 
-template <class T>
-void PhysicsWorld2D::RemoveFrom(std::vector<T*>& list, T& item) {
-    std::size_t& index = item.RegistryIndex();
-    if (!IsListedAt(list, item, index)) {
-        return;
-    }
-    // Order is kept (not swap-removed) so that write-back and joint creation follow creation order.
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-    for (std::size_t i = index; i < list.size(); ++i) {
-        list[i]->RegistryIndex() = i;
-    }
-    index = static_cast<std::size_t>(-1);
+}  // namespace
+
+void PhysicsWorld2D::Settle() {
+    // Order is kept (never swap-removed) so that write-back and joint creation follow creation order.
+    _bodies.Compact();
+    _colliders.Compact();
+    _joints.Compact();
 }
 
 PhysicsWorld2D::PhysicsWorld2D() {
@@ -186,9 +172,11 @@ void PhysicsWorld2D::RefilterAll() {
 
 void PhysicsWorld2D::LayerMatrixChanged(std::uint32_t layers) {
     RefilterAll();
-    for (std::size_t i = 0; i < _colliders.size(); ++i) {
-        if (((layers >> _colliderHot[i].layer) & 1u) != 0) {
-            WakeAffected(*_colliders[i]);
+    Settle();
+    const auto& hot = _colliders.Payloads<0>();
+    for (std::size_t i = 0; i < _colliders.Extent(); ++i) {
+        if (((layers >> hot[i].layer) & 1u) != 0) {
+            WakeAffected(*_colliders.At(i));
         }
     }
 }
@@ -233,61 +221,52 @@ bool PhysicsWorld2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
 // --- Registries ----------------------------------------------------------------------------------
 
 void PhysicsWorld2D::Register(Rigidbody2D& body) {
-    if (body.RegistryIndex() != static_cast<std::size_t>(-1)) {
+    if (IsListedIn(_bodies, body.RegistrySlot())) {
         return;
     }
     ContactsChanged();
-    AddTo(_bodies, body);
-    _bodyHot.push_back({&body, body.B2Body(), &body.GetTransform(), body.StepFlags()});
-    _bodyB2.push_back(body.B2Body());
-    _flaggedBodies += _bodyHot.back().flags != 0 ? 1 : 0;
+    const BodyHot hot{&body, body.B2Body(), &body.GetTransform(), body.StepFlags()};
+    _bodies.Add(body, body.RegistrySlot(), hot, body.B2Body());
+    _flaggedBodies += hot.flags != 0 ? 1 : 0;
 }
 
 void PhysicsWorld2D::Unregister(Rigidbody2D& body) {
-    const std::size_t index = body.RegistryIndex();
-    if (!IsListedAt(_bodies, body, index)) {
+    StableListSlot& slot = body.RegistrySlot();
+    if (!IsListedIn(_bodies, slot)) {
         return;
     }
     ContactsChanged();
-    RemoveFrom(_bodies, body);
-    _flaggedBodies -= _bodyHot[index].flags != 0 ? 1 : 0;
-    _bodyHot.erase(_bodyHot.begin() + static_cast<std::ptrdiff_t>(index));
-    _bodyB2.erase(_bodyB2.begin() + static_cast<std::ptrdiff_t>(index));
+    _flaggedBodies -= _bodies.PayloadOf<0>(slot).flags != 0 ? 1 : 0;
+    _bodies.Remove(slot);
 }
 
 void PhysicsWorld2D::UpdateBodyFlags(Rigidbody2D& body) {
-    const std::size_t index = body.RegistryIndex();
-    if (IsListedAt(_bodies, body, index)) {
-        std::uint8_t& flags = _bodyHot[index].flags;
+    const StableListSlot& slot = body.RegistrySlot();
+    if (IsListedIn(_bodies, slot)) {
+        std::uint8_t& flags = _bodies.PayloadOf<0>(slot).flags;
         _flaggedBodies -= flags != 0 ? 1 : 0;
         flags = body.StepFlags();
         _flaggedBodies += flags != 0 ? 1 : 0;
     }
 }
 void PhysicsWorld2D::Register(Collider2D& collider) {
-    if (collider.RegistryIndex() != static_cast<std::size_t>(-1)) {
+    if (IsListedIn(_colliders, collider.RegistrySlot())) {
         return;
     }
     ContactsChanged();
-    AddTo(_colliders, collider);
     const GameObject& object = collider.GetGameObject();
-    _colliderHot.push_back({&object, object.Layer()});
+    _colliders.Add(collider, collider.RegistrySlot(), ColliderHot{&object, object.Layer()});
     if (collider.HasOwnBody()) {
-        _ownStatics.push_back(&collider);
+        _ownStatics.Add(collider, collider.OwnStaticSlot());
     }
 }
 void PhysicsWorld2D::Unregister(Collider2D& collider) {
-    const std::size_t index = collider.RegistryIndex();
-    if (!IsListedAt(_colliders, collider, index)) {
+    if (!IsListedIn(_colliders, collider.RegistrySlot())) {
         return;
     }
     ContactsChanged();
-    RemoveFrom(_colliders, collider);
-    _colliderHot.erase(_colliderHot.begin() + static_cast<std::ptrdiff_t>(index));
-    const auto found = std::find(_ownStatics.begin(), _ownStatics.end(), &collider);
-    if (found != _ownStatics.end()) {
-        _ownStatics.erase(found);
-    }
+    _colliders.Remove(collider.RegistrySlot());
+    _ownStatics.Remove(collider.OwnStaticSlot());
 }
 void PhysicsWorld2D::SetListening(Collider2D& collider, bool listening) {
     std::size_t& index = collider.ListenIndex();
@@ -312,67 +291,70 @@ void PhysicsWorld2D::SetListening(Collider2D& collider, bool listening) {
 }
 
 void PhysicsWorld2D::Validate() const {
-    ENGINE_ASSERT(_bodyHot.size() == _bodies.size() && _bodyB2.size() == _bodies.size(),
-                  "the body arrays are not parallel");
+    _bodies.Validate();
     std::size_t flagged = 0;
-    for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        const Rigidbody2D* body = _bodies[i];
-        ENGINE_ASSERT(body != nullptr && body->RegistryIndex() == i,
-                      "a body's back-index does not point at it");
-        ENGINE_ASSERT(_bodyHot[i].owner == body, "a body's step entry belongs to another body");
-        flagged += _bodyHot[i].flags != 0 ? 1 : 0;
+    for (std::size_t i = 0; i < _bodies.Extent(); ++i) {
+        if (const Rigidbody2D* body = _bodies.At(i)) {
+            const BodyHot& hot = _bodies.Payloads<0>()[i];
+            ENGINE_ASSERT(hot.owner == body && _bodies.Payloads<1>()[i] == hot.body,
+                          "a body's step entry belongs to another body");
+            flagged += hot.flags != 0 ? 1 : 0;
+        }
     }
     ENGINE_ASSERT(flagged == _flaggedBodies, "the count of bodies with pending work is wrong");
-    ENGINE_ASSERT(_colliderHot.size() == _colliders.size(), "the collider arrays are not parallel");
-    for (std::size_t i = 0; i < _colliders.size(); ++i) {
-        ENGINE_ASSERT(_colliders[i] != nullptr && _colliders[i]->RegistryIndex() == i,
-                      "a collider's back-index does not point at it");
-        ENGINE_ASSERT(_colliderHot[i].object == &_colliders[i]->GetGameObject(),
-                      "a collider's step entry belongs to another object");
+    _colliders.Validate();
+    for (std::size_t i = 0; i < _colliders.Extent(); ++i) {
+        if (const Collider2D* collider = _colliders.At(i)) {
+            ENGINE_ASSERT(_colliders.Payloads<0>()[i].object == &collider->GetGameObject(),
+                          "a collider's step entry belongs to another object");
+        }
     }
-    for (const Collider2D* collider : _ownStatics) {
-        ENGINE_ASSERT(IsListedAt(_colliders, *collider, collider->RegistryIndex()),
-                      "a collider with its own static body is not registered");
+    _ownStatics.Validate();
+    for (std::size_t i = 0; i < _ownStatics.Extent(); ++i) {
+        if (const Collider2D* collider = _ownStatics.At(i)) {
+            ENGINE_ASSERT(_colliders.Contains(collider->RegistrySlot()),
+                          "a collider with its own static body is not registered");
+        }
     }
     for (std::size_t i = 0; i < _listening.size(); ++i) {
         ENGINE_ASSERT(_listening[i] != nullptr && _listening[i]->ListenIndex() == i,
                       "a listening collider's back-index does not point at it");
     }
-    ENGINE_ASSERT(_jointHot.size() == _joints.size(), "the joint arrays are not parallel");
+    _joints.Validate();
     std::size_t pending = 0;
     std::size_t breakable = 0;
-    for (std::size_t i = 0; i < _joints.size(); ++i) {
-        ENGINE_ASSERT(_joints[i] != nullptr && _joints[i]->RegistryIndex() == i,
-                      "a joint's back-index does not point at it");
-        ENGINE_ASSERT(_jointHot[i].owner == _joints[i], "a joint's step entry belongs to another joint");
-        pending += _jointHot[i].pending ? 1 : 0;
-        breakable += _jointHot[i].breakable ? 1 : 0;
+    for (std::size_t i = 0; i < _joints.Extent(); ++i) {
+        if (const Joint2D* joint = _joints.At(i)) {
+            const JointHot& hot = _joints.Payloads<0>()[i];
+            ENGINE_ASSERT(hot.owner == joint, "a joint's step entry belongs to another joint");
+            pending += hot.pending ? 1 : 0;
+            breakable += hot.breakable ? 1 : 0;
+        }
     }
     ENGINE_ASSERT(pending == _pendingJoints && breakable == _breakableJoints, "the joint counters are wrong");
 }
 
 void PhysicsWorld2D::Register(Joint2D& joint) {
-    if (joint.RegistryIndex() != static_cast<std::size_t>(-1)) {
+    if (IsListedIn(_joints, joint.RegistrySlot())) {
         return;
     }
-    AddTo(_joints, joint);
-    _jointHot.push_back({&joint, false, false});
+    _joints.Add(joint, joint.RegistrySlot(), JointHot{&joint, false, false});
     UpdateJointFlags(joint);
 }
 void PhysicsWorld2D::Unregister(Joint2D& joint) {
-    const std::size_t index = joint.RegistryIndex();
-    if (!IsListedAt(_joints, joint, index)) {
+    StableListSlot& slot = joint.RegistrySlot();
+    if (!IsListedIn(_joints, slot)) {
         return;
     }
-    RemoveFrom(_joints, joint);
-    _pendingJoints -= _jointHot[index].pending ? 1 : 0;
-    _breakableJoints -= _jointHot[index].breakable ? 1 : 0;
-    _jointHot.erase(_jointHot.begin() + static_cast<std::ptrdiff_t>(index));
+    const JointHot& hot = _joints.PayloadOf<0>(slot);
+    _pendingJoints -= hot.pending ? 1 : 0;
+    _breakableJoints -= hot.breakable ? 1 : 0;
+    _joints.Remove(slot);
 }
 void PhysicsWorld2D::UpdateJointFlags(Joint2D& joint) noexcept {
-    const std::size_t index = joint.RegistryIndex();
-    if (IsListedAt(_joints, joint, index)) {
-        JointHot& hot = _jointHot[index];
+    const StableListSlot& slot = joint.RegistrySlot();
+    if (IsListedIn(_joints, slot)) {
+        JointHot& hot = _joints.PayloadOf<0>(slot);
         _pendingJoints -= hot.pending ? 1 : 0;
         _breakableJoints -= hot.breakable ? 1 : 0;
         hot.pending = joint.B2Joint() == nullptr && !joint.IsBroken();
@@ -475,9 +457,7 @@ void PhysicsWorld2D::Record(EventKind kind, b2Contact& contact) {
 // --- Step ----------------------------------------------------------------------------------------
 
 void PhysicsWorld2D::SyncTransforms() {
-    for (Rigidbody2D* body : _bodies) {
-        body->ReadTransform();
-    }
+    _bodies.ForEach([](Rigidbody2D& body) { body.ReadTransform(); });
     SyncStatics();
 }
 
@@ -486,35 +466,34 @@ void PhysicsWorld2D::SyncStatics() {
     // changed: a layer change is seen whatever the body does. Listener lists likewise are looked at
     // only after a component change, own static bodies only after a transform that physics clears
     // changed, and joints only while one waits to be made.
+    Settle();
     if (GameObject::LayerChangeCount() != _seenLayerChanges) {
         _seenLayerChanges = GameObject::LayerChangeCount();
-        for (std::size_t i = 0; i < _colliderHot.size(); ++i) {
-            ColliderHot& hot = _colliderHot[i];
-            if (hot.object->Layer() != hot.layer) {
+        for (std::size_t i = 0; i < _colliders.Extent(); ++i) {
+            ColliderHot& hot = _colliders.Payloads<0>()[i];
+            if (Collider2D* collider = _colliders.At(i);
+                collider != nullptr && hot.object->Layer() != hot.layer) {
                 hot.layer = hot.object->Layer();
-                Refilter(*_colliders[i]);
+                Refilter(*collider);
             }
         }
     }
     if (GameObject::LastComponentsVersion() != _seenComponentsVersion) {
         _seenComponentsVersion = GameObject::LastComponentsVersion();
-        for (std::size_t i = 0; i < _colliders.size(); ++i) {
-            _colliders[i]->RefreshListening();
-        }
+        _colliders.ForEach([](Collider2D& collider) { collider.RefreshListening(); });
     }
     if (Transform::PendingChangeCount() != 0) {
-        for (std::size_t i = 0; i < _ownStatics.size(); ++i) {
-            Collider2D& collider = *_ownStatics[i];
+        _ownStatics.ForEach([this](Collider2D& collider) {
             if (collider.GetTransform().HasChanged()) {
                 ContactsChanged();
                 collider.FollowTransform();
             }
-        }
+        });
     }
     if (_pendingJoints != 0) {
-        for (std::size_t i = 0; i < _jointHot.size(); ++i) {
-            if (_jointHot[i].pending) {
-                _jointHot[i].owner->TryCreate();
+        for (std::size_t i = 0; i < _joints.Extent(); ++i) {
+            if (_joints.At(i) != nullptr && _joints.Payloads<0>()[i].pending) {
+                _joints.At(i)->TryCreate();
             }
         }
     }
@@ -524,16 +503,20 @@ void PhysicsWorld2D::Step(float dt) {
     if (!(dt > 0.0f)) {
         return;
     }
+    // The step's loops read the packed step entries: nothing in them adds or removes a body.
+    Settle();
+    const std::vector<BodyHot>& bodyHot = _bodies.Payloads<0>();
+    const std::vector<b2Body*>& bodyB2 = _bodies.Payloads<1>();
     // A body's transform is looked at only while some transform that physics clears has changed:
     // a pile at rest that nobody moves costs nothing here.
     if (Transform::PendingChangeCount() != 0) {
-        for (const BodyHot& hot : _bodyHot) {
+        for (const BodyHot& hot : bodyHot) {
             if (hot.flags != 0 || hot.transform->HasChanged()) {
                 hot.owner->BeforeStep(dt);
             }
         }
     } else if (_flaggedBodies != 0) {
-        for (const BodyHot& hot : _bodyHot) {
+        for (const BodyHot& hot : bodyHot) {
             if (hot.flags != 0) {
                 hot.owner->BeforeStep(dt);
             }
@@ -547,19 +530,19 @@ void PhysicsWorld2D::Step(float dt) {
     if (_flaggedBodies == 0) {
         // The usual case: only awake bodies have work. Their b2Body pointers sit packed, and a first
         // pass that only reads finds a pile at rest without a branch per body.
-        const b2Body* const* const begin = _bodyB2.data();
-        const b2Body* const* const end = begin + _bodyB2.size();
+        const b2Body* const* const begin = bodyB2.data();
+        const b2Body* const* const end = begin + bodyB2.size();
         for (const b2Body* const* at = begin; at != end; ++at) {
             anyAwake |= (*at)->IsAwake();
         }
-        for (std::size_t i = 0; anyAwake && i < _bodyB2.size(); ++i) {
-            if (_bodyB2[i]->IsAwake()) {
+        for (std::size_t i = 0; anyAwake && i < bodyB2.size(); ++i) {
+            if (bodyB2[i]->IsAwake()) {
                 // All AfterStep does without pending work, without reaching the component.
-                Rigidbody2D::WriteBack(*_bodyB2[i], *_bodyHot[i].transform);
+                Rigidbody2D::WriteBack(*bodyB2[i], *bodyHot[i].transform);
             }
         }
     } else {
-        for (const BodyHot& hot : _bodyHot) {
+        for (const BodyHot& hot : bodyHot) {
             const bool awake = hot.body->IsAwake();
             anyAwake = anyAwake || awake;
             if (hot.flags != 0 || awake) {
@@ -604,7 +587,8 @@ void PhysicsWorld2D::CheckJointBreaks() {
     if (_breakableJoints == 0) {
         return;
     }
-    for (const JointHot& hot : _jointHot) {
+    Settle();
+    for (const JointHot& hot : _joints.Payloads<0>()) {
         if (hot.breakable && hot.owner->CheckBreak(_lastInvDt)) {
             _brokenJoints.emplace_back(hot.owner);
         }

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/base/StableList.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/scene/EngineModule.h"
@@ -125,13 +126,9 @@ private:
 
     friend class EngineModule<PhysicsWorld2D>;
     PhysicsWorld2D();
-    // The registries' back-index bookkeeping (members, for the components' physics-layer access).
-    template <class T>
-    static void AddTo(std::vector<T*>& list, T& item);
-    template <class T>
-    static void RemoveFrom(std::vector<T*>& list, T& item);
-    template <class T>
-    static bool IsListedAt(const std::vector<T*>& list, const T& item, std::size_t index) noexcept;
+    // Drops the registries' tombstones (with their step entries), so that the step's loops read
+    // packed arrays; every loop over a registry starts with it.
+    void Settle();
     void CreateWorld();
     void InstallHooks();
 
@@ -173,9 +170,8 @@ private:
         Transform* transform;
         std::uint8_t flags;
     };
-    std::vector<Rigidbody2D*> _bodies;
-    std::vector<BodyHot> _bodyHot;   // parallel to _bodies
-    std::vector<b2Body*> _bodyB2;    // parallel to _bodies: the after-step awake check
+    // Payloads: the step entry, and the b2Body alone for the after-step awake check.
+    StableList<Rigidbody2D, BodyHot, b2Body*> _bodies;
     std::size_t _flaggedBodies = 0;  // entries with pending-work flags
     // Every collider in the world (with fixtures), and what the step checks of each: its object's
     // layer. Listener lists are checked only after some object's components changed.
@@ -183,9 +179,8 @@ private:
         const GameObject* object;
         int layer;
     };
-    std::vector<Collider2D*> _colliders;
-    std::vector<ColliderHot> _colliderHot;  // parallel to _colliders
-    std::vector<Collider2D*> _ownStatics;   // colliders whose own static body follows the transform
+    StableList<Collider2D, ColliderHot> _colliders;
+    StableList<Collider2D> _ownStatics;  // colliders whose own static body follows the transform
     std::uint64_t _seenComponentsVersion = 0;
     std::uint64_t _seenLayerChanges = 0;  // GameObject::LayerChangeCount at the last layer check
     struct JointHot {
@@ -193,8 +188,7 @@ private:
         bool pending;    // no Box2D joint yet (or any more) though the component wants one
         bool breakable;  // a finite break force or torque
     };
-    std::vector<Joint2D*> _joints;
-    std::vector<JointHot> _jointHot;   // parallel to _joints
+    StableList<Joint2D, JointHot> _joints;
     std::size_t _pendingJoints = 0;    // entries that wait to be made
     std::size_t _breakableJoints = 0;  // entries with a finite break force or torque
     std::vector<Collider2D*> _listening;

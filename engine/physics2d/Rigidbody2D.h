@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/StableList.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics2d/ContactFilter2D.h"
 #include "engine/physics2d/NotCopied.h"
@@ -135,8 +136,8 @@ private:
     // transform. Static, so that the world's loop need not reach the component.
     static void WriteBack(const b2Body& body, Transform& transform);
     void ReadTransform();
-    std::size_t& RegistryIndex() noexcept { return _state->registry; }
-    std::size_t RegistryIndex() const noexcept { return _state->registry; }
+    StableListSlot& RegistrySlot() noexcept { return _state->registry; }
+    const StableListSlot& RegistrySlot() const noexcept { return _state->registry; }
     // Per-step work pending besides the transform check: moves (1), a velocity to restore (2), frozen
     // axes (4). The world skips bodies without any that sleep and were not moved.
     std::uint8_t StepFlags() const noexcept;
@@ -146,7 +147,7 @@ private:
     struct State {
         b2Body* body = nullptr;
         Transform* transform = nullptr;
-        std::size_t registry = static_cast<std::size_t>(-1);
+        StableListSlot registry;  // the physics world's registry
         std::vector<Collider2D*> colliders;
         std::optional<Vector2> moveTarget;
         std::optional<float> moveRotation;

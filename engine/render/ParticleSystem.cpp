@@ -42,7 +42,6 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
 ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::OnEnable() {
-    RenderSystem::EnsureInstalled();
     if (GetComponent<ParticleSystemRenderer>() == nullptr) {
         GetGameObject().AddComponent<ParticleSystemRenderer>();
     }

@@ -334,7 +334,6 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
 }
 
 void RenderSystem::Register(Renderer* renderer) {
-    EnsureInstalled();
     RenderValues& s = RenderState();
     if (auto* mask = dynamic_cast<SpriteMask*>(renderer)) {
         if (std::find(s.masks.begin(), s.masks.end(), mask) == s.masks.end()) {
@@ -360,7 +359,6 @@ void RenderSystem::Unregister(Renderer* renderer) {
 }
 
 void RenderSystem::Register(Camera* camera) {
-    EnsureInstalled();
     if (std::find(RenderState().cameras.begin(), RenderState().cameras.end(), camera) ==
         RenderState().cameras.end()) {
         RenderState().cameras.push_back(camera);

@@ -26,7 +26,8 @@ class RenderSystem {
 public:
     // This engine module's state, owned by engine::Engine (EngineModule).
     struct State;
-    // Registers the frame hooks (particles after late updates, drawing in the Render slot) once.
+    // Registers the frame hooks (particles after late updates, drawing in the Render slot) once;
+    // engine::Engine's constructor does.
     static void EnsureInstalled();
 
     static void SetDevice(std::unique_ptr<IRenderDevice> device);

@@ -2,7 +2,12 @@
 
 #include "engine/async/MainThreadQueue.h"
 #include "engine/async/detail/AsyncRuntime.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/EngineRuntime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RotationConstraint.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -16,12 +21,15 @@ Engine::Engine(const Options& options) : _previous(current), _validate(options.v
     current = this;
     // Every module's frame work, in slot order of need: the scene's own dispatch (order 0 of its
     // slots), the async layer (routines, delays, steps, the post queue, tweens), the animation
-    // runtimes, then input, resource loading and audio. Render and UI join at their first component
-    // (a headless run without either pays nothing for them); each is installed once per engine.
+    // runtimes, then input, resource loading and audio, rotation constraints, render and UI. This
+    // is the one way modules join the frame; each is installed once per engine.
     FrameDriver::InstallBuiltIns();
     detail::AsyncRuntime::EnsureInstalled();
     AnimationPhase::Install();
     EngineRuntime::Install();
+    RotationConstraint::Install();
+    RenderSystem::EnsureInstalled();
+    UiSystem::EnsureInstalled();
     if (_validate) {
         _validateStep = FrameHooks::Add(FramePhase::PhysicsStep, 1000, "Engine.Validate",
                                         [] { PhysicsWorld2D::Get().Validate(); });
@@ -34,6 +42,9 @@ Engine::Engine(const Options& options) : _previous(current), _validate(options.v
 
 Engine::~Engine() {
     World::Get().TearDown();
+    // Templates are built into this engine's world: the resource cache (process-wide) must not hand
+    // their roots to a later engine.
+    Resources::UnloadType<GameObject>();
     if (_validate) {
         World::Get().Validate();
         PhysicsWorld2D::Get().Validate();

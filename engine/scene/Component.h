@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/StableList.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -111,10 +112,8 @@ private:
     // Someone outside the scene keeps state for this component and wants to hear when it stops
     // being active and enabled (World::AddDisableObserver).
     bool _watched = false;
-    std::int32_t _listIndex[3] = {-1, -1, -1};
-    // Per dispatch list, the pass in which it was taken out of the list after its call (a component
-    // put back in the same pass is not called twice).
-    std::uint32_t _dispatchedPass[3] = {0, 0, 0};
+    // Its places in the world's FixedUpdate, Update and LateUpdate lists (StableList).
+    StableListSlot _dispatchSlots[3];
 };
 
 }  // namespace engine

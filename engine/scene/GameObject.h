@@ -182,6 +182,8 @@ private:
     static inline std::uint64_t _layerChanges = 0;
     int _scene = 0;
     std::size_t _worldIndex = 0;
+    // Its place among its scene's roots while it has no parent (StableList).
+    StableListSlot _rootSlot;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _dormant = false;

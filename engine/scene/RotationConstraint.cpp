@@ -17,7 +17,9 @@ std::vector<Ref<RotationConstraint>>& EnabledConstraints() {
     return enabled;
 }
 
-void EnsureHook() {
+}  // namespace
+
+void RotationConstraint::Install() {
     if (!FrameHooks::InstallOnce("RotationConstraint")) {
         return;
     }
@@ -34,6 +36,8 @@ void EnsureHook() {
         })
         .Release();
 }
+
+namespace {
 
 void CheckIndex(int index, std::size_t count) {
     if (index < 0 || static_cast<std::size_t>(index) >= count) {
@@ -92,7 +96,6 @@ void RotationConstraint::Apply() {
 }
 
 void RotationConstraint::OnEnable() {
-    EnsureHook();
     EnabledConstraints().emplace_back(this);
 }
 

@@ -37,6 +37,8 @@ public:
 
     // Applies the constraint now (also called by the frame for every enabled constraint).
     void Apply();
+    // The frame hook that applies every enabled constraint (engine::Engine installs it).
+    static void Install();
 
     void OnEnable() override;
     void OnDisable() override;

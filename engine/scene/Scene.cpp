@@ -21,12 +21,12 @@ const std::string& Scene::Name() const {
 
 int Scene::RootCount() const {
     const World::SceneData* scene = World::Get().FindScene(_handle);
-    return scene != nullptr ? static_cast<int>(scene->roots.size()) : 0;
+    return scene != nullptr ? static_cast<int>(scene->roots.Size()) : 0;
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     const World::SceneData* scene = World::Get().FindScene(_handle);
-    return scene != nullptr ? scene->roots : std::vector<GameObject*>{};
+    return scene != nullptr ? scene->roots.Items() : std::vector<GameObject*>{};
 }
 
 }  // namespace engine

@@ -85,7 +85,7 @@ void World::TearDown() {
         std::vector<Ref<GameObject>> roots;
         for (auto& scene : _scenes) {
             if (!scene->templates) {
-                roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+                scene->roots.ForEach([&](GameObject& root) { roots.emplace_back(&root); });
             }
         }
         if (roots.empty() && _destroyQueue.empty()) {
@@ -103,9 +103,8 @@ void World::TearDown() {
 
 void World::FreeEverything() {
     World& world = *this;
-    for (DispatchList& list : world._lists) {
-        list.items.clear();
-        list.holes = 0;
+    for (StableList<Behaviour>& list : world._lists) {
+        list.Clear();
     }
     world._pendingStarts.clear();
     world._destroyQueue.clear();
@@ -119,6 +118,7 @@ void World::FreeEverything() {
     world._activeScene = 0;
     world._survivorScene = 0;
     world._templateScene = 0;
+    scenes.clear();  // before the objects: a root list's end writes into its roots
     objects.clear();
     world._lastInstanceId = 0;
 }
@@ -129,7 +129,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     const int scene = parent != nullptr ? parent->GetGameObject()._scene : CreationScene();
     GameObject* object = CreateGameObjectIn(std::move(name), scene);
     if (parent != nullptr) {
-        RequireScene(scene).roots.pop_back();
+        RequireScene(scene).roots.Remove(object->_rootSlot);
         object->_transform->_parent = parent;
         parent->_children.push_back(object->_transform);
         object->_activeInHierarchy = parent->GetGameObject()._activeInHierarchy;
@@ -152,7 +152,7 @@ GameObject* World::CreateGameObjectIn(std::string name, int sceneHandle) {
     transform->_gameObject = object;
     object->_transform = transform.get();
     object->_components.push_back(std::move(transform));
-    scene->roots.push_back(object);
+    scene->roots.Add(*object, object->_rootSlot);
     return object;
 }
 
@@ -229,7 +229,9 @@ int World::TemplateScene() {
 void World::WakeScene(SceneData& scene) {
     scene.dormant = false;
     const int handle = scene.handle;
-    std::vector<Ref<GameObject>> roots(scene.roots.begin(), scene.roots.end());
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(scene.roots.Size());
+    scene.roots.ForEach([&](GameObject& root) { roots.emplace_back(&root); });
     for (Ref<GameObject>& root : roots) {
         if (root && root->_scene == handle) {
             SetDormant(*root, false);
@@ -238,7 +240,9 @@ void World::WakeScene(SceneData& scene) {
 }
 
 void World::DestroySceneObjects(SceneData& scene) {
-    std::vector<Ref<GameObject>> roots(scene.roots.begin(), scene.roots.end());
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(scene.roots.Size());
+    scene.roots.ForEach([&](GameObject& root) { roots.emplace_back(&root); });
     for (Ref<GameObject>& root : roots) {
         if (root) {
             DestroyObjectHierarchy(*root);
@@ -267,10 +271,10 @@ void World::MoveToScene(GameObject& object, int sceneHandle) {
         object._transform->SetParent(nullptr, true);
     }
     if (SceneData* old = FindScene(object._scene)) {
-        std::erase(old->roots, &object);
+        old->roots.Remove(object._rootSlot);
     }
     SceneData* scene = &RequireScene(sceneHandle);
-    scene->roots.push_back(&object);
+    scene->roots.Add(object, object._rootSlot);
     SetSceneRecursive(object, sceneHandle);
     if (object._dormant != scene->dormant) {
         SetDormant(object, scene->dormant);
@@ -290,7 +294,7 @@ void World::DetachFromParentOrScene(GameObject& object) {
         std::erase(transform->_parent->_children, transform);
         transform->_parent = nullptr;
     } else if (SceneData* scene = FindScene(object._scene)) {
-        std::erase(scene->roots, &object);
+        scene->roots.Remove(object._rootSlot);
     }
 }
 
@@ -308,10 +312,11 @@ void World::AttachToParentOrScene(GameObject& object, Transform* parent, int sib
         }
     } else {
         auto& roots = RequireScene(object._scene).roots;
-        const auto at = siblingIndex < 0 || siblingIndex > static_cast<int>(roots.size())
-                            ? roots.end()
-                            : roots.begin() + siblingIndex;
-        roots.insert(at, &object);
+        if (siblingIndex < 0) {
+            roots.Add(object, object._rootSlot);
+        } else {
+            roots.Insert(static_cast<std::size_t>(siblingIndex), object, object._rootSlot);
+        }
     }
 }
 
@@ -668,25 +673,16 @@ void World::AddToLists(Component& component) {
     }
     auto* behaviour = static_cast<Behaviour*>(&component);
     for (int kind = 0; kind < 3; ++kind) {
-        if ((component._hooks & ListHook[kind]) != 0 && component._listIndex[kind] < 0) {
-            DispatchList& list = _lists[kind];
-            component._listIndex[kind] = static_cast<std::int32_t>(list.items.size());
-            list.items.push_back(behaviour);
+        if ((component._hooks & ListHook[kind]) != 0) {
+            _lists[kind].Add(*behaviour, component._dispatchSlots[kind]);
         }
     }
 }
 
 void World::RemoveFromLists(Component& component) {
     for (int kind = 0; kind < 3; ++kind) {
-        const std::int32_t index = component._listIndex[kind];
-        if (index >= 0) {
-            DispatchList& list = _lists[kind];
-            if (list.walking > 0 && static_cast<std::size_t>(index) <= list.cursor) {
-                component._dispatchedPass[kind] = list.pass;  // called in this pass already
-            }
-            list.items[static_cast<std::size_t>(index)] = nullptr;
-            ++list.holes;
-            component._listIndex[kind] = -1;
+        if (component._dispatchSlots[kind].IsListed()) {
+            _lists[kind].Remove(component._dispatchSlots[kind]);
         }
     }
 }
@@ -696,70 +692,37 @@ void World::Validate() const {
         ENGINE_ASSERT(_objects[i] != nullptr && _objects[i]->_worldIndex == i,
                       "an object's world index does not point at it");
     }
-    for (int kind = 0; kind < 3; ++kind) {
-        const DispatchList& list = _lists[kind];
-        std::size_t holes = 0;
-        for (std::size_t i = 0; i < list.items.size(); ++i) {
-            const Behaviour* behaviour = list.items[i];
-            if (behaviour == nullptr) {
-                ++holes;
-                continue;
+    for (const StableList<Behaviour>& list : _lists) {
+        list.Validate();
+        for (std::size_t i = 0; i < list.Extent(); ++i) {
+            if (const Behaviour* behaviour = list.At(i)) {
+                ENGINE_ASSERT(!static_cast<const Component*>(behaviour)->_destroyDelivered,
+                              "a destroyed behaviour is still listed");
             }
-            const auto* component = static_cast<const Component*>(behaviour);
-            ENGINE_ASSERT(component->_listIndex[kind] == static_cast<std::int32_t>(i),
-                          "a listed behaviour's back-index does not point at its slot");
-            ENGINE_ASSERT(!component->_destroyDelivered, "a destroyed behaviour is still listed");
-        }
-        ENGINE_ASSERT(holes == list.holes, "a dispatch list's hole count is wrong");
-    }
-}
-
-void World::Compact(DispatchList& list, ListKind kind) {
-    std::size_t kept = 0;
-    for (Behaviour* behaviour : list.items) {
-        if (behaviour != nullptr) {
-            static_cast<Component*>(behaviour)->_listIndex[kind] = static_cast<std::int32_t>(kept);
-            list.items[kept++] = behaviour;
         }
     }
-    list.items.resize(kept);
-    list.holes = 0;
+    for (const auto& scene : _scenes) {
+        scene->roots.Validate();
+        for (std::size_t i = 0; i < scene->roots.Extent(); ++i) {
+            if (const GameObject* root = scene->roots.At(i)) {
+                ENGINE_ASSERT(root->_scene == scene->handle && root->_transform->_parent == nullptr,
+                              "a listed root has a parent or belongs to another scene");
+            }
+        }
+    }
 }
 
 template <class Call>
 void World::RunList(ListKind kind, const char* hook, Call call) {
-    DispatchList& list = _lists[kind];
-    // A walk inside a walk of the same list (rare) restores the outer one's pass and position.
-    const std::uint32_t outerPass = list.pass;
-    const std::size_t outerCursor = list.cursor;
-    if (++list.lastPass == 0) {
-        list.lastPass = 1;  // 0 is the stamp of a component never removed during a pass
-    }
-    const std::uint32_t pass = list.lastPass;
-    list.pass = pass;
-    ++list.walking;
-    // By index: hooks may append (enabled objects) or punch holes (disabled or destroyed ones).
-    // Every item below `limit` is visited once. Items appended during the pass come after it; one
-    // that was removed after its call in this pass (RemoveFromLists stamps it) is not called again,
-    // one that had no call yet gets it there.
-    const std::size_t limit = list.items.size();
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        list.cursor = i;
-        Behaviour* behaviour = list.items[i];
-        if (behaviour != nullptr && (i < limit || behaviour->_dispatchedPass[kind] != pass)) {
-            try {
-                call(behaviour);
-            } catch (...) {
-                GuardedCall::Report(std::current_exception(), behaviour, hook);
-            }
+    // Hooks may enable objects (appended) or disable and destroy them (tombstones); the list's walk
+    // calls each behaviour at most once per pass (StableList, invariant 3).
+    _lists[kind].ForEach([&](Behaviour& behaviour) {
+        try {
+            call(&behaviour);
+        } catch (...) {
+            GuardedCall::Report(std::current_exception(), &behaviour, hook);
         }
-    }
-    --list.walking;
-    list.pass = outerPass;
-    list.cursor = outerCursor;
-    if (list.walking == 0 && list.holes > 0) {
-        Compact(list, kind);
-    }
+    });
 }
 
 void World::RunStarts() {
@@ -855,9 +818,7 @@ void World::CollectObjects(bool includeInactive, std::vector<GameObject*>& out) 
     };
     Walker walker{includeInactive, out};
     for (SceneData* scene : LoadedScenes(true)) {
-        for (GameObject* root : scene->roots) {
-            walker.Walk(*root);
-        }
+        scene->roots.ForEach([&](GameObject& root) { walker.Walk(root); });
     }
 }
 

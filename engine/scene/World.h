@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/StableList.h"
 #include "engine/scene/EngineModule.h"
 #include "engine/scene/Ref.h"
 
@@ -32,7 +33,8 @@ public:
         bool dormant = false;
         bool survivesLoads = false;
         bool templates = false;
-        std::vector<GameObject*> roots;
+        // In sibling order; each root's back-index is its _rootSlot.
+        StableList<GameObject> roots;
     };
 
     static World& Get();
@@ -112,21 +114,13 @@ public:
     std::size_t ObjectCount() const noexcept { return _objects.size(); }
 
     // Checks the invariants of the world's lists (ENGINE_ASSERT): every object's index points at
-    // it, every listed behaviour's back-index points at its slot and it is not being torn down,
-    // every hole is counted. Engine::Options::validate runs it after each destruction slot.
+    // it; in the dispatch lists and each scene's roots every back-index points at its entry and
+    // every tombstone is counted, no listed behaviour is torn down and no listed root has a parent.
+    // Engine::Options::validate runs it after each destruction slot.
     void Validate() const;
 
 private:
     enum ListKind { FixedList = 0, UpdateList = 1, LateList = 2 };
-    struct DispatchList {
-        std::vector<Behaviour*> items;
-        std::size_t holes = 0;
-        int walking = 0;
-        // The pass being walked, the last number given to a pass, and the index being called.
-        std::uint32_t pass = 0;
-        std::uint32_t lastPass = 0;
-        std::size_t cursor = 0;
-    };
     struct DelayedDestroy {
         Ref<Object> target;
         double due;
@@ -137,7 +131,6 @@ private:
     void FreeEverything();
     void AddToLists(Component& component);
     void RemoveFromLists(Component& component);
-    void Compact(DispatchList& list, ListKind kind);
     template <class Call>
     void RunList(ListKind kind, const char* hook, Call call);
     template <class Send>
@@ -164,7 +157,8 @@ private:
     int _survivorScene = 0;
     int _templateScene = 0;
     int _lastInstanceId = 0;
-    DispatchList _lists[3];
+    // Behaviours with the hook, in enabling order; each one's back-index is its _dispatchSlots[kind].
+    StableList<Behaviour> _lists[3];
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<Ref<Object>> _destroyQueue;
     std::vector<DelayedDestroy> _delayedDestroys;

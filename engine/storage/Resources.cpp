@@ -143,6 +143,12 @@ bool Resources::UnloadAsset(const std::shared_ptr<const void>& asset) {
     return false;
 }
 
+void Resources::UnloadTypeUntyped(std::type_index type) {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    std::erase_if(state.cache, [&](const auto& entry) { return entry.first.type == type; });
+}
+
 void Resources::UnloadAll() {
     State& state = GetState();
     std::lock_guard lock(state.mutex);

@@ -53,6 +53,12 @@ public:
     static bool UnloadAsset(const std::shared_ptr<const void>& asset);
     // Forgets every loaded asset, releasable or not, and drops unfinished requests (tests).
     static void UnloadAll();
+    // Drops every cached asset of type T, releasable or not (for the owner of non-releasable ones
+    // when it ends: an engine's templates).
+    template <class T>
+    static void UnloadType() {
+        UnloadTypeUntyped(typeid(T));
+    }
 
     // Completes the asynchronous loads requested before this call; the frame driver calls it once
     // per frame. Loads requested from a completion handler complete at the next call.
@@ -78,6 +84,7 @@ private:
 
     static void RegisterUntyped(std::type_index type, UntypedLoader load, bool releasable);
     static bool HasLoaderUntyped(std::type_index type);
+    static void UnloadTypeUntyped(std::type_index type);
     static std::shared_ptr<void> LoadUntyped(std::type_index type, const std::string& path);
     static std::shared_ptr<void> LoadUntypedLogged(std::type_index type, const std::string& path);
     static void Enqueue(std::shared_ptr<detail::IPendingLoad> request);

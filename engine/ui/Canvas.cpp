@@ -37,7 +37,6 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    UiSystem::EnsureInstalled();
     _listed.Join(UiSystem::Canvases(), *this);
     UpdatePlacement();
 }

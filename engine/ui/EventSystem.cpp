@@ -19,7 +19,7 @@ namespace engine {
 
 namespace {
 struct SystemRegistry {
-    std::vector<EventSystem*> systems;
+    StableList<EventSystem> systems;
     EventSystem* chosen = nullptr;
 };
 }  // namespace
@@ -55,9 +55,6 @@ EventSystem::EventSystem(const EventSystem& other)
       _sendNavigation(other._sendNavigation) {}
 
 EventSystem::~EventSystem() {
-    if (_listed) {
-        std::erase(EventRegistry().systems, this);
-    }
     if (EventRegistry().chosen == this) {
         EventRegistry().chosen = nullptr;
     }
@@ -70,26 +67,22 @@ void EventSystem::ListRefs(RefVisitor& refs) {
 
 EventSystem* EventSystem::Current() {
     SystemRegistry& r = EventRegistry();
-    if (r.chosen != nullptr && std::find(r.systems.begin(), r.systems.end(), r.chosen) != r.systems.end()) {
+    if (r.chosen != nullptr && r.chosen->_listed.IsListedIn(r.systems)) {
         return r.chosen;
     }
-    return r.systems.empty() ? nullptr : r.systems.back();
+    return r.systems.Last();
 }
 
 void EventSystem::SetCurrent(EventSystem* system) {
     EventRegistry().chosen = system;
 }
 
-const std::vector<EventSystem*>& EventSystem::All() {
-    return EventRegistry().systems;
+std::vector<EventSystem*> EventSystem::All() {
+    return EventRegistry().systems.Items();
 }
 
 void EventSystem::OnEnable() {
-    UiSystem::EnsureInstalled();
-    if (!_listed) {
-        EventRegistry().systems.push_back(this);
-        _listed = true;
-    }
+    _listed.Join(EventRegistry().systems, *this);
     EventRegistry().chosen = this;
     if (_firstSelected && !_selected) {
         SetSelectedGameObject(_firstSelected.Get());
@@ -102,8 +95,7 @@ void EventSystem::OnDisable() {
     if (!_processing) {
         ReleaseAll();
     }
-    std::erase(EventRegistry().systems, this);
-    _listed = false;
+    _listed.Leave();
     if (EventRegistry().chosen == this) {
         EventRegistry().chosen = nullptr;
     }
@@ -205,11 +197,11 @@ void EventSystem::Process() {
     }
     _processing = true;
     ProcessTouches();
-    if (_listed) {
+    if (_listed.IsListed()) {
         ProcessWheelAndText();
     }
     _processing = false;
-    if (!_listed) {
+    if (!_listed.IsListed()) {
         ReleaseAll();  // disabled by a handler during the pass
     }
 }
@@ -222,7 +214,7 @@ void EventSystem::ProcessTouches() {
     std::vector<int> seen;
     std::vector<RaycastResult> hits;
     for (const Touch& touch : Input::Touches()) {
-        if (!_listed) {
+        if (!_listed.IsListed()) {
             return;
         }
         seen.push_back(touch.fingerId);
@@ -275,7 +267,7 @@ void EventSystem::ProcessWheelAndText() {
     }
     // Typing goes to the focused field only; the field ignores it unless it is editing.
     const std::string& typed = Input::InputString();
-    GameObject* selected = _listed ? _selected.Get() : nullptr;
+    GameObject* selected = _listed.IsListed() ? _selected.Get() : nullptr;
     if (!typed.empty() && selected != nullptr) {
         if (auto* field = selected->GetComponent<InputField>()) {
             field->InsertText(typed);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/StableList.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/ComponentT.h"
 #include "engine/scene/Ref.h"
@@ -28,7 +29,7 @@ public:
     static EventSystem* Current();
     static void SetCurrent(EventSystem* system);
     // Every enabled event system, in the order they were enabled.
-    static const std::vector<EventSystem*>& All();
+    static std::vector<EventSystem*> All();
 
     GameObject* CurrentSelectedGameObject() const { return _selected.Get(); }
     // Sends deselect to the previous object and select to the new one.
@@ -80,7 +81,7 @@ private:
     int _dragThreshold = 10;
     bool _sendNavigation = true;
     bool _selecting = false;
-    bool _listed = false;
+    ListMembership<EventSystem> _listed;
     bool _processing = false;
     std::map<int, std::unique_ptr<PointerEventData>> _pointers;
     std::vector<int> _lifted;  // fingers released at the last processing, forgotten at the next

@@ -15,7 +15,7 @@ class Transform;
 // fingers; after late updates it runs the canvas update (scalers, placement of root canvases,
 // layout groups and fitters, parents first); before rendering it keeps one canvas batch per root
 // canvas for the render system to draw, with a camera of its own for overlay canvases. Installed
-// by the first enabled canvas or event system.
+// by engine::Engine's constructor.
 class UiSystem {
 public:
     // This engine module's state, owned by engine::Engine (EngineModule).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/StableList.h"
 #include "engine/scene/ComponentT.h"
 #include "engine/scene/Ref.h"
 
@@ -34,10 +35,13 @@ protected:
     void ListRefs(RefVisitor& refs) override;
 
 private:
+    friend class SkeletonRenderer;
+
     Ref<SkeletonRenderer> _renderer;
     std::string _boneName;
     bool _followRotation = true;
     bool _followFlip = true;
+    ListMembership<BoneFollower> _listed;  // in its renderer's list while enabled
 };
 
 }  // namespace engine::skeletal

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/StableList.h"
 #include "engine/scene/ComponentT.h"
 #include "engine/scene/Ref.h"
 
@@ -35,10 +36,13 @@ protected:
     void ListRefs(RefVisitor& refs) override;
 
 private:
+    friend class SkeletonRenderer;
+
     Ref<SkeletonRenderer> _renderer;
     std::string _boneName;
     bool _position = true;
     bool _rotation = false;
+    ListMembership<BoneOverride> _listed;  // in its renderer's list while enabled
 };
 
 }  // namespace engine::skeletal

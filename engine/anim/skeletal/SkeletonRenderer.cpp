@@ -67,16 +67,18 @@ void SkeletonRenderer::UpdateAnimation(float deltaTime) {
         return;  // an event handler cleared the rig
     }
     _state->Apply(*_skeleton);
-    std::erase_if(_overrides, [](const Ref<BoneOverride>& o) { return !o; });
-    if (!_overrides.empty()) {
+    if (!_overrides.Empty()) {
         _skeleton->UpdateWorldTransform();
-        std::vector<Ref<BoneOverride>> overrides = _overrides;
+        // Handles: an override may disable or destroy another one while it drives its bone.
+        std::vector<Ref<BoneOverride>> overrides;
+        overrides.reserve(_overrides.Size());
+        _overrides.ForEach([&](BoneOverride& o) { overrides.emplace_back(&o); });
         std::stable_sort(overrides.begin(), overrides.end(),
                          [](const Ref<BoneOverride>& a, const Ref<BoneOverride>& b) {
                              return a->BoneIndex() < b->BoneIndex();
                          });
         for (const Ref<BoneOverride>& o : overrides) {
-            if (BoneOverride* live = o.Get()) {
+            if (BoneOverride* live = o.Get(); live != nullptr && live->_listed.IsListedIn(_overrides)) {
                 live->Drive();
             }
         }
@@ -88,42 +90,31 @@ void SkeletonRenderer::LateUpdate() {
     if (!IsValid()) {
         return;
     }
-    std::erase_if(_followers, [](const Ref<BoneFollower>& follower) { return !follower; });
-    const std::vector<Ref<BoneFollower>> followers = _followers;
-    for (const Ref<BoneFollower>& follower : followers) {
-        if (BoneFollower* live = follower.Get()) {
-            live->Pose();
-        }
-    }
+    _followers.ForEach([](BoneFollower& follower) { follower.Pose(); });
 }
 
 void SkeletonRenderer::AddFollower(BoneFollower* follower) {
-    if (follower == nullptr) {
-        return;
-    }
-    const Ref<BoneFollower> ref(follower);
-    if (std::find(_followers.begin(), _followers.end(), ref) == _followers.end()) {
-        _followers.push_back(ref);
+    if (follower != nullptr) {
+        follower->_listed.Join(_followers, *follower);
     }
 }
 
 void SkeletonRenderer::RemoveFollower(BoneFollower* follower) {
-    const Ref<BoneFollower> ref(follower);
-    std::erase(_followers, ref);
+    if (follower != nullptr && follower->_listed.IsListedIn(_followers)) {
+        follower->_listed.Leave();
+    }
 }
 
 void SkeletonRenderer::AddOverride(BoneOverride* boneOverride) {
-    if (boneOverride == nullptr) {
-        return;
-    }
-    const Ref<BoneOverride> ref(boneOverride);
-    if (std::find(_overrides.begin(), _overrides.end(), ref) == _overrides.end()) {
-        _overrides.push_back(ref);
+    if (boneOverride != nullptr) {
+        boneOverride->_listed.Join(_overrides, *boneOverride);
     }
 }
 
 void SkeletonRenderer::RemoveOverride(BoneOverride* boneOverride) {
-    std::erase(_overrides, Ref<BoneOverride>(boneOverride));
+    if (boneOverride != nullptr && boneOverride->_listed.IsListedIn(_overrides)) {
+        boneOverride->_listed.Leave();
+    }
 }
 
 void SkeletonRenderer::Awake() {

@@ -6,6 +6,7 @@
 
 #include "engine/anim/skeletal/AnimationState.h"
 #include "engine/anim/skeletal/Skeleton.h"
+#include "engine/base/StableList.h"
 #include "engine/scene/ComponentT.h"
 #include "engine/scene/Ref.h"
 
@@ -75,8 +76,8 @@ private:
     float _timeScale = 1.0f;
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
-    std::vector<Ref<BoneFollower>> _followers;
-    std::vector<Ref<BoneOverride>> _overrides;
+    StableList<BoneFollower> _followers;
+    StableList<BoneOverride> _overrides;
 };
 
 }  // namespace engine::skeletal

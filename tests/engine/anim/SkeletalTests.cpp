@@ -188,6 +188,28 @@ TEST_F(SkeletalTest, FollowerMovesToAnotherRigWhenRebound) {
     EXPECT_NEAR(mark->GetTransform().Position().x, 12.0f, 1e-5f);
 }
 
+// A rig's follower list starts empty in a copy of the rig and ends with the rig: a follower left
+// behind is unlisted (nothing reaches the freed list) and joins another rig.
+TEST_F(SkeletalTest, AFollowerOutlivesItsRigAndJoinsACopyOfIt) {
+    GameObject* mark = Create("Mark");
+    auto* follower = mark->AddComponent<BoneFollower>();
+    follower->SetBoneName("arm");
+    follower->SetSkeletonRenderer(rig);
+    GameObject* copy = Object::Instantiate(&rig->GetGameObject());
+    copy->GetTransform().SetPosition(Vector3(10.0f, 0.0f, 0.0f));
+    RunFrame(Frame);
+    const float onTheOriginal = mark->GetTransform().Position().x;
+    EXPECT_LT(onTheOriginal, 5.0f);
+    Object::DestroyImmediate(&rig->GetGameObject());
+    RunFrame(Frame);
+    EXPECT_EQ(mark->GetTransform().Position().x, onTheOriginal);
+    follower->SetSkeletonRenderer(copy->GetComponent<SkeletonAnimation>());
+    RunFrame(Frame);
+    EXPECT_NEAR(mark->GetTransform().Position().x, 12.0f, 1e-5f);
+    Object::DestroyImmediate(mark);
+    RunFrame(Frame);
+}
+
 TEST_F(SkeletalTest, TimeScaleZeroFreezesTheRig) {
     state->SetAnimation(0, "a", false);
     rig->SetTimeScale(0.0f);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,9 @@
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Resources.h"
 
 namespace engine {
 namespace {
@@ -173,6 +178,70 @@ TEST(EngineTest, AnEngineMadeWhileAnotherLivesStandsInForItUntilItEnds) {
     EXPECT_TRUE(outerObject);
     EXPECT_EQ(Time::TimeScale(), 0.5f);
     EXPECT_EQ(GameObject::Find("inner"), nullptr);
+}
+
+// Loads the template through the resource cache (as content fields do) and names the copy's child.
+std::string ChildOfACopyInItsOwnEngine(const std::string& child) {
+    Engine engine;
+    SceneManager::CreateScene("Game");
+    Templates::Register("Items/Crate",
+                        [child](GameObject& root) { GameObject::Create(child, &root.GetTransform()); });
+    GameObject* root = Resources::Load<GameObject>("Items/Crate").get();
+    EXPECT_EQ(root, Templates::Load("Items/Crate"));
+    GameObject* copy = Object::Instantiate(root);
+    return copy->GetTransform().ChildCount() == 1 ? copy->GetTransform().GetChild(0)->GetGameObject().Name()
+                                                  : "";
+}
+
+// The resource cache is process-wide, the templates are the engine's: an engine's end drops the
+// cached roots, so the next engine builds and copies its own.
+TEST(EngineTest, EnginesInARowInstantiateTheSameTemplateFromTheResourceCache) {
+    EXPECT_EQ(ChildOfACopyInItsOwnEngine("first"), "first");
+    EXPECT_EQ(ChildOfACopyInItsOwnEngine("second"), "second");
+}
+
+class Ticker : public ComponentT<Ticker> {
+public:
+    void Update() override {}
+};
+
+// The time an engine takes to end with `roots` root objects, each with a collider (every other one
+// with a body) and a behaviour in the update list.
+double TeardownSeconds(int roots) {
+    auto engine = std::make_unique<Engine>();
+    SceneManager::CreateScene("Game");
+    for (int i = 0; i < roots; ++i) {
+        GameObject* object = GameObject::Create("Root");
+        object->GetTransform().SetPosition(
+            {static_cast<float>(i % 100) * 2.0f, static_cast<float>(i / 100) * 2.0f, 0.0f});
+        if (i % 2 == 0) {
+            object->AddComponent<Rigidbody2D>();
+        }
+        object->AddComponent<BoxCollider2D>();  // on its own static body without one
+        object->AddComponent<Ticker>();
+    }
+    FrameDriver::RunFrames(1, 0.02);
+    const auto start = std::chrono::steady_clock::now();
+    engine.reset();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each root leaves its scene's root list, the update list and the physics registries in O(1), so
+// sixteen times the roots take about sixteen times as long (caches make it 24-31 on an idle host);
+// the quadratic teardown this replaced (erasing from the root list and the physics registries,
+// moving and re-indexing every later entry) grows towards 256 times. The fastest of three runs
+// each, taken in turns: a busy host only adds time.
+TEST(EngineTest, EndingAnEngineWithManyRootsTakesLinearTime) {
+    double small = 1e9;
+    double large = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        small = std::min(small, TeardownSeconds(1000));
+        large = std::min(large, TeardownSeconds(16000));
+    }
+    RecordProperty("teardown_1000_ms", std::to_string(small * 1e3));
+    RecordProperty("teardown_16000_ms", std::to_string(large * 1e3));
+    EXPECT_LT(large / small, 128.0) << "1,000 roots: " << small * 1e3 << " ms, 16,000 roots: " << large * 1e3
+                                    << " ms";
 }
 
 }  // namespace
