@@ -9,6 +9,13 @@ tobble_library(game_advertising
     ${_adv}/Analytics/AdAnalyticsTracker.cpp
     ${_adv}/BaseAdvertisingManager.cpp
     ${_adv}/Controllers/BannerController.cpp
+    ${_adv}/Controllers/CrossPromoController.cpp
+    ${_adv}/Editor/AdvertisingEditorCanvas.cpp
+    ${_adv}/Editor/AdvertisingEditorSettings.cpp
+    ${_adv}/Editor/BannerView.cpp
+    ${_adv}/Editor/CustomBannerSettings.cpp
+    ${_adv}/Editor/EditorAdvertisingServiceImplementor.cpp
+    ${_adv}/Editor/SimpleTimer.cpp
     ${_adv}/Pacing/InactivityTimer.cpp
     ${_adv}/Placements/AdAvailabilityParametersLib.cpp
     ${_adv}/Placements/AdPlacementBuilder.cpp
@@ -19,6 +26,8 @@ tobble_library(game_advertising
     ${_max}/MaxInterstitialModuleImplementor.cpp
     ${_max}/MaxRewardedAdModuleImplementor.cpp
     ${_max}/MaxUtils.cpp
+    ${_max}/Privacy/ConsentReceiverRegistry.cpp
+    ${_max}/Privacy/MaxPrivacyService.cpp
     ${_max}/Tracking/AtTrackingManager.cpp
     ${_max}/ZkMaxManager.cpp
     ${_max}/ZkMaxSettings.cpp
@@ -30,4 +39,5 @@ tobble_library(game_advertising
     engine_input
     engine_platform
     engine_scene
+    engine_ui
 )

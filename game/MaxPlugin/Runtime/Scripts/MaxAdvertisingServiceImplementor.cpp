@@ -1,5 +1,6 @@
 #include "game/MaxPlugin/Runtime/Scripts/MaxAdvertisingServiceImplementor.h"
 
+#include "game/AdvertisingPlugin/Runtime/Scripts/Editor/EditorAdvertisingServiceImplementor.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
 #include "game/MaxPlugin/Runtime/Scripts/MaxBannerModuleImplementor.h"
 #include "game/MaxPlugin/Runtime/Scripts/MaxInterstitialModuleImplementor.h"
@@ -37,6 +38,10 @@ MaxAdvertisingServiceImplementor::MaxAdvertisingServiceImplementor(
 }
 
 MaxAdvertisingServiceImplementor::~MaxAdvertisingServiceImplementor() = default;
+
+bool MaxAdvertisingServiceImplementor::IsSupportedByCurrentPlatform() const {
+    return !Advertising::EditorAdvertisingServiceImplementor::IsSimulatorEnabled();
+}
 
 void MaxAdvertisingServiceImplementor::SetUserConsent(bool isConsentAvailable) {
     CustomDebug::Log(std::string("[SetUserConsent] MaxAdvertisingServiceImplementor isConsentAvailable: ") +

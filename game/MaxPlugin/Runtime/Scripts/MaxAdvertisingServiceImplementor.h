@@ -34,7 +34,8 @@ public:
     void SetUserConsent(bool isConsentAvailable) override;
     void Initialize() override;
 
-    bool IsSupportedByCurrentPlatform() const override { return true; }
+    // Left out while the ad simulator serves instead.
+    bool IsSupportedByCurrentPlatform() const override;
     std::string ServiceName() const override { return "max"; }
     std::vector<std::shared_ptr<General::Abstraction::IEventAds>> SupportedAdsModules() const override {
         return supportedAdsModules;

@@ -146,11 +146,16 @@ TEST_F(ApiClientMergeTests, ReassignsWhenTheStoredFormatIsOldAndReportsTheAliasW
 }
 
 TEST_F(ApiClientMergeTests, DamagedStoredManifestFallsBackToTheDefault) {
-    state->SetManifestVersion("2.0");
-    state->SetManifestData(engine::Json::parse(R"({"AbTestGroupName": 5, "ETag": "x"})"));
-    const auto manifest = Launch(503, "");
-    EXPECT_EQ(manifest->AbTestGroupName(), "hardcoded");
-    EXPECT_EQ(client->askedTag, "");
+    // A group of the wrong kind, and no group at all (the device would stay in a group "" for good).
+    for (const char* stored :
+         {R"({"AbTestGroupName": 5, "ETag": "x"})", R"({"ETag": "x", "AbTestData": {"k": 1}})"}) {
+        state = std::make_shared<AbTestServiceData>();
+        state->SetManifestVersion("2.0");
+        state->SetManifestData(engine::Json::parse(stored));
+        const auto manifest = Launch(503, "");
+        EXPECT_EQ(manifest->AbTestGroupName(), "hardcoded") << stored;
+        EXPECT_EQ(client->askedTag, "") << stored;
+    }
 }
 
 // Mutated manifest bodies and stored states give only the fallbacks: a known group or "hardcoded",

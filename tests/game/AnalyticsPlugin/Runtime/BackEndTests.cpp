@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "game/AdjustPlugin/Runtime/Scripts/ZkAdjustSettings.h"
 #include "game/FirebasePlugin/Runtime/Scripts/AdRevenue/AdRevenueTracker.h"
 #include "game/FirebasePlugin/Runtime/Scripts/FirebaseAnalyticsServiceImplementor.h"
+#include "game/FirebasePlugin/Runtime/Scripts/Modules/FirebaseAnalyticsDummy.h"
+#include "game/FirebasePlugin/Runtime/Scripts/Modules/FirebaseCrashlyticsDummy.h"
+#include "game/FirebasePlugin/Runtime/Scripts/Modules/FirebaseInitializationDummy.h"
+#include "game/FirebasePlugin/Runtime/Scripts/Modules/FirebaseInstallationsDummy.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/CustomPreferences.h"
 #include "tests/game/AnalyticsPlugin/Runtime/AnalyticsFixture.h"
 
@@ -228,6 +233,37 @@ TEST_F(BackEndTest, TheAttributionIdFallsBackToTheStoredOneAndPausesFollowTheApp
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"Start", "TrackMeasurementConsent 0", "Pause", "Resume",
                                                "TrackMeasurementConsent 0"}));
+}
+
+// The placeholders outside the module table: each start finishes at once, the installations one
+// answers the empty id, and the crash-report one raises what it is handed as a plain error.
+TEST(FirebasePlaceholderModules, StartAtOnceAnswerEmptyAndRaiseTheHandedError) {
+    std::vector<std::shared_ptr<Modules::Firebase::IFirebaseModule>> modules{
+        std::make_shared<Modules::Firebase::FirebaseAnalyticsDummy>(),
+        std::make_shared<Modules::Firebase::FirebaseCrashlyticsDummy>(),
+        std::make_shared<Modules::Firebase::FirebaseInitializationDummy>(),
+        std::make_shared<Modules::Firebase::FirebaseInstallationsDummy>()};
+    int started = 0;
+    for (const auto& module : modules) {
+        EXPECT_EQ(module->InitializationPriority(), 0);
+        module->Initialize(nullptr, [&] { ++started; });
+    }
+    EXPECT_EQ(started, 4);
+
+    std::vector<std::string> ids;
+    Modules::Firebase::FirebaseInstallationsDummy().FetchInstanceId(
+        [&](const std::string& id) { ids.push_back(id); });
+    EXPECT_EQ(ids, std::vector<std::string>{""});
+
+    Modules::Firebase::FirebaseCrashlyticsDummy crashReports;
+    try {
+        crashReports.LogException(std::logic_error("broken state"));
+        ADD_FAILURE() << "the handed error was swallowed";
+    } catch (const std::logic_error&) {
+        ADD_FAILURE() << "the error must be a new plain one";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "broken state");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/AbTestPlugin/Runtime/ApiClient/V2/AbTestManifest.h"
 
+#include "game/AbTestPlugin/Runtime/ApiClient/V2/ManifestFormatException.h"
 #include "game/AbTestPlugin/Runtime/ApiClient/V2/ManifestJson.h"
 #include "game/AbTestPlugin/Runtime/Service/AbTestDataBinding.h"
 
@@ -48,6 +49,10 @@ std::shared_ptr<AbTestManifest> AbTestManifest::FromJson(const engine::Json& jso
         ManifestJson::Object(ManifestJson::Member(json, "RemoteConfigData", false), "RemoteConfigData");
     manifest->abTestGroupName =
         ManifestJson::Text(ManifestJson::Member(json, "AbTestGroupName", false), "AbTestGroupName");
+    // Every applied manifest names its group ("hardcoded" at least); one without is damaged.
+    if (manifest->abTestGroupName.empty()) {
+        throw ManifestFormatException("The stored manifest names no group (AbTestGroupName).");
+    }
     manifest->AbTestData =
         ManifestJson::Object(ManifestJson::Member(json, "AbTestData", false), "AbTestData");
     return manifest;

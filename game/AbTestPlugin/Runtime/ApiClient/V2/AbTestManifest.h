@@ -32,7 +32,8 @@ public:
 
     static std::shared_ptr<AbTestManifest> CreateDefault();
     // The stored form: "ETag", "RemoteConfigVersion", "RemoteConfigData", "AbTestGroupName",
-    // "AbTestData", in this order. FromJson raises ManifestFormatException on misfit.
+    // "AbTestData", in this order. FromJson raises ManifestFormatException on misfit and when no group
+    // is named.
     static std::shared_ptr<AbTestManifest> FromJson(const engine::Json& json);
     engine::Json ToJson() const;
 
