@@ -14,6 +14,9 @@ public:
     virtual void FadeInBlood() = 0;
     // Cancels the countdown and fades to nothing.
     virtual void FadeOutBlood() = 0;
+
+protected:
+    using UiManager::EffectGuiBehaviour::EffectGuiBehaviour;
 };
 
 }  // namespace Ui::Popups::Effects

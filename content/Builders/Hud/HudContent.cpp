@@ -1,0 +1,361 @@
+#include "content/Builders/Hud/HudContent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+#include "content/Builders/Common/UiRects.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIGradient.h"
+#include "game/Scripts/Ui/Components/AnimatedButton.h"
+#include "game/Scripts/Ui/Components/CoinCounter.h"
+#include "game/Scripts/Ui/Components/TemplatesDataComponent.h"
+#include "game/Scripts/Ui/HealthBar/ColoredProgressBar.h"
+#include "game/Scripts/Ui/HealthBar/HealthBar.h"
+#include "game/Scripts/Ui/HealthBar/HealthBarWidget.h"
+#include "game/Scripts/Ui/Popups/Effects/BloodEffectPopup.h"
+#include "game/Scripts/Ui/Screens/Main/MainUi.h"
+#include "game/Scripts/Ui/UiManager/PopupMap.h"
+#include "game/Scripts/Ui/UiManager/ScreenMap.h"
+
+namespace Content {
+
+namespace {
+
+using namespace engine;
+using UiRects::Rect;
+using UiRects::Stretch;
+
+constexpr int UiLayer = 5;
+constexpr int CounterFontSize = 64;
+const Color PanelColor(0.10f, 0.12f, 0.22f, 0.75f);
+const Color MenuColor(0.30f, 0.45f, 0.85f, 1.0f);
+const Color SubscriptionColor(0.95f, 0.70f, 0.15f, 1.0f);
+const Color HandleColor(0.95f, 0.55f, 0.15f, 1.0f);
+// The Ko grade's colours of the health bar record (the bar shows them until the grade changes).
+const Color KoFillStart(1.0f, 0.85f, 0.2f, 1.0f);
+const Color KoFillEnd(1.0f, 0.55f, 0.1f, 1.0f);
+const Color KoShadowStart(0.6f, 0.35f, 0.05f, 1.0f);
+const Color KoShadowEnd(0.45f, 0.2f, 0.02f, 1.0f);
+
+GameObject* Child(GameObject& parent, const std::string& name) {
+    GameObject* child = GameObject::Create(name, &parent.GetTransform());
+    child->SetLayer(UiLayer);
+    Rect(*child);
+    return child;
+}
+
+// A fixed-size rectangle at an anchor point of its parent.
+RectTransform* Place(GameObject& object, const Vector2& anchor, const Vector2& pivot, const Vector2& position,
+                     const Vector2& size) {
+    RectTransform* rect = Rect(object);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+std::shared_ptr<Sprite> LoadSprite(const std::string& path) {
+    return Resources::Load<Sprite>(path);
+}
+
+Image* Picture(GameObject& parent, const std::string& name, const std::string& sprite, const Color& color,
+               const Vector2& anchor, const Vector2& pivot, const Vector2& position, const Vector2& size) {
+    GameObject* object = Child(parent, name);
+    Place(*object, anchor, pivot, position, size);
+    Image* image = object->AddComponent<Image>();
+    if (!sprite.empty()) {
+        image->SetSprite(LoadSprite(sprite));
+    }
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Ui::Components::AnimatedButton* MakeButton(Image& image) {
+    image.SetRaycastTarget(true);
+    auto* button = image.GetGameObject().AddComponent<Ui::Components::AnimatedButton>();
+    button->SetTargetGraphic(&image);
+    return button;
+}
+
+const std::shared_ptr<Font>& BoldFont() {
+    static std::shared_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    return font;
+}
+
+Text* Label(GameObject& parent, const std::string& name, const std::string& text, int size,
+            const Vector2& position, const Vector2& boxSize, const Color& color = Color::White()) {
+    GameObject* object = Child(parent, name);
+    Place(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, position, boxSize);
+    Text* label = object->AddComponent<Text>();
+    label->SetFont(BoldFont());
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// A currency panel at the top-left: the whole panel is the bank button; an icon, the seven digit
+// places of the rolling counter under a mask, and the pin at the panel's top-right corner.
+void CurrencyBlock(GameObject& root, const char* counterKey, const char* buttonKey, const char* pinKey,
+                   const std::string& iconSprite, float y) {
+    Image* panel = Picture(root, buttonKey, "Sprites/UI/Kit/Panel", PanelColor, {0.0f, 1.0f}, {0.0f, 1.0f},
+                           {30.0f, y}, {360.0f, 110.0f});
+    MakeButton(*panel);
+    GameObject& panelObject = panel->GetGameObject();
+    Picture(panelObject, "Icon", iconSprite, Color::White(), {0.0f, 0.5f}, {0.5f, 0.5f}, {55.0f, 0.0f},
+            {80.0f, 80.0f});
+    GameObject* counter = Child(panelObject, counterKey);
+    Place(*counter, {0.0f, 0.5f}, {0.0f, 0.5f}, {105.0f, 0.0f}, {240.0f, 90.0f});
+    Image* maskImage = counter->AddComponent<Image>();
+    maskImage->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    maskImage->SetRaycastTarget(false);
+    counter->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    constexpr float DigitWidth = 34.0f;
+    long long place = 1;
+    for (int i = 0; i < Ui::Components::CoinCounter::MaxRank; ++i, place *= 10) {
+        for (const char* suffix : {"", "_1"}) {
+            GameObject* digit = Child(*counter, "~CurrencyText" + std::to_string(place) + suffix);
+            Place(*digit, {1.0f, 0.5f}, {1.0f, 0.5f},
+                  {-DigitWidth * static_cast<float>(i), suffix[0] == '\0' ? 0.0f : 90.0f},
+                  {DigitWidth, 80.0f});
+            Text* text = digit->AddComponent<Text>();
+            text->SetFont(BoldFont());
+            text->SetFontSize(CounterFontSize);
+            text->SetText("0");
+            text->SetColor(Color::White());
+            text->SetAlignment(TextAnchor::MiddleCenter);
+            text->SetRaycastTarget(false);
+        }
+    }
+    Image* pin = Picture(panelObject, pinKey, "Sprites/UI/Hud/Pin", Color::White(), {1.0f, 1.0f},
+                         {0.5f, 0.5f}, {-8.0f, -8.0f}, {44.0f, 44.0f});
+    pin->GetGameObject().SetActive(false);
+}
+
+// The menu button: three bars on a blue tile.
+void MenuButton(GameObject& root) {
+    Image* tile = Picture(root, Ui::Screens::Main::MainUi::MenuButtonKey, "Sprites/UI/Kit/Panel", MenuColor,
+                          {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f}, {150.0f, 150.0f});
+    MakeButton(*tile);
+    for (int i = 0; i < 3; ++i) {
+        Picture(tile->GetGameObject(), "Bar" + std::to_string(i), "Sprites/UI/Kit/Panel", Color::White(),
+                {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 36.0f - 36.0f * static_cast<float>(i)}, {90.0f, 16.0f});
+    }
+}
+
+void SubscriptionButton(GameObject& root) {
+    Image* tile = Picture(root, Ui::Screens::Main::MainUi::SubscriptionButtonKey, "Sprites/UI/Kit/Circle",
+                          SubscriptionColor, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -200.0f}, {150.0f, 150.0f});
+    MakeButton(*tile);
+    Label(tile->GetGameObject(), "Label", "VIP", 46, {0.0f, 0.0f}, {150.0f, 80.0f});
+}
+
+Gradient TwoKeys(const Color& start, const Color& end) {
+    Gradient gradient;
+    gradient.SetColorKeys({GradientColorKey(start, 0.0f), GradientColorKey(end, 1.0f)});
+    return gradient;
+}
+
+// The health bar below the counters: the frame, the filled progress image with its gradient, the
+// shine, the end marker, and the result icon (shadow circle, fill circle, skull) at its right end.
+void HealthBarBlock(GameObject& root) {
+    constexpr float Width = 520.0f;
+    constexpr float Height = 60.0f;
+    GameObject* container = Child(root, "HealthBar");
+    Place(*container, {0.5f, 1.0f}, {0.5f, 0.5f}, {-40.0f, -330.0f}, {Width, Height});
+    Image* frame = Picture(*container, "Bar", "Sprites/UI/Hud/BarFrame", Color(0.08f, 0.08f, 0.12f, 0.85f),
+                           {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {Width, Height});
+    GameObject& bar = frame->GetGameObject();
+    Image* fill = Picture(bar, "Fill", "Sprites/UI/Hud/BarFill", Color::White(), {0.0f, 0.5f}, {0.0f, 0.5f},
+                          {10.0f, 0.0f}, {Width - 20.0f, Height - 20.0f});
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(Image::FillMethod::Horizontal);
+    fill->SetFillOrigin(0);
+    fill->SetFillAmount(0.0f);
+    auto* fillGradient = fill->GetGameObject().AddComponent<UIGradient>();
+    fillGradient->SetDirection(UIGradient::Direction::Horizontal);
+    fillGradient->SetGradient(TwoKeys(KoFillStart, KoFillEnd));
+    Image* shine = Picture(bar, "Shine", "Sprites/UI/Hud/Shine", Color(1.0f, 1.0f, 1.0f, 0.0f), {0.5f, 0.5f},
+                           {0.5f, 0.5f}, {0.0f, 8.0f}, {Width - 40.0f, 12.0f});
+    Image* marker = Picture(bar, "EndMarker", "Sprites/UI/Kit/Circle", Color::White(), {0.0f, 0.5f},
+                            {0.5f, 0.5f}, {10.0f, 0.0f}, {24.0f, 48.0f});
+    GameObject* icon = Child(*container, "ResultIcon");
+    Place(*icon, {1.0f, 0.5f}, {0.5f, 0.5f}, {60.0f, 0.0f}, {110.0f, 110.0f});
+    Image* shadow = Picture(*icon, "CircleShadow", "Sprites/UI/Hud/ResultIcon", KoShadowStart, {0.5f, 0.5f},
+                            {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
+    auto* shadowGradient = shadow->GetGameObject().AddComponent<UIGradient>();
+    shadowGradient->SetGradient(TwoKeys(Color::White(), Color::White()));
+    Image* circle = Picture(*icon, "FillCircle", "Sprites/UI/Hud/ResultIcon", KoFillStart, {0.5f, 0.5f},
+                            {0.5f, 0.5f}, {0.0f, 0.0f}, {86.0f, 86.0f});
+    Picture(*icon, "Skull", "Sprites/UI/Hud/Skull", Color(0.1f, 0.1f, 0.1f, 1.0f), {0.5f, 0.5f}, {0.5f, 0.5f},
+            {0.0f, 0.0f}, {52.0f, 52.0f});
+
+    auto* progress = bar.AddComponent<Ui::HealthBar::ColoredProgressBar>();
+    progress->progressImage = fill;
+    progress->fillImage = circle;
+    progress->circleShadowImage = shadow;
+    progress->shineImages = {Ref<Image>(shine)};
+    progress->progressFillGradient = fillGradient;
+    progress->progressShadowGradient = shadowGradient;
+    progress->endMarkerTransform = marker->GetGameObject().GetComponent<RectTransform>();
+    auto* healthBar = container->AddComponent<Ui::HealthBar::HealthBar>();
+    healthBar->progressBar = progress;
+    healthBar->resultIcon.containerTransfrom = &icon->GetTransform();
+    auto* widget = container->AddComponent<Ui::HealthBar::HealthBarWidget>();
+    widget->containerRectTransform = container->GetComponent<RectTransform>();
+    widget->healthBar = healthBar;
+}
+
+// The favourites bar at the bottom-left, right of the weapon icon: the masked scroll view with its
+// horizontal content, and the sliding background that is also the handle.
+void FavoritesBlock(GameObject& root) {
+    using Panel = Ui::Screens::Main::FavoriteWeaponsPanel;
+    GameObject* panel = Child(root, Ui::Screens::Main::MainUi::FavoriteWeaponsPanelKey);
+    Place(*panel, {0.0f, 0.0f}, {0.0f, 0.0f}, {170.0f, 75.0f}, {1000.0f, 210.0f});
+    GameObject* scroll = Child(*panel, Panel::WeaponItemsScrollRectKey);
+    Place(*scroll, {0.0f, 0.5f}, {0.0f, 0.5f}, {Panel::MinVisiblePanelPositionX, 0.0f}, {0.0f, 180.0f});
+    Image* view = scroll->AddComponent<Image>();
+    view->SetSprite(LoadSprite("Sprites/UI/Kit/Panel"));
+    view->SetColor(PanelColor);
+    view->SetRaycastTarget(true);
+    scroll->AddComponent<Mask>();
+    GameObject* content = Child(*scroll, Panel::WeaponItemsContentKey);
+    Place(*content, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 180.0f});
+    auto* layout = content->AddComponent<HorizontalLayoutGroup>();
+    RectOffset padding;
+    padding.left = 15;
+    padding.right = 15;
+    padding.top = 15;
+    padding.bottom = 15;
+    layout->SetPadding(padding);
+    layout->SetSpacing(15.0f);
+    layout->SetChildAlignment(TextAnchor::MiddleLeft);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    auto* scrollRect = scroll->AddComponent<ScrollRect>();
+    scrollRect->SetViewport(scroll->GetComponent<RectTransform>());
+    scrollRect->SetContent(content->GetComponent<RectTransform>());
+    scrollRect->SetHorizontal(true);
+    scrollRect->SetVertical(false);
+    Image* handle =
+        Picture(*panel, Panel::WeaponsBackgroundKey, "Sprites/UI/Hud/Handle", HandleColor, {0.0f, 0.5f},
+                {0.0f, 0.5f}, {Panel::MinVisiblePanelPositionX, 0.0f}, {110.0f, 150.0f});
+    MakeButton(*handle);
+    Label(handle->GetGameObject(), "Arrow", ">", 72, {0.0f, 0.0f}, {110.0f, 150.0f});
+}
+
+void WeaponIcon(GameObject& root) {
+    Image* frame = Picture(root, "WeaponIconFrame", "Sprites/UI/Kit/Circle", PanelColor, {0.0f, 0.0f},
+                           {0.0f, 0.0f}, {30.0f, 105.0f}, {180.0f, 180.0f});
+    Image* icon = Picture(frame->GetGameObject(), Ui::Screens::Main::MainUi::WeaponIconKey, "",
+                          Color::White(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {130.0f, 130.0f});
+    icon->SetPreserveAspect(true);
+}
+
+void BuildFavoriteWeaponItem(GameObject& root) {
+    root.SetLayer(UiLayer);
+    Place(root, {0.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
+    Image* card = root.AddComponent<Image>();
+    card->SetSprite(LoadSprite("Sprites/UI/Kit/WeaponCard"));
+    card->SetColor(Color(0.35f, 0.40f, 0.75f, 1.0f));
+    MakeButton(*card);
+    root.AddComponent<CanvasGroup>();
+    Image* picture = Picture(root, Ui::Screens::Main::FavoriteWeaponItem::WeaponImageKey, "", Color::White(),
+                             {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+    picture->SetPreserveAspect(true);
+}
+
+void BuildMainUi(GameObject& root) {
+    using Ui::Screens::Main::MainUi;
+    root.SetLayer(UiLayer);
+    Stretch(root);
+    CurrencyBlock(root, MainUi::SoftCoinCounterKey, MainUi::SoftCurrencyButtonKey,
+                  MainUi::SoftNotificationImageKey, "Sprites/UI/Kit/Coin", -30.0f);
+    CurrencyBlock(root, MainUi::HardCoinCounterKey, MainUi::HardCurrencyButtonKey,
+                  MainUi::HardNotificationImageKey, "Sprites/UI/Kit/Gem", -160.0f);
+    MenuButton(root);
+    SubscriptionButton(root);
+    HealthBarBlock(root);
+    WeaponIcon(root);
+    FavoritesBlock(root);
+    GameObject* templates = Child(root, MainUi::TemplatesDataComponentKey);
+    auto* data = templates->AddComponent<Ui::Components::TemplatesDataComponent>();
+    data->Templates.Add(Ui::Screens::Main::FavoriteWeaponsPanel::FavoriteItemTemplateName,
+                        Ref<GameObject>(Templates::Load(HudContent::FavoriteWeaponItemPath)));
+}
+
+// A red vignette: transparent in the middle, opaque towards the edges (an inverted soft ellipse).
+std::shared_ptr<Sprite> VignetteSprite() {
+    static std::shared_ptr<Sprite> sprite;
+    if (sprite) {
+        return sprite;
+    }
+    constexpr int size = 128;
+    auto texture = Texture2D::Create(size, size);
+    texture->SetName("BloodVignette");
+    std::vector<Color32> pixels(static_cast<std::size_t>(size) * size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (x + 0.5f) / size * 2.0f - 1.0f;
+            const float dy = (y + 0.5f) / size * 2.0f - 1.0f;
+            const float distance = std::sqrt(dx * dx + dy * dy);
+            const float edge = std::clamp((distance - 0.55f) / 0.6f, 0.0f, 1.0f);
+            pixels[static_cast<std::size_t>(y) * size + x] =
+                Color32(Color(0.75f, 0.0f, 0.0f, edge * edge * (3.0f - 2.0f * edge)));
+        }
+    }
+    texture->SetPixels32(pixels);
+    texture->Apply();
+    sprite = Sprite::Create(texture, engine::Rect(0, 0, size, size), {0.5f, 0.5f}, 100.0f);
+    sprite->SetName("BloodVignette");
+    return sprite;
+}
+
+void BuildBloodEffect(GameObject& root) {
+    root.SetLayer(UiLayer);
+    Stretch(root);
+    auto* group = root.AddComponent<CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    GameObject* vignette = Child(root, "_Vignette");
+    Stretch(*vignette);
+    Image* image = vignette->AddComponent<Image>();
+    image->SetSprite(VignetteSprite());
+    image->SetRaycastTarget(false);
+}
+
+}  // namespace
+
+void HudContent::Register() {
+    Templates::Register(FavoriteWeaponItemPath, &BuildFavoriteWeaponItem);
+    Templates::Register(MainUiPath, &BuildMainUi);
+    Templates::Register(BloodEffectPath, &BuildBloodEffect);
+    Ui::UiManager::ScreenMap::Register<Ui::Screens::Main::MainUi>(Ui::UiManager::WindowType::MainUi);
+    Ui::UiManager::PopupMap::Register<Ui::Popups::Effects::BloodEffectPopup>(
+        Ui::UiManager::WindowType::BloodEffect);
+}
+
+}  // namespace Content

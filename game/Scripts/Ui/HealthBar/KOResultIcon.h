@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/async/Sequence.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
+#include "engine/scene/Transform.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/HealthBar/ResultIconShakeData.h"
+
+namespace Ui::HealthBar {
+
+// The icon beside the health bar: it shakes (grow, rock ShakeTimes times, shrink, wait) over and
+// over, the pause between shakes shorter as the knock-out comes closer; no shaking below the slow
+// threshold.
+class KOResultIcon {
+public:
+    using ShakeData = Game::BusinessLogic::Descriptions::HealthBar::ResultIconShakeData;
+
+    KOResultIcon() = default;
+    // A copy starts without a running shake.
+    KOResultIcon(const KOResultIcon& other)
+        : containerTransfrom(other.containerTransfrom),
+          shakeDelay(other.shakeDelay),
+          shakeData(other.shakeData) {}
+    KOResultIcon& operator=(const KOResultIcon&) = delete;
+    ~KOResultIcon();
+
+    engine::Ref<engine::Transform> containerTransfrom;
+
+    void Setup(const ShakeData& data) { shakeData = data; }
+    // The pause for the value (FastDelay at or above the fast threshold, SlowDelay at or above the
+    // slow one, else none), then Shake.
+    void SetProgress(float value);
+    void Shake();
+    void Stop();
+
+    float ShakeDelay() const { return shakeDelay; }
+    void ShakeDelay(float value) { shakeDelay = value; }
+    bool IsShaking() const { return shakeSequence != nullptr; }
+    const ShakeData& Data() const { return shakeData; }
+    // The pause SetProgress picks for a value.
+    static float DelayFor(const ShakeData& data, float value);
+
+    void ListRefs(engine::RefVisitor& refs) { refs(containerTransfrom); }
+
+private:
+    std::shared_ptr<engine::Sequence> shakeSequence;
+    float shakeDelay = -1.0f;
+    ShakeData shakeData;
+};
+
+}  // namespace Ui::HealthBar

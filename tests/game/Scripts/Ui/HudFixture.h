@@ -1,0 +1,288 @@
+#pragma once
+
+// First: the weapon records name ::Utils::Collections unqualified, which the player data's
+// Game::BusinessLogic::Utils would hide once declared.
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Builders/Hud/HudContent.h"
+#include "engine/base/Exceptions.h"
+#include "engine/scene/Templates.h"
+#include "engine/storage/ApplicationPaths.h"
+#include "engine/storage/ContentTypes.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Common/SpriteUtils/SpriteConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/HealthBarConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Utils/DeviceServerTimeChecker.h"
+#include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
+#include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
+#include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
+#include "game/Scripts/Game/Weapons/WeaponItem.h"
+#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
+#include "game/Scripts/Ui/Screens/Main/IMenuStartingTab.h"
+#include "game/Scripts/Ui/Screens/Main/MainUi.h"
+#include "game/Scripts/Ui/UiManager/IUiPopupManager.h"
+#include "game/Scripts/Ui/UiManager/IUiScreenManager.h"
+#include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
+#include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
+
+namespace HudTests {
+
+namespace D = Game::BusinessLogic::Descriptions;
+using Ui::Screens::Main::MainUi;
+using Ui::UiManager::EffectGuiBehaviour;
+using Ui::UiManager::EffectGUIBehaviourState;
+using Ui::UiManager::WindowType;
+
+// The shipped records plus the HUD's own: the health bar and the shared sprites.
+class HudConfigs final : public Game::GameServices::ConfigServices::IConfigsService {
+public:
+    using Shipped = TestSupport::ShippedConfigs;
+    std::shared_ptr<Game::Arenas::ArenasDataContainer> ArenasDataContainer() const override {
+        return nullptr;
+    }
+    std::shared_ptr<D::WeaponDescriptions::WeaponsConfigsContainer> WeaponsConfigsContainer() const override {
+        return shipped.WeaponsConfigsContainer();
+    }
+    std::shared_ptr<Game::TobbleModule::Configs::TobbleRenderersLayersConfig> TobbleRenderersLayersConfig()
+        const override {
+        return nullptr;
+    }
+    std::shared_ptr<D::BundlesPreloaderConfig> BundlesPreloaderConfig() const override { return nullptr; }
+    std::shared_ptr<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary> AnimationCurveLibrary()
+        const override {
+        return nullptr;
+    }
+    std::shared_ptr<D::UiContainerConfig> UiContainerConfig() const override { return nullptr; }
+    std::shared_ptr<D::CharacterDescriptions::CharacterConfigsContainer> CharacterConfigsContainer()
+        const override {
+        return shipped.CharacterConfigsContainer();
+    }
+    std::shared_ptr<Common::SpriteUtils::SpriteConfig> SpriteConfig() const override {
+        return Shipped::Load<Common::SpriteUtils::SpriteConfig>("Configs/Ui/SpriteConfig");
+    }
+    std::shared_ptr<D::BankConfig> BankConfig() const override { return nullptr; }
+    std::shared_ptr<D::RouletteConfig> RouletteConfig() const override { return nullptr; }
+    std::shared_ptr<D::KoDescriptions::KoConfig> KoConfig() const override { return shipped.KoConfig(); }
+    std::shared_ptr<D::HealthBarConfig> HealthBarConfig() const override {
+        return healthBar ? healthBar : Shipped::Load<D::HealthBarConfig>("Configs/Ui/HealthBarConfig");
+    }
+    std::shared_ptr<D::OffersConfigsContainer> OffersConfigsContainer() const override {
+        return shipped.OffersConfigsContainer();
+    }
+    std::shared_ptr<D::PurchasesConfig> PurchasesConfig() const override { return nullptr; }
+    std::shared_ptr<D::SocialsPopupConfig> SocialsPopupConfig() const override { return nullptr; }
+    std::shared_ptr<D::SavesRestoreIosConfig> SavesRestoreIosConfig() const override { return nullptr; }
+    std::shared_ptr<D::SlotsRouletteConfig> SlotsRouletteConfig() const override { return nullptr; }
+    std::shared_ptr<Game::GameServices::Notifications::NotificationsConfig> NotificationsConfig()
+        const override {
+        return nullptr;
+    }
+
+    // Replaces the shipped health bar record.
+    std::shared_ptr<D::HealthBarConfig> healthBar;
+
+private:
+    Shipped shipped;
+};
+
+class Currency final : public Game::GameServices::CurrencyServices::ICurrencyService {
+public:
+    float SmallTokenAmount() const override { return soft; }
+    float BigTokenAmount() const override { return hard; }
+    void AddToken(float amount, Game::BusinessLogic::Models::SimpleResourceType type) override {
+        float& value = type == Game::BusinessLogic::Models::SimpleResourceType::Soft ? soft : hard;
+        value += amount;
+        OnTokenAdded().Invoke(type, value);
+    }
+    float soft = 0.0f;
+    float hard = 0.0f;
+};
+
+// The character the test spawned, its kill flag and the three events.
+class Characters final : public Game::GameServices::CharacterServices::ICharacterService {
+public:
+    SpawnedEvent& OnCharacterSpawned() override { return spawned; }
+    KilledEvent& OnTobbleKilled() override { return killed; }
+    Game::TobbleModule::Tobble* Tobble() const override { return tobble; }
+    bool IsKilled() const override { return isKilled; }
+    void Hit() { onTobbleDamaged.Invoke("Pistol", nullptr); }
+    void KnockOut() {
+        isKilled = true;
+        killed.Invoke("Pistol", nullptr);
+    }
+    void Respawn() {
+        isKilled = false;
+        spawned.Invoke(tobble, nullptr);
+    }
+    SpawnedEvent spawned;
+    KilledEvent killed;
+    Game::TobbleModule::Tobble* tobble = nullptr;
+    bool isKilled = false;
+};
+
+class Switcher final : public Game::Weapons::WeaponSwitch::WeaponSwitcher {
+public:
+    Game::Weapons::WeaponItem* ActiveWeapon() const override { return active; }
+    Game::Weapons::WeaponItem* active = nullptr;
+};
+
+// A menu screen stand-in that records its starting tab.
+class Menu final : public EffectGuiBehaviour, public Ui::Screens::Main::IMenuStartingTab {
+public:
+    WindowType Type() const override { return WindowType::Menu; }
+    void SetStartingTab(const std::string& tabType) override { tabs.push_back(tabType); }
+    std::vector<std::string> tabs;
+};
+
+// Screens: Get answers the registered stand-ins and refuses other types as the factory does;
+// ShowScreen hides the active screen as the manager does and records the shown screen.
+class Screens final : public Ui::UiManager::IUiScreenManager {
+public:
+    WindowType ActiveScreenType() const override { return active ? active->Type() : WindowType::None; }
+    std::shared_ptr<EffectGuiBehaviour> ActiveScreen() const override { return active; }
+    std::shared_ptr<EffectGuiBehaviour> Get(WindowType type) override {
+        const auto found = windows.find(type);
+        if (found == windows.end()) {
+            throw engine::ArgumentException("Cannot create popup with type: " +
+                                            std::to_string(static_cast<int>(type)));
+        }
+        return found->second;
+    }
+    std::shared_ptr<EffectGuiBehaviour> ShowScreen(const std::shared_ptr<EffectGuiBehaviour>& screen,
+                                                   const std::shared_ptr<Ui::Transitions::TransitionScreen>&,
+                                                   float) override {
+        if (pending == screen) {
+            return nullptr;
+        }
+        pending = screen;
+        shown.push_back(screen->Type());
+        if (active && active->CurrentState() == EffectGUIBehaviourState::Visible) {
+            active->Hide(false, false);
+        }
+        return nullptr;
+    }
+    std::map<WindowType, std::shared_ptr<EffectGuiBehaviour>> windows;
+    std::shared_ptr<EffectGuiBehaviour> active;
+    std::shared_ptr<EffectGuiBehaviour> pending;
+    std::vector<WindowType> shown;
+};
+
+class Popups final : public Ui::UiManager::IUiPopupManager {
+public:
+    void Show(WindowType type, WindowType, float) override { shown.push_back(type); }
+    std::vector<WindowType> shown;
+};
+
+class HudUi final : public Game::GameServices::UiServices::IUiService {
+public:
+    void Initialize() override {}
+    std::shared_ptr<Ui::UiManager::IUiScreenManager> ScreenManager() const override { return screens; }
+    std::shared_ptr<Ui::UiManager::IUiPopupManager> PopupManager() const override { return popups; }
+    std::shared_ptr<Screens> screens = std::make_shared<Screens>();
+    std::shared_ptr<Popups> popups = std::make_shared<Popups>();
+};
+
+// The character arena's fixture (loops, headless scene, character template) with the HUD's content,
+// the shipped records, the player data in a temporary folder, a 1080 x 1920 canvas, and stand-ins
+// for the UI service, the currency, the character service and the weapon switcher.
+class HudFixture : public TobbleTests::TobbleFixture {
+protected:
+    using Context = Game::BusinessLogic::Base::PlayerContextService;
+    using Services = Modules::General::Services;
+
+    void SetUp() override {
+        TobbleFixture::SetUp();
+        root = TestSupport::FreshDataRoot("tobble-hud-");
+        ForgetServices();
+        Content::HudContent::Register();
+        Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
+        engine::ContentTypes::RegisterAsset<D::HealthBarConfig>();
+        engine::ContentTypes::RegisterAsset<Common::SpriteUtils::SpriteConfig>();
+        Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService, HudConfigs>(
+            configs);
+        Services::CreateServiceSingleton<Modules::General::Abstraction::IServerTimeChecker,
+                                         Game::BusinessLogic::Utils::DeviceServerTimeChecker>(
+            std::make_shared<Game::BusinessLogic::Utils::DeviceServerTimeChecker>());
+        Services::CreateServiceSingleton<Game::GameServices::UiServices::IUiService, HudUi>(ui);
+        Services::CreateServiceSingleton<Game::GameServices::CurrencyServices::ICurrencyService, Currency>(
+            currency);
+        Services::CreateServiceSingleton<Game::GameServices::CharacterServices::ICharacterService,
+                                         Characters>(characters);
+        Services::CreateServiceSingleton<Game::Weapons::WeaponSwitch::WeaponSwitcher, Switcher>(switcher);
+        context = TestSupport::StartPlayerContext();
+        engine::GameObject* canvasObject = Create("MainUiCanvas");
+        canvasRect = canvasObject->AddComponent<engine::RectTransform>();
+        canvasObject->AddComponent<engine::Canvas>();
+        auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+        scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    }
+
+    void TearDown() override {
+        if (hud) {
+            hud->Drop();
+            hud.reset();
+        }
+        ui->screens->windows.clear();
+        ui->screens->active.reset();
+        ui->screens->pending.reset();
+        if (context) {
+            context->StopSaving();
+        }
+        context.reset();
+        ForgetServices();
+        engine::ApplicationPaths::ResetToDefaults();
+        std::filesystem::remove_all(root);
+        TobbleFixture::TearDown();
+    }
+
+    static void ForgetServices() {
+        Services::Reset();
+        Game::GameServices::GameServicesHub::Reset();
+    }
+
+    static void Run(double seconds) { RunFrames(static_cast<int>(seconds / DefaultDelta + 0.5)); }
+
+    // Builds the HUD from its template under the canvas, creates it and lets it become Visible.
+    MainUi& OpenHud() {
+        hud = std::make_shared<MainUi>(engine::Templates::Load(Content::HudContent::MainUiPath), canvasRect);
+        ui->screens->active = hud;
+        hud->Create();
+        RunFrame();
+        return *hud;
+    }
+
+    static void Click(const EffectGuiBehaviour& window, const char* element) {
+        engine::Button* button = nullptr;
+        ASSERT_TRUE(window.TryGetElementComponent(element, button) && button != nullptr) << element;
+        button->OnClick().Invoke();
+    }
+
+    std::filesystem::path root;
+    std::shared_ptr<Context> context;
+    std::shared_ptr<HudConfigs> configs = std::make_shared<HudConfigs>();
+    std::shared_ptr<HudUi> ui = std::make_shared<HudUi>();
+    std::shared_ptr<Currency> currency = std::make_shared<Currency>();
+    std::shared_ptr<Characters> characters = std::make_shared<Characters>();
+    std::shared_ptr<Switcher> switcher = std::make_shared<Switcher>();
+    engine::RectTransform* canvasRect = nullptr;
+    std::shared_ptr<MainUi> hud;
+};
+
+}  // namespace HudTests
