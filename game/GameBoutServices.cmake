@@ -13,11 +13,9 @@ tobble_library(game_bout_services
     ${_gb}/WeaponServices/PercentWeaponsService.cpp
     ${_gb}/WeaponServices/WeaponCooldownManager.cpp
     ${_gb}/WeaponServices/WeaponTouchService.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Destroyer/BaseSceneObjectDestroyer.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Destroyer/CommonSceneObjectDestroyer.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Destroyer/CrackSceneObjectDestroyer.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Destroyer/WeaponBulletDestroyer.cpp
   DEPS
+    game_destroyers
     game_tobble
     game_ui_base
     game_player_data

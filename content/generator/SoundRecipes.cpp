@@ -135,6 +135,9 @@ constexpr SoundRecipe kRecipes[] = {
     {"Character/Blood/blood_splash_1", W::Noise, 900, 300, 0.0f, 0.002f, 0.05f, 0.2f, 0.04f, 0.14f, 0.6f},
     {"Character/Blood/blood_splash_2", W::Noise, 1200, 400, 0.0f, 0.002f, 0.04f, 0.25f, 0.05f, 0.16f, 0.6f},
     {"Character/Blood/blood_gush", W::Noise, 600, 250, 0.0f, 0.01f, 0.08f, 0.5f, 0.08f, 0.3f, 0.55f},
+    // The medium explosion of an explosion kill: a low falling rumble.
+    {"Character/Explosion/medium_explosion", W::Noise, 1600, 120, 0.0f, 0.003f, 0.12f, 0.45f, 0.2f, 0.55f,
+     0.8f},
 };
 
 }  // namespace

@@ -3,6 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Sprite.h"
@@ -123,7 +128,56 @@ void BuildBloodBurst(engine::GameObject& root) {
     root.AddComponent<engine::ParticleSystemRenderer>();
 }
 
+// A flash of fire-coloured sparks thrown out all round, with its bang; it goes when they are out.
+void BuildMediumExplosion(engine::GameObject& root) {
+    auto* system = root.AddComponent<engine::ParticleSystem>();
+    auto& main = system->Main();
+    main.loop = false;
+    main.duration = 0.6f;
+    main.startLifetime = engine::MinMaxCurve(0.3f, 0.6f);
+    main.startSpeed = engine::MinMaxCurve(3.0f, 7.0f);
+    main.startSize = engine::MinMaxCurve(0.15f, 0.35f);
+    main.startColor = engine::MinMaxGradient(engine::Color(1.0f, 0.55f, 0.1f, 1.0f));
+    main.gravityModifier = 0.2f;
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    main.stopAction = engine::ParticleSystemStopAction::Destroy;
+    auto& emission = system->Emission();
+    emission.rateOverTime = engine::MinMaxCurve(0.0f);
+    emission.bursts.push_back({0.0f, engine::MinMaxCurve(40.0f)});
+    system->Shape().shapeType = engine::ParticleSystemShapeType::Circle;
+    system->Shape().radius = 0.4f;
+    root.AddComponent<engine::ParticleSystemRenderer>();
+    auto* bang = root.AddComponent<engine::AudioSource>();
+    bang->SetClip(engine::Resources::Load<engine::AudioClip>(DamageContent::MediumExplosionSound));
+    bang->SetPlayOnAwake(true);
+}
+
+// One bone: a shape on a free body of about its own size.
+void Bone(engine::GameObject& bones, const std::string& name, const std::string& sprite, float x, float y,
+          engine::Vector2 size, bool round) {
+    engine::GameObject* bone = Child(bones, name, x, y);
+    auto* renderer = bone->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(engine::Resources::Load<engine::Sprite>("Sprites/Damage/" + sprite));
+    renderer->SetSortingOrder(MarkOrder);
+    bone->AddComponent<engine::Rigidbody2D>();
+    if (round) {
+        bone->AddComponent<engine::CircleCollider2D>()->SetRadius(size.x * 0.5f);
+    } else {
+        bone->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    }
+}
+
 }  // namespace
+
+void DamageContent::AddBones(engine::GameObject& bones) {
+    Bone(bones, "Skull", "Skull", 0.0f, 0.55f, {0.3f, 0.3f}, true);
+    Bone(bones, "Ribs", "Ribs", 0.0f, 0.15f, {0.32f, 0.36f}, false);
+    Bone(bones, "Pelvis", "Pelvis", 0.0f, -0.15f, {0.3f, 0.14f}, false);
+    Bone(bones, "LeftArmBone", "Bone", -0.3f, 0.15f, {0.08f, 0.4f}, false);
+    Bone(bones, "RightArmBone", "Bone", 0.3f, 0.15f, {0.08f, 0.4f}, false);
+    Bone(bones, "LeftLegBone", "Bone", -0.1f, -0.5f, {0.08f, 0.4f}, false);
+    Bone(bones, "RightLegBone", "Bone", 0.1f, -0.5f, {0.08f, 0.4f}, false);
+}
 
 void DamageContent::Register() {
     engine::Templates::Register(BruiseMarks,
@@ -132,6 +186,7 @@ void DamageContent::Register() {
                                 [](engine::GameObject& root) { BuildMarkSet(root, "BloodSpot", 5.0f); });
     engine::Templates::Register(TearingOffMarks, BuildTearingOff);
     engine::Templates::Register(BloodBurst, BuildBloodBurst);
+    engine::Templates::Register(MediumExplosion, BuildMediumExplosion);
 }
 
 }  // namespace Content

@@ -1,17 +1,27 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace Content {
 
-// The character's damage content: the bruise, blood-spot and tearing-off mark sets and the blood
-// burst, each a template drawn from shapes.
+// The character's damage content: the bruise, blood-spot and tearing-off mark sets, the blood
+// burst and the medium explosion, each a template drawn from shapes, and the bones a bones kill
+// scatters.
 class DamageContent {
 public:
     static constexpr const char* BruiseMarks = "Templates/Damage/BruiseMarks";
     static constexpr const char* BloodSpotMarks = "Templates/Damage/BloodSpotMarks";
     static constexpr const char* TearingOffMarks = "Templates/Damage/TearingOffMarks";
     static constexpr const char* BloodBurst = "Templates/Damage/BloodBurst";
+    static constexpr const char* MediumExplosion = "Templates/Damage/MediumExplosion";
+    static constexpr const char* MediumExplosionSound = "Sounds/Character/Explosion/medium_explosion";
 
     static void Register();
+    // Fills the character's (inactive) bones object: skull, ribs, pelvis and limb bones, each a free
+    // body the bones kill throws upwards.
+    static void AddBones(engine::GameObject& bones);
 };
 
 }  // namespace Content

@@ -7,7 +7,9 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/DamageReceiver/IWeaponBloodSettingsHandler.h"
+#include "game/Scripts/Game/DamageReceiver/IWeaponFoodObject.h"
 #include "game/Scripts/Game/DamageReceiver/IWeaponTobblePartDamage.h"
+#include "game/Scripts/Game/TobbleModule/Components/TobbleEat.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleSkeletonPartDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleDamageMarks.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
@@ -79,6 +81,16 @@ void TobbleDamageReceiver::ApplyFireDamage(IDamageSource& damageSource,
 void TobbleDamageReceiver::ApplyPhysObjectDamage(IDamageSource& damageSource,
                                                  const std::shared_ptr<WeaponConfig>& weaponConfig,
                                                  float damagePhysicsCoeff) {
+    Target target;
+    if (!Resolve(target)) {
+        return;
+    }
+    // Food reaching a part that eats is left to the eating component.
+    const auto* partData = target.part != nullptr ? target.part->PartDataComponent() : nullptr;
+    if (partData != nullptr && partData->GetComponent<TobbleModule::Components::TobbleEat>() != nullptr &&
+        GetComponent<IWeaponFoodObject>() != nullptr) {
+        return;
+    }
     ApplyDamageInternal(damageSource, weaponConfig, damagePhysicsCoeff);
 }
 

@@ -35,6 +35,7 @@ public:
                      float damagePhysicsCoeff) override;
     void ApplyFireDamage(IDamageSource& damageSource,
                          const std::shared_ptr<WeaponConfig>& weaponConfig) override;
+    // Nothing when the hit part eats (its object has the eating component) and this object is food.
     void ApplyPhysObjectDamage(IDamageSource& damageSource, const std::shared_ptr<WeaponConfig>& weaponConfig,
                                float damagePhysicsCoeff) override;
     void ApplyWallDamage(IDamageSource& damageSource, const std::shared_ptr<WeaponConfig>& weaponConfig,

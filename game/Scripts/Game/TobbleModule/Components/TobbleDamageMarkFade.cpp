@@ -54,7 +54,12 @@ void TobbleDamageMarkFade::ApplyDamage() {
 void TobbleDamageMarkFade::Finish() {
     running = false;
     GetGameObject().SetActive(false);
-    if (destroySceneObjectOnFinish) {
+    if (!destroySceneObjectOnFinish) {
+        return;
+    }
+    if (auto* destroyer = sceneObjectDestroyer.Get()) {
+        destroyer->DestroySceneObject();
+    } else {
         engine::Object::Destroy(&GetGameObject());
     }
 }

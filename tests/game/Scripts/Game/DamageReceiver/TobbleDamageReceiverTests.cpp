@@ -6,9 +6,11 @@
 #include "content/Builders/Damage/DamageContent.h"
 #include "engine/base/Log.h"
 #include "game/Scripts/Game/DamageReceiver/IWeaponBloodSettingsHandler.h"
+#include "game/Scripts/Game/DamageReceiver/IWeaponFoodObject.h"
 #include "game/Scripts/Game/DamageReceiver/IWeaponTobblePartDamage.h"
 #include "game/Scripts/Game/DamageReceiver/TobbleDamageReceivers/TobbleDamageReceiver.h"
 #include "game/Scripts/Game/DamageReceiver/WeaponDamageUtils.h"
+#include "game/Scripts/Game/TobbleModule/Components/TobbleEat.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleDamageMarks.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobblePartDamageController.h"
 #include "tests/game/Scripts/Game/TobbleModule/DamageFixture.h"
@@ -37,6 +39,9 @@ public:
     }
     std::vector<Game::TobbleModule::TobbleBodyPartsEnum> targets;
 };
+
+// Stands in for an edible weapon object.
+class FoodStandIn : public engine::ComponentT<FoodStandIn>, public Game::DamageReceiver::IWeaponFoodObject {};
 
 // The receivers on the character's parts, with the fixture's journal of damage and coins.
 class TobbleDamageReceiverTest : public DamageFixture {
@@ -101,6 +106,37 @@ TEST_F(TobbleDamageReceiverTest, GuardStopsOnAKnockedOutCharacterAndCutPartsTake
     Receiver(E::Head).ApplyDamage(source, weapon, -1.0f);
     Receiver(E::Head).ApplyWallDamageMark(source, weapon, nullptr);
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(TobbleDamageReceiverTest, FoodHittingAPartThatEatsIsNoDamage) {
+    using Game::TobbleModule::Components::TobbleEat;
+    struct Case {
+        const char* name;
+        E part;  // the head eats (the template's eating component, or one added), the body does not
+        bool food;
+        bool damaged;
+    };
+    auto weapon = Weapon(Marked(""));
+    TestSource source("Soda");
+    for (const Case& c : {Case{"no food on the eating head", E::Head, false, true},
+                          Case{"food on the body, which does not eat", E::Body, true, true},
+                          Case{"food on the eating head", E::Head, true, false}}) {
+        SCOPED_TRACE(c.name);
+        SpawnCurrent();
+        journal.clear();
+        engine::GameObject& object = Data(c.part).GetGameObject();
+        if (c.part == E::Head && object.GetComponent<TobbleEat>() == nullptr) {
+            object.AddComponent<TobbleEat>();
+        }
+        ASSERT_EQ(object.GetComponent<TobbleEat>() != nullptr, c.part == E::Head);
+        if (c.food) {
+            object.AddComponent<FoodStandIn>();
+        }
+        Receiver(c.part).ApplyPhysObjectDamage(source, weapon, -1.0f);
+        EXPECT_EQ(!journal.empty(), c.damaged);
+        tobble.reset();
+        RunFrame();
+    }
 }
 
 TEST_F(TobbleDamageReceiverTest, MarksAndBloodCountDownTheirKeysOnTheHitPart) {

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/anim/timeline/TimelineAsset.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Object.h"
 #include "game/Scripts/Game/TobbleModule/Face/TobbleFace.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/IFatalityAnimation.h"
 #include "tests/game/Scripts/Game/TobbleModule/DamageFixture.h"
@@ -162,6 +165,7 @@ TEST_F(DamageControllerTest, DamagedLastsTheFrameAndJustDamagedTwoTenthsAfterThe
 
 TEST_F(DamageControllerTest, ExplodeKillCutsHidesAndUnsimulatesEveryPart) {
     SpawnCurrent();
+    const engine::Vector2 body = P(E::Body).Position();
     Damage().ExplodeKill(10.0f, "W", nullptr, false, true);
     for (Part* part : tobble->Skeleton()->Parts()) {
         EXPECT_EQ(part->Cuted, part->PartType() != E::Body);  // the Body has no joint to cut
@@ -169,20 +173,37 @@ TEST_F(DamageControllerTest, ExplodeKillCutsHidesAndUnsimulatesEveryPart) {
         EXPECT_FALSE(part->PartTransform()->GetGameObject().ActiveSelf());
     }
     EXPECT_EQ(journal, (Journal{"WasKilled W", "kill coins W", "WasKnockedDown W"}));
+    // The shipped explosion: a burst with its bang at the Body, gone once its sparks are out.
+    std::vector<engine::AudioSource*> bangs;
+    for (auto* source : engine::Object::FindObjectsOfType<engine::AudioSource>()) {
+        if (source->GetComponent<engine::ParticleSystem>() != nullptr) {
+            bangs.push_back(source);
+        }
+    }
+    ASSERT_EQ(bangs.size(), 1u);
+    engine::AudioSource& source = *bangs[0];
+    engine::Ref<engine::AudioSource> bang(&source);
+    EXPECT_TRUE(static_cast<bool>(source.Clip()));
+    EXPECT_NEAR(source.GetTransform().Position().x, body.x, 1e-4f);
+    EXPECT_NEAR(source.GetTransform().Position().y, body.y, 1e-4f);
+    engine::ParticleSystem& sparks = *source.GetComponent<engine::ParticleSystem>();
+    RunFrame();
+    EXPECT_GT(sparks.ParticleCount(), 0);
+    RunFrames(60);
+    EXPECT_FALSE(bang);
 }
 
 TEST_F(DamageControllerTest, BonesKillReplacesTheBonesAndThrowsEachBoneUp) {
     SpawnCurrent();
     engine::GameObject* original = RootData().bones.Get();
-    for (const char* name : {"Bone1", "Bone2"}) {
-        Create(name, &original->GetTransform())->AddComponent<engine::Rigidbody2D>();
-    }
+    ASSERT_NE(original, nullptr);
+    EXPECT_FALSE(original->ActiveSelf());
     Damage().BonesKill(5.0f, "W", nullptr, false);
     engine::GameObject* bones = RootData().bones.Get();
     ASSERT_NE(bones, nullptr);
     EXPECT_NE(bones, original);
     EXPECT_TRUE(bones->ActiveSelf());
-    ASSERT_EQ(bones->GetTransform().Children().size(), 2u);
+    ASSERT_EQ(bones->GetTransform().Children().size(), 7u);  // the shipped skull, ribs, pelvis, limbs
     RunFrame();
     for (engine::Transform* bone : bones->GetTransform().Children()) {
         EXPECT_GT(bone->GetGameObject().GetComponent<engine::Rigidbody2D>()->Velocity().y, 0.0f);

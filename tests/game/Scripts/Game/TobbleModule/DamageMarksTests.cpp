@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Templates.h"
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Common/Destroyer/CommonSceneObjectDestroyer.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDamageMarkFade.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobblePositionedMarksSpawner.h"
@@ -117,6 +118,41 @@ TEST_F(DamageMarksTest, RevealedMarkStaysThenFadesAndResetHidesTheRest) {
     marks.Reset();
     EXPECT_EQ(Visible(keyRoot), 0);
     EXPECT_EQ(keyRoot->Parent(), &Root(E::Body, MarkGroupType::SimpleDamageMarks));
+}
+
+TEST_F(DamageMarksTest, AFinishedMarkGoesThroughItsDestroyerOrDirectlyWithoutOne) {
+    struct Case {
+        const char* name;
+        bool withDestroyer;
+        int framesAfterFinishToGo;  // 0.1 s frames
+    };
+    for (const Case& c : {Case{"with a destroyer of delay 1 s", true, 10}, Case{"without one", false, 0}}) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* object = Create("Mark");
+        auto* mark = object->AddComponent<TobbleDamageMarkFade>();
+        mark->markStayTime = 0.5f;
+        mark->destroySceneObjectOnFinish = true;
+        int preDestroy = 0;
+        if (c.withDestroyer) {
+            auto* destroyer = object->AddComponent<Common::Destroyer::CommonSceneObjectDestroyer>();
+            destroyer->delay = 1.0f;
+            destroyer->OnPreDestroySceneObject += [&preDestroy](engine::GameObject*) { ++preDestroy; };
+            mark->sceneObjectDestroyer = destroyer;
+        }
+        engine::Ref<engine::GameObject> handle(object);
+        mark->Initialize();
+        mark->ApplyDamage();
+        RunFrames(6, 0.1);  // finished: hidden
+        ASSERT_TRUE(handle || !c.withDestroyer);
+        if (c.withDestroyer) {
+            EXPECT_FALSE(object->ActiveSelf());
+            RunFrames(c.framesAfterFinishToGo - 2, 0.1);
+            EXPECT_TRUE(handle) << "the destroyer's delay runs from the finish";
+            RunFrames(3, 0.1);
+            EXPECT_EQ(preDestroy, 1);
+        }
+        EXPECT_FALSE(handle);
+    }
 }
 
 struct TearCase {

@@ -14,9 +14,9 @@ extern "C" void __lsan_enable() __attribute__((weak));
 
 namespace TobbleTests {
 
-// A character fixture drawn into a real 200x200 window on a private X server (skipped without
-// Xvfb), the window reading its frames back.
-template <class TFixture>
+// A character fixture drawn into a real window (200x200 unless given) on a private X server
+// (skipped without Xvfb), the window reading its frames back.
+template <class TFixture, int Width = 200, int Height = 200>
 class WindowFixture : public TFixture {
 protected:
     static void SetUpTestSuite() { display = std::make_unique<engine::testing::XvfbDisplay>(); }
@@ -28,8 +28,8 @@ protected:
             GTEST_SKIP() << "Xvfb is not available";
         }
         engine::SdlWindow::Options options;
-        options.width = 200;
-        options.height = 200;
+        options.width = Width;
+        options.height = Height;
         options.vsync = false;
         if (__lsan_disable != nullptr) {
             __lsan_disable();
