@@ -9,6 +9,7 @@ tobble_library(game_tobble
     ${_tm}/Components/TobbleDamageTextureMarkFade.cpp
     ${_tm}/Components/TobbleDataComponent.cpp
     ${_tm}/Components/TobbleDraggablePart.cpp
+    ${_tm}/Components/TobbleEat.cpp
     ${_tm}/Components/TobblePositionedMarksSpawner.cpp
     ${_tm}/Components/TobblePartAngleLimiter.cpp
     ${_tm}/Components/TobblePartSlicer.cpp
@@ -21,6 +22,9 @@ tobble_library(game_tobble
     ${_tm}/Configs/Speeches/TobbleSpeechesForDamageType.cpp
     ${_tm}/Configs/TobbleSpeechContainerConfig.cpp
     ${_tm}/Configs/WeightedAnimation.cpp
+    ${_tm}/DistanceTriggers/DistanceTrigger.cpp
+    ${_tm}/DistanceTriggers/TobbleDistanceTrigger.cpp
+    ${_tm}/DistanceTriggers/TobbleMouthDistanceTrigger.cpp
     ${_tm}/FSM/TobbleFsm.cpp
     ${_tm}/FSM/TobbleFsmAnimations.cpp
     ${_tm}/FSM/TobbleFsmState.cpp
@@ -77,11 +81,53 @@ tobble_library(game_tobble
     ${_tm}/TobbleTimeline/Timeline/SpriteBehaviour.cpp
     ${_tm}/TobbleTimeline/Timeline/SpriteClip.cpp
     ${_tm}/TobbleTimeline/TobbleTimelineContent.cpp
+    ${_tm}/TobbleTimeline/Audio/TobbleAudioRandomClip.cpp
+    ${_tm}/TobbleTimeline/BodyParts/BodyPartColorClip.cpp
+    ${_tm}/TobbleTimeline/BodyParts/BodyPartColorMixerBehaviour.cpp
+    ${_tm}/TobbleTimeline/BodyParts/BodyPartColorTrack.cpp
+    ${_tm}/TobbleTimeline/BodyParts/ChangeSideBehaviour.cpp
+    ${_tm}/TobbleTimeline/BodyParts/ChangeSideClip.cpp
+    ${_tm}/TobbleTimeline/BodyParts/ChangeSideFloorBehaviour.cpp
+    ${_tm}/TobbleTimeline/BodyParts/ChangeSideFloorClip.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Force2DBehaviour.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Force2DClip.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Markers/BodyPartBaseMarker.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartAngularImpulseMarker.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartCutMarker.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartDirectionMarker.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartDragMarker.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartImpulseMarker.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartJointsMarker.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartReturnMarker.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartVisibleMarker.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Markers/TobblePartExplosionMarker.cpp
+    ${_tm}/TobbleTimeline/BodyParts/MoveBehaviour.cpp
+    ${_tm}/TobbleTimeline/BodyParts/MoveClip.cpp
+    ${_tm}/TobbleTimeline/BodyParts/ParticleEmissionBehaviour.cpp
+    ${_tm}/TobbleTimeline/BodyParts/ParticleEmissionClip.cpp
+    ${_tm}/TobbleTimeline/Common/TobbleParts.cpp
+    ${_tm}/TobbleTimeline/Markers/TobbleBodySpineActivationMarker.cpp
+    ${_tm}/TobbleTimeline/Markers/TobbleFaceSpineActivationMarker.cpp
+    ${_tm}/TobbleTimeline/Markers/TobbleFaceStartTimelineMarker.cpp
+    ${_tm}/TobbleTimeline/Markers/TobbleFlagsMarker.cpp
+    ${_tm}/TobbleTimeline/Markers/TobbleKillMarker.cpp
+    ${_tm}/TobbleTimeline/Markers/TobbleMuscleMarker.cpp
+    ${_tm}/TobbleTimeline/Markers/TobblePlayTimeline.cpp
+    ${_tm}/TobbleTimeline/Markers/TobbleResetEffectsMarker.cpp
+    ${_tm}/TobbleTimeline/Timeline/SpriteLibraryMarker.cpp
+    ${_tm}/TobbleTimeline/TimelineFlowControls/TimelineFlowControlMixerPlayable.cpp
+    ${_tm}/TobbleTimeline/TimelineFlowControls/TimelineFlowControlTrack.cpp
+    ${_tm}/TobbleTimeline/TimelineFlowControls/TimelineLoopBehaviour.cpp
+    ${_tm}/TobbleTimeline/TimelineFlowControls/TimelineLoopClip.cpp
+    ${_tm}/TobbleTimeline/TimelineFlowControls/TimelineSkipBehaviour.cpp
+    ${_tm}/TobbleTimeline/TimelineFlowControls/TimelineSkipClip.cpp
     ${_tm}/TobbleFingerWeapon.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/DamageReceiver/BoxDamageReceiver.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/DamageReceiver/TobbleDamageReceivers/TobbleDamageReceiver.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/DamageReceiver/WeaponDamageUtils.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/GameServices/TobbleServices/TobbleSpeechService.cpp
   DEPS
+    game_destroyers
     game_configs
     game_core
     game_core_periphery
@@ -114,4 +160,29 @@ tobble_library(game_tobble_content
     engine_render
     engine_scene
     engine_storage
+)
+
+# The small timed and conditional scene components designers wire into weapons and effects, and
+# the scene effect helpers (pausing particles and trails, the screen crack).
+tobble_library(game_scene_components
+  SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Components/CommonEventAfterDelayRange.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Components/CommonEventAfterVelocityLimitReached.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Components/CommonSceneObjectActivationRepeater.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Components/CommonSpriteRendererPaintAllChildren.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Components/CommonTransformRotator.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Events/CommonEventAfterDelay.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Position/BloodParticleTransformerByAreaCollision2D.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Effects/ParticlesPause.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Effects/TrailPause.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Effects/UIScreenCrackEffect.cpp
+  DEPS
+    game_core
+    game_services_hub
+    engine_async
+    engine_async_ui
+    engine_physics2d
+    engine_render
+    engine_scene
+    engine_ui
 )

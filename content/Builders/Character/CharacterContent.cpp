@@ -19,10 +19,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/AssetRef.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Game/DamageReceiver/TobbleDamageReceivers/TobbleDamageReceiver.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDraggablePart.h"
+#include "game/Scripts/Game/TobbleModule/Components/TobbleEat.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleFaceDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobblePuppetDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleReturnTorque.h"
@@ -146,6 +148,7 @@ void BuildFace(engine::GameObject& head, TobbleSkeletonPartDataComponent& headDa
     faceData->speechAudioSource = head.AddComponent<engine::AudioSource>();
     faceData->sleepAudioSource = head.AddComponent<engine::AudioSource>();
     FaceContent::Build(root.GetGameObject(), *mouth, *mouthRenderer, *faceData);
+    head.AddComponent<Game::TobbleModule::Components::TobbleEat>()->mouthPosition = &mouth->GetTransform();
     root.tobbleFaceDataComponent = faceData;
 }
 
@@ -261,11 +264,16 @@ void BuildTobble(engine::GameObject& root) {
     // The binder hands a timeline to the director only when it has binds: the body rig track.
     binder->binds.push_back({"BodyRig", engine::ObjectRef(data->bodySkeleton.Get())});
     data->playableDirectorBinder = binder;
+    data->markerListener =
+        director->AddComponent<Game::TobbleModule::TobbleTimeline::Common::SelfHandleMarkerListener>();
     data->bodyAudioSource = root.AddComponent<engine::AudioSource>();
     data->explosionCenter = &Child(*skeleton, "ExplosionCenter", 0.0f, 0.0f)->GetTransform();
     engine::GameObject* bones = Child(root, "Bones", 0.0f, BodyY);
+    DamageContent::AddBones(*bones);
     bones->SetActive(false);
     data->bones = bones;
+    data->mediumExplosionConfig.explosionVfxTemplate =
+        engine::AssetRef<engine::GameObject>(DamageContent::MediumExplosion);
 }
 
 }  // namespace

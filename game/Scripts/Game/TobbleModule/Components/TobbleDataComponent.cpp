@@ -34,8 +34,8 @@ const std::vector<engine::Ref<TobbleSkeletonPartDataComponent>>& TobbleDataCompo
 
 void TobbleDataComponent::ListRefs(engine::RefVisitor& refs) {
     ComponentT::ListRefs(refs);
-    refs(bones, explosionCenter, playableDirectorBinder, tobbleFaceDataComponent, bodySkeleton,
-         bodyAudioSource);
+    refs(bones, explosionCenter, playableDirectorBinder, tobbleFaceDataComponent, markerListener,
+         bodySkeleton, bodyAudioSource);
     if (draggableParts) {
         refs(*draggableParts);
     }

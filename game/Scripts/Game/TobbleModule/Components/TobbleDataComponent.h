@@ -16,6 +16,7 @@
 #include "game/Scripts/Game/TobbleModule/Components/TobbleFaceDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleSkeletonPartDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Configs/TobbleMediumExplosionConfig.h"
+#include "game/Scripts/Game/TobbleModule/TobbleTimeline/Common/SelfHandleMarkerListener.h"
 #include "game/Scripts/Utils/Timeline/Runtime/PlayableDirectorBinder.h"
 
 namespace Game::TobbleModule::Components {
@@ -31,6 +32,8 @@ public:
     engine::Ref<Utils::Timeline::PlayableDirectorBinder> playableDirectorBinder;
     std::shared_ptr<engine::TimelineAsset> customTimeline;
     engine::Ref<TobbleFaceDataComponent> tobbleFaceDataComponent;
+    // Hands the body timelines' markers to the character (set up by Tobble::Initialize).
+    engine::Ref<TobbleTimeline::Common::SelfHandleMarkerListener> markerListener;
     engine::Ref<engine::skeletal::SkeletonAnimation> bodySkeleton;
     engine::Ref<engine::AudioSource> bodyAudioSource;
     // Set on the template, or found under the root object (depth first) at the first request.

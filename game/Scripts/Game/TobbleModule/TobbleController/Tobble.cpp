@@ -24,6 +24,7 @@
 #include "game/Scripts/Game/GameServices/AccelerationServices/AccelerationService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/TobbleModule/Components/GravityHelper.h"
+#include "game/Scripts/Game/TobbleModule/Components/TobbleEat.h"
 #include "game/Scripts/Game/TobbleModule/FSM/TobbleFsm.h"
 #include "game/Scripts/Game/TobbleModule/Face/TobbleFace.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleBodyPartsNames.h"
@@ -113,7 +114,13 @@ void Tobble::Initialize() {
     LoopOn(Loops::FIXED_UPDATE, Action(this, &Tobble::CustomFixedUpdate), false);
     puppet->Initialize();
     muscleGroups->Initialize(puppet->Muscles());
-    // The timeline marker listener and the explosive detector join with their own issues.
+    // The explosive detector joins with its own issue.
+    if (auto* listener = dataComponent->markerListener.Get()) {
+        listener->Setup(this);
+    }
+    for (Components::TobbleEat* eat : dataComponent->GetComponentsInChildren<Components::TobbleEat>(true)) {
+        eat->Bind(this);
+    }
     additionalGravity->Setup(skeleton->GetPart(TobbleBodyPartsEnum::Body));
     face->Setup();
     std::vector<std::pair<TobbleBodyPartsEnum, engine::Ref<TobbleDraggablePart>>> handles;

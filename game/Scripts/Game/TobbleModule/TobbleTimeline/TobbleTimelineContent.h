@@ -7,6 +7,12 @@ namespace Game::TobbleModule::TobbleTimeline {
 class TobbleTimelineContent {
 public:
     static void Register();
+
+private:
+    static void RegisterFlowControl();
+    static void RegisterCharacterMarkers();
+    static void RegisterBodyPartClips();
+    static void RegisterBodyPartMarkers();
 };
 
 }  // namespace Game::TobbleModule::TobbleTimeline

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/anim/timeline/INotification.h"
+#include "engine/anim/timeline/Marker.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleBodyPartsFlags.h"
+#include "game/Scripts/Game/TobbleModule/TobbleTimeline/Common/ITobbleSelfHandleMarker.h"
+
+namespace Game::TobbleModule::TobbleTimeline::BodyParts::Markers {
+
+// Allows or forbids dragging the listed parts' drag handles.
+class TobbleBodyPartDragMarker : public engine::Marker,
+                                 public engine::INotification,
+                                 public Qel::Game::TobbleTimeline::ITobbleSelfHandleMarker {
+public:
+    TobbleBodyPartsFlags Parts = TobbleBodyPartsFlags::None;
+    bool DisableDrag = true;
+
+    engine::PropertyName Id() const override { return engine::PropertyName(); }
+    void Activate(Tobble& tobble) override;
+};
+
+}  // namespace Game::TobbleModule::TobbleTimeline::BodyParts::Markers
