@@ -1,11 +1,16 @@
 #include "app/tobble/DesktopPhone.h"
 
 #include "engine/async/MainThreadQueue.h"
+#include "engine/platform/ads/MediationDesktopValues.h"
 #include "engine/platform/system/RecordingSystemDialogs.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/TextAsset.h"
 #include "game/AdjustPlugin/Runtime/Scripts/ZkAdjustManager.h"
 #include "game/FirebasePlugin/Runtime/Scripts/FirebaseManager.h"
 #include "game/MaxPlugin/Runtime/Scripts/ZkMaxManager.h"
+#include "game/StorePlugin/Runtime/Scripts/DesktopStoreCatalogue.h"
+#include "game/StorePlugin/Runtime/Scripts/StoreUtilities.h"
 
 namespace tobble {
 
@@ -34,12 +39,25 @@ DesktopPhone::DesktopPhone(bool headless)
     storeOptions.dispatch = &Post;
     storeOptions.dialogs = dialogs;
     store = std::make_shared<engine::purchasing::DesktopStore>(std::move(storeOptions));
+    // The store sells the catalogue record's products; the store manager buys through it.
+    Modules::Store::DesktopStoreCatalogue::ApplyTo(*store);
+    Modules::Store::StoreUtilities::SetPurchasingModule(store);
+    // The promo page the Android side reports as live for the social offers.
+    if (const auto unit = engine::Resources::Load<engine::TextAsset>("Data/DesktopPromoUnit")) {
+        android->Peripherals().SetActivePromoUnit(unit->Text());
+    }
 
     engine::HeadlessMediationOptions mediationOptions;
     mediationOptions.dispatch = &Post;
     mediationOptions.dialogs = dialogs;
     mediation = std::make_shared<engine::HeadlessMediationSdk>(std::move(mediationOptions));
     mediation->SetPresenter(adOverlay);
+    // A window shows ads for the desktop record's time; headless runs keep the stand-in's instant ads.
+    if (!headless) {
+        if (const auto values = engine::MediationDesktopValues::Load()) {
+            values->ApplyTo(*mediation);
+        }
+    }
 
     analytics = std::make_shared<engine::DesktopAnalyticsSdk>();
     attribution = std::make_shared<engine::DesktopAttributionSdk>();
@@ -52,6 +70,7 @@ DesktopPhone::DesktopPhone(bool headless)
 }
 
 DesktopPhone::~DesktopPhone() {
+    Modules::Store::StoreUtilities::SetPurchasingModule(nullptr);
     Modules::Firebase::FirebaseManager::SetSdk(nullptr);
     Modules::Max::ZkMaxManager::SetSdk(nullptr);
     Modules::Adjust::ZkAdjustManager::SetSdk(nullptr);

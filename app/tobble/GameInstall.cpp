@@ -2,6 +2,7 @@
 
 #include "content/Builders/Arenas/ArenaContent.h"
 #include "content/Builders/Character/CharacterContent.h"
+#include "content/Builders/Hud/HudContent.h"
 #include "content/Builders/Popups/PopupsContent.h"
 #include "content/Builders/Services/ServicesContent.h"
 #include "content/Builders/Startup/StartupContent.h"
@@ -17,9 +18,11 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Android/NativeBridgeServiceClasses.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/SdkServiceClasses.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/PlatformNetworkServiceClasses.h"
+#include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchSettings.h"
 #include "game/Scripts/Futures/RectTransformCheck.h"
 #include "game/Scripts/Game/BuildEnvironment/EnvironmentSettings.h"
 #include "game/Scripts/Initial/GameServiceClasses.h"
+#include "game/StorePlugin/Runtime/Scripts/StoreServiceClasses.h"
 
 namespace tobble {
 
@@ -38,9 +41,12 @@ void InstallGame() {
     Modules::General::PlatformNetworkServiceClasses::Register();
     AbTest::AbTestServiceClasses::Register();
     Modules::Analytics::AnalyticsServiceClasses::Register();
+    Modules::Store::StoreServiceClasses::Register();
+    Modules::PromoFetch::ZkPromoFetchSettings::RegisterSettings();
     Initial::GameServiceClasses::Register();
     Content::UiContent::Register();
     Content::PopupsContent::Register();
+    Content::HudContent::Register();
     Game::BuildEnvironment::EnvironmentSettings::RegisterSettings();
     Content::StartupContent::Register();
     Content::ServicesContent::Register();

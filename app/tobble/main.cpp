@@ -4,7 +4,8 @@
 // N frames on the null back-end (no display needed); `--frames N` also bounds a windowed run;
 // `--startup-time` prints how long the start-up took to the end of the first interactive frame;
 // `--network none|carrier|lan` sets the device's internet reachability at start; `--window WxH`
-// sizes the window.
+// sizes the window; `--ad-simulator` serves every ad from the ad simulator instead of the mediation
+// stand-in.
 #include <time.h>
 #include <unistd.h>
 
@@ -34,6 +35,7 @@
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/AdvertisingPlugin/Runtime/Scripts/Editor/EditorAdvertisingServiceImplementor.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/AndroidManifestSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/ScreenOrientationSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Notifications/AppNotificationManager.h"
@@ -57,6 +59,7 @@ struct Options {
     int windowWidth = 0;  // 0: the window's default size
     int windowHeight = 0;
     double clockOffsetHours = 0;  // the device clock moved by the player (to try clock cheats)
+    bool adSimulator = false;     // ads from the simulator instead of the mediation stand-in
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -75,6 +78,8 @@ bool Parse(int argc, char** argv, Options& options) {
             options.screenshot = argv[++i];
         } else if (arg == "--startup-time") {
             options.startupTime = true;
+        } else if (arg == "--ad-simulator") {
+            options.adSimulator = true;
         } else if (arg == "--network" && i + 1 < argc) {
             const std::string value = argv[++i];
             if (value == "none") {
@@ -102,9 +107,10 @@ bool Parse(int argc, char** argv, Options& options) {
                 return false;
             }
         } else {
-            std::fprintf(stderr,
-                         "usage: tobble [--headless] [--frames N] [--screenshot FILE.png] [--startup-time] "
-                         "[--network none|carrier|lan] [--window WxH] [--clock-offset HOURS]\n");
+            std::fprintf(
+                stderr,
+                "usage: tobble [--headless] [--frames N] [--screenshot FILE.png] [--startup-time] "
+                "[--network none|carrier|lan] [--window WxH] [--clock-offset HOURS] [--ad-simulator]\n");
             return false;
         }
     }
@@ -169,6 +175,7 @@ int main(int argc, char** argv) {
     if (options.network) {
         engine::Device::SetInternetReachability(*options.network);
     }
+    Modules::Advertising::EditorAdvertisingServiceImplementor::SetSimulatorEnabled(options.adSimulator);
     auto phone = std::make_unique<tobble::DesktopPhone>(options.headless);
     Modules::General::Notifications::AppNotificationManager::SetPlatform(phone->Notifications());
     engine::DeviceClock::SetUtcOffsetTicks(engine::TimeSpan::FromHours(options.clockOffsetHours).Ticks());

@@ -17,6 +17,7 @@
 #include "game/AdjustPlugin/Runtime/Scripts/AdjustAnalyticsServiceImplementor.h"
 #include "game/AdjustPlugin/Runtime/Scripts/ZkAdjustSettings.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/AdvertisingManagerSettings.h"
+#include "game/AdvertisingPlugin/Runtime/Scripts/Editor/EditorAdvertisingServiceImplementor.h"
 #include "game/AnalyticsPlugin/Runtime/Scripts/AnalyticsManagerSettings.h"
 #include "game/AnalyticsPlugin/Runtime/Scripts/InAppPurchase/PurchaseAnalyticsParametersImplementor.h"
 #include "game/FirebasePlugin/Runtime/Scripts/FirebaseAnalyticsServiceImplementor.h"
@@ -241,9 +242,11 @@ void AppStart::RegisterSettings() {
 
     // The mediation and simulated ad services join AdServices as they are built.
     auto advertisingSettings = std::make_shared<Modules::Advertising::AdvertisingManagerSettings>();
-    advertisingSettings->SetAdServices({std::make_shared<Modules::Max::MaxAdvertisingServiceImplementor>(
-        Modules::Max::ZkMaxSettings::DoesInstanceExist() ? Modules::Max::ZkMaxSettings::Instance()
-                                                         : nullptr)});
+    advertisingSettings->SetAdServices(
+        {std::make_shared<Modules::Max::MaxAdvertisingServiceImplementor>(
+             Modules::Max::ZkMaxSettings::DoesInstanceExist() ? Modules::Max::ZkMaxSettings::Instance()
+                                                              : nullptr),
+         std::make_shared<Modules::Advertising::EditorAdvertisingServiceImplementor>()});
     advertisingSettings->SetAdvertisingInfo(advertisingInfo);
     advertisingSettings->SetAbTestData({state.inGameAdvertisingAbTestData});
 

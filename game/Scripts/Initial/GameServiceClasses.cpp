@@ -1,6 +1,8 @@
 #include "game/Scripts/Initial/GameServiceClasses.h"
 
+#include "game/AdvertisingPlugin/Runtime/Scripts/Editor/AdvertisingEditorSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/ServiceClassRegistry.h"
+#include "game/MaxPlugin/Runtime/Scripts/Privacy/MaxPrivacyService.h"
 #include "game/MaxPlugin/Runtime/Scripts/Tracking/AtTrackingManager.h"
 #include "game/MaxPlugin/Runtime/Scripts/ZkMaxSettings.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
@@ -63,7 +65,10 @@ void GameServiceClasses::Register() {
     ServiceClassRegistry::Register<Game::GameServices::AdvertisingServices::CustomAdvertisingManager>(
         ModuleName);
     ServiceClassRegistry::Register<Modules::Max::AtTrackingManager>("MaxPlugin");
+    ServiceClassRegistry::Register<Modules::Max::MaxPrivacyService>("MaxPlugin");
+    Modules::Max::MaxPrivacyService::BeforeSceneLoad();
     Modules::Max::ZkMaxSettings::RegisterSettings();
+    Modules::Advertising::AdvertisingEditorSettings::RegisterSettings();
 }
 
 }  // namespace Initial

@@ -9,7 +9,6 @@
 #include "game/Scripts/Ui/UiManager/PopupMap.h"
 #include "game/Scripts/Ui/UiManager/Provisional/ProvisionalFirstStartSubscriptionScreen.h"
 #include "game/Scripts/Ui/UiManager/Provisional/ProvisionalKoPopup.h"
-#include "game/Scripts/Ui/UiManager/Provisional/ProvisionalMainUi.h"
 #include "game/Scripts/Ui/UiManager/Provisional/ProvisionalSelfClosingWindow.h"
 #include "game/Scripts/Ui/UiManager/ScreenMap.h"
 
@@ -47,7 +46,6 @@ void UiService::RegisterWindowClasses() {
             PopupMap::Register(type, std::move(builder));
         }
     };
-    screen(WindowType::MainUi, Ui::UiManager::BuilderOf<Provisional::ProvisionalMainUi>());
     screen(WindowType::FirstStartSubscription,
            Ui::UiManager::BuilderOf<Provisional::ProvisionalFirstStartSubscriptionScreen>());
     popup(WindowType::Subscription, Ui::UiManager::BuilderOf<Provisional::ProvisionalSelfClosingWindow>());
