@@ -5,28 +5,72 @@ tobble_library(game_weapons
   SOURCES
     ${_gw}/Blood/WeaponBloodParticlesSetting.cpp
     ${_gw}/Blood/WeaponBloodSettingsHandler.cpp
+    ${_gw}/Controls/Physics/PinnedItem.cpp
     ${_gw}/Controls/Physics/ShurikenRotator.cpp
+    ${_gw}/Controls/Physics/WeaponRigidBodyBounceNormalizer.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyImpulse.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyImpulseFromContact.cpp
+    ${_gw}/Controls/Physics/WeaponRigidBodyMagnet.cpp
+    ${_gw}/Controls/Physics/WeaponRigidBodyVelocityKeep.cpp
+    ${_gw}/Controls/Physics/WeaponRigidbodyPositionFreezer.cpp
+    ${_gw}/Controls/Physics/WeaponRigidbodyVelocity.cpp
     ${_gw}/ElementsLimit/WeaponItemsLimiter.cpp
     ${_gw}/ElementsLimit/WeaponItemsLimiterEvents.cpp
     ${_gw}/ElementsLimit/WeaponLimitedItem.cpp
+    ${_gw}/Particles/PooledWeaponParticles.cpp
+    ${_gw}/Particles/WeaponParticlesDamageSetting.cpp
+    ${_gw}/Particles/WeaponParticlesPhysKickSetting.cpp
+    ${_gw}/Particles/WeaponParticlesSetting.cpp
+    ${_gw}/Particles/WeaponParticlesSettingsHandler.cpp
+    ${_gw}/Particles/WeaponParticlesTobbleSpeechSettings.cpp
+    ${_gw}/Particles/WeaponParticlesTobbleToxicitySetting.cpp
+    ${_gw}/Timelines/WeaponAudioRandomClip.cpp
+    ${_gw}/Timelines/WeaponTimelineLauncher.cpp
+    ${_gw}/Timelines/WeaponTriggerClampAnimation.cpp
     ${_gw}/Touch/WeaponTouchLengthConverter.cpp
     ${_gw}/Touch/WeaponTouchLengthConverterEvent.cpp
     ${_gw}/Touch/WeaponTouchMessagesSender.cpp
     ${_gw}/Touch/WeaponTransformLocalPositionClamper.cpp
     ${_gw}/Touch/WeaponTransformRotationClamper.cpp
     ${_gw}/Touch/WeaponTransformRotationFromTouch.cpp
+    ${_gw}/Typical/Launchers/CallbackLauncher.cpp
+    ${_gw}/Typical/Launchers/CameraShakeLauncher.cpp
+    ${_gw}/Typical/Launchers/CenterOfMassSetterLauncher.cpp
+    ${_gw}/Typical/Launchers/DetachedParticlesFollower.cpp
+    ${_gw}/Typical/Launchers/DetachedParticlesFollowerLauncher.cpp
+    ${_gw}/Typical/Launchers/DetachedParticlesSpawnerLauncher.cpp
+    ${_gw}/Typical/Launchers/EaglerangTickLauncher.cpp
+    ${_gw}/Typical/Launchers/FadeLauncher.cpp
     ${_gw}/Typical/Launchers/FlippingParticlesLauncher.cpp
+    ${_gw}/Typical/Launchers/GroundDecalLauncher.cpp
+    ${_gw}/Typical/Launchers/ImpulseTobbleByContactLauncher.cpp
+    ${_gw}/Typical/Launchers/Launcher.cpp
     ${_gw}/Typical/Launchers/LauncherBase.cpp
     ${_gw}/Typical/Launchers/LauncherList.cpp
+    ${_gw}/Typical/Launchers/LauncherMotion.cpp
+    ${_gw}/Typical/Launchers/LauncherWithMagAnimation.cpp
+    ${_gw}/Typical/Launchers/ParticleDetachLauncher.cpp
+    ${_gw}/Typical/Launchers/PoolParticlesLauncher.cpp
+    ${_gw}/Typical/Launchers/RestartCurrentAnimationLauncher.cpp
+    ${_gw}/Typical/Launchers/RotateImpulseLauncher.cpp
     ${_gw}/Typical/Launchers/RotatedParticlesLauncher.cpp
+    ${_gw}/Typical/Launchers/RotatingObjectLauncher.cpp
+    ${_gw}/Typical/Launchers/ScaleLauncher.cpp
+    ${_gw}/Typical/Launchers/ScreenCrackingLauncher.cpp
+    ${_gw}/Typical/Launchers/SequenceLauncher.cpp
+    ${_gw}/Typical/Launchers/SimpleParticlesLauncher.cpp
+    ${_gw}/Typical/Launchers/SpawnRotatedObjectLauncher.cpp
+    ${_gw}/Typical/Launchers/SubWeaponSpawnLauncher.cpp
+    ${_gw}/Typical/Launchers/TimerTickLauncher.cpp
+    ${_gw}/Typical/Launchers/VibrationLauncher.cpp
     ${_gw}/Typical/Launchers/WeaponAudioHitLauncher.cpp
     ${_gw}/Typical/Launchers/WeaponAudioLauncher.cpp
     ${_gw}/Typical/Launchers/WeaponAudioVolumeByForceLauncher.cpp
+    ${_gw}/Typical/Launchers/WeaponRigidbodyActivatingLauncher.cpp
     ${_gw}/Typical/Launchers/WeaponShootObjectFader.cpp
     ${_gw}/Typical/PhysDamageItemBase.cpp
     ${_gw}/Typical/WallPhysDamageItem.cpp
+    ${_gw}/Typical/WeaponFirearm.cpp
     ${_gw}/Typical/WeaponPhysDamageItem.cpp
     ${_gw}/Typical/WeaponPhysDamagePointContactItem.cpp
     ${_gw}/Typical/WeaponPhysPositionedDamageItem.cpp
@@ -54,6 +98,7 @@ tobble_library(game_weapons
     game_sound
     game_sdk_scene
     game_sdk
+    game_core_scene
     game_core
     engine_anim
     engine_async

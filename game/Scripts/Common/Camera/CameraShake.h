@@ -6,21 +6,22 @@
 #include "engine/scene/Transform.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Behaviour/ControlLoopBehaviour.h"
 #include "game/Scripts/Common/Camera/CamShakeSettings.h"
+#include "game/Scripts/Common/Camera/ICameraShake.h"
 
 namespace Common::Camera {
 
 // Shakes the game's main camera around the position the camera controller last set; the strength
 // falls from 1 to 0 at the shake's loss per second (or stays 1 for an endless shake).
-class CameraShake : public Basement::ZuvekFramework::AppEngine::ControlLoopBehaviour {
+class CameraShake : public Basement::ZuvekFramework::AppEngine::ControlLoopBehaviour, public ICameraShake {
 public:
     CameraShake();
 
     void ShakeOnce(const CamShakeSettings& settings);
-    void ShakeOnce(float time, float amplitude, float frequency);
-    void EnableShake(float amplitude, float frequency);
-    void SetAxisMultiplier(float x, float y) { axisMult = engine::Vector2(x, y); }
+    void ShakeOnce(float time, float amplitude, float frequency) override;
+    void EnableShake(float amplitude, float frequency) override;
+    void SetAxisMultiplier(float x, float y) override { axisMult = engine::Vector2(x, y); }
     void StopShake();
-    void PauseShake(bool pause);
+    void PauseShake(bool pause) override;
     void Drop() override;
 
     void CustomUpdate();

@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
+#include "game/Scripts/Common/Camera/CameraShake.h"
 #include "game/Scripts/Common/Sound/MixerController.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
@@ -219,6 +220,10 @@ void ArenasService::OnWeaponSwitch(engine::GameObject*, const engine::GameObject
     // effect nor the music can be kept by the next weapon.
     StopArenaFX();
     StopArenaMusic();
+}
+
+std::shared_ptr<::Common::Camera::ICameraShake> ArenasService::CreateCameraShake() {
+    return std::make_shared<::Common::Camera::CameraShake>();
 }
 
 }  // namespace Game::GameServices::ArenasServices

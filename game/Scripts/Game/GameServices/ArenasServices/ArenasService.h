@@ -57,6 +57,7 @@ public:
     void FadeBackground(float start, float end, float seconds) override;
     engine::Transform* TrashBinTargetTransform() const override { return trashBinTargetTransform.Get(); }
     void SetTrashBinTargetTransform(engine::Transform* target) override { trashBinTargetTransform = target; }
+    std::shared_ptr<::Common::Camera::ICameraShake> CreateCameraShake() override;
 
     // The weapon switcher's announcement, before the old weapon goes and the new one is made.
     void OnWeaponSwitch(engine::GameObject* oldWeapon, const engine::GameObject* newTemplate);

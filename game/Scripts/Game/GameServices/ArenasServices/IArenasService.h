@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/Event.h"
 #include "engine/base/Type.h"
 #include "game/Scripts/Game/Arenas/ArenaTypes.h"
 
 namespace engine {
 class Transform;
+}
+namespace Common::Camera {
+class ICameraShake;
 }
 
 namespace Game::GameServices::ArenasServices {
@@ -39,6 +44,8 @@ public:
     // The transform discarded weapon objects fly to; nullptr while no arena is loaded.
     virtual engine::Transform* TrashBinTargetTransform() const { return nullptr; }
     virtual void SetTrashBinTargetTransform(engine::Transform*) {}
+    // A new shake of the main camera for its caller to own; none without a camera.
+    virtual std::shared_ptr<::Common::Camera::ICameraShake> CreateCameraShake() { return nullptr; }
 };
 
 }  // namespace Game::GameServices::ArenasServices

@@ -30,8 +30,10 @@ public:
     ~LauncherBase() override = default;
     LauncherBase& operator=(const LauncherBase&) = delete;
 
-    // Kinds that run an action stop it here; the default does nothing.
-    virtual void Stop() {}
+    // The contract's stop: it reaches only the kinds that override OnStop. Kinds with a stop of their
+    // own (the barrel launcher, the vibration, the timeline) declare their own Stop, which hides this
+    // one: a holder reaches it only through a reference of that kind.
+    void Stop() { OnStop(); }
     virtual void Init(WeaponItem* weaponItem, const std::shared_ptr<WeaponConfig>& weaponConfig) = 0;
     // isRevert: the weapon is mirrored; what the launcher orients turns by 180 degrees.
     virtual void Launch(bool isRevert) = 0;
@@ -42,6 +44,9 @@ public:
     virtual void ListRefs(engine::RefVisitor& refs);
 
 protected:
+    // What the contract's Stop does; nothing by default.
+    virtual void OnStop() {}
+
     // Settings are copied by the kinds' copy constructors; the dropped state and handlers never are.
     LauncherBase(const LauncherBase& /*other*/) : DroppableItemBase() {}
 };

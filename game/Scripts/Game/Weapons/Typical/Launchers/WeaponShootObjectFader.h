@@ -21,7 +21,6 @@ public:
 
     void Init(WeaponItem* /*weaponItem*/, const std::shared_ptr<WeaponConfig>& /*weaponConfig*/) override {}
     void Launch(bool isRevert) override;
-    void Stop() override { currentShot = 0; }
     void Drop() override;
     std::unique_ptr<LauncherBase> Clone() const override {
         return std::make_unique<WeaponShootObjectFader>(*this);
@@ -29,6 +28,9 @@ public:
     void ListRefs(engine::RefVisitor& refs) override;
 
     int CurrentShot() const { return currentShot; }
+
+protected:
+    void OnStop() override { currentShot = 0; }
 
 private:
     int currentShot = 0;

@@ -14,8 +14,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/ContentTypes.h"
 #include "engine/storage/Resources.h"
+#include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Pool/PoolManager.h"
 #include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Common/Events/CollisionEvents.h"
+#include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/DamageReceiver/IDamageReceiver.h"
 #include "game/Scripts/Game/DamageReceiver/ITobbleDamageReceiver.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/LauncherBase.h"
@@ -80,7 +82,7 @@ public:
         Write("init " + name);
     }
     void Launch(bool isRevert) override { Write("launch " + name + (isRevert ? " mirrored" : "")); }
-    void Stop() override { Write("stop " + name); }
+    void OnStop() override { Write("stop " + name); }
     void Drop() override {
         if (!dropped()) {
             Write("drop " + name);
@@ -100,6 +102,9 @@ class HitFixture : public TobbleTests::DamageFixture {
 protected:
     void SetUp() override {
         DamageFixture::SetUp();
+        // The pools and the Updater are process-wide: each test starts with empty ones.
+        Modules::General::HelperClasses::PoolManager::ResetInstance();
+        Common::UpdaterSystem::Updater::ResetInstance();
         HitTests::journal = &this->journal;
         using Common::Events::CollisionEvents;
         auto logTo = [](const char* what) {
@@ -115,6 +120,8 @@ protected:
     }
     void TearDown() override {
         HitTests::journal = nullptr;
+        Modules::General::HelperClasses::PoolManager::ResetInstance();
+        Common::UpdaterSystem::Updater::ResetInstance();
         DamageFixture::TearDown();
     }
 
