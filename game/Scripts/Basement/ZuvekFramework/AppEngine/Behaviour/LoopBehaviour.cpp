@@ -45,7 +45,10 @@ void LoopBehaviour::LoopOff(int loopType) {
     if (!_actions[slot]) {
         return;
     }
-    EngineLoopManager::GetEngineLoop(loopType).Remove(this);
+    // The loops may have gone first (a game forgotten before its objects end): nothing to leave then.
+    if (loopType < EngineLoopManager::LoopsCount()) {
+        EngineLoopManager::GetEngineLoop(loopType).Remove(this);
+    }
     _actions[slot] = nullptr;
 }
 

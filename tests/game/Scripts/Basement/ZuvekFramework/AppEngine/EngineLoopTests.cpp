@@ -167,6 +167,17 @@ TEST_F(EngineLoopTest, BadLoopIdsAndDroppedBehavioursRaise) {
     }
 }
 
+// A behaviour still on a loop when the loops are forgotten (the game reset before its objects end)
+// leaves quietly when dropped.
+TEST_F(EngineLoopTest, DroppingAfterTheLoopsWereForgottenLeavesQuietly) {
+    LoopTransit transit;
+    transit.LoopOn(
+        Loops::LATE_UPDATE, [] {}, false);
+    EngineLoopManager::Reset();
+    EXPECT_NO_THROW(transit.Drop());
+    EXPECT_TRUE(transit.dropped());
+}
+
 TEST_F(EngineLoopTest, DropRaisesOnDropOnceAndReuseRevivesOutOfEveryLoop) {
     LoopTransit transit;
     int drops = 0;
