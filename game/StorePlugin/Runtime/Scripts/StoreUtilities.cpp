@@ -16,7 +16,9 @@ struct State {
     std::mutex lock;
     std::optional<StoreKind> storeType;
     std::shared_ptr<engine::purchasing::DesktopStore> module;
-    std::shared_ptr<General::Abstraction::IServerTimeChecker> checker;
+    // Held weakly: the service container owns the checker, and a process-wide copy would outlive
+    // the events it listens to and end after them at exit.
+    std::weak_ptr<General::Abstraction::IServerTimeChecker> checker;
 };
 
 State& Shared() {
@@ -85,7 +87,7 @@ void StoreUtilities::SetPurchasingModule(std::shared_ptr<engine::purchasing::Des
 std::shared_ptr<General::Abstraction::IServerTimeChecker> StoreUtilities::ServerTimeChecker() {
     auto& state = Shared();
     std::lock_guard guard(state.lock);
-    return state.checker;
+    return state.checker.lock();
 }
 
 void StoreUtilities::SetServerTimeChecker(std::shared_ptr<General::Abstraction::IServerTimeChecker> checker) {
@@ -94,7 +96,7 @@ void StoreUtilities::SetServerTimeChecker(std::shared_ptr<General::Abstraction::
     }
     auto& state = Shared();
     std::lock_guard guard(state.lock);
-    state.checker = std::move(checker);
+    state.checker = checker;
 }
 
 engine::DateTime StoreUtilities::VerifiedDateTime() {
