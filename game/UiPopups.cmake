@@ -24,6 +24,7 @@ tobble_library(game_ui_popups
     ${_up}/Popups/UiPopupsRegistration.cpp
     ${_up}/Popups/WeaponRewardGettingPopup/WeaponRewardGettingPopup.cpp
     ${_up}/Screens/WarningScreen/WarningPopup.cpp
+    ${_up}/UiManager/Provisional/ProvisionalTicketKoPopup.cpp
   DEPS
     game_ui
     game_purchases
@@ -45,6 +46,7 @@ tobble_library(game_ui_popups_content
     ${PROJECT_SOURCE_DIR}/content/Builders/Popups/PopupsContent.cpp
   DEPS
     game_ui_popups
+    game_ui_content
     game_ui
     engine_anim
     engine_ui

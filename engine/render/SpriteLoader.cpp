@@ -56,6 +56,7 @@ void ReadContent(ContentReader& reader, SpriteShape& shape) {
     ReadSize(reader, "height", shape.height);
     reader.Field("color", shape.color);
     reader.Field("filled", shape.filled);
+    reader.Field("inverted", shape.inverted);
     reader.Field("outlineWidth", shape.outlineWidth);
     reader.Field("points", shape.points);
     reader.Field("pivot", shape.pivot);

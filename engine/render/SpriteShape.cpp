@@ -89,7 +89,7 @@ std::shared_ptr<Sprite> SpriteShape::Rasterise() const {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float d = SignedDistance({x + 0.5f, y + 0.5f});
-            const float edge = filled ? d : std::abs(d) - outlineWidth * 0.5f;
+            const float edge = filled ? (inverted ? -d : d) : std::abs(d) - outlineWidth * 0.5f;
             const float coverage = std::clamp(0.5f - edge, 0.0f, 1.0f);
             Color c = color;
             c.a *= coverage;

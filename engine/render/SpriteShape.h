@@ -23,6 +23,9 @@ struct SpriteShape {
     int height = 64;
     Color color = Color::White();
     bool filled = true;
+    // Filled shapes: fill everything outside the shape instead, leaving the shape a clear hole (for
+    // masks that cover all but a hole).
+    bool inverted = false;
     float outlineWidth = 2.0f;  // pixels, when not filled
     // Polygon corners in pixels from the bottom-left corner of the texture.
     std::vector<Vector2> points;

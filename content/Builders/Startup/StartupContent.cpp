@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -100,6 +101,8 @@ void BuildBase(Scene) {
     AddWindowCanvas(container->GetTransform(), "UiCanvas", 10, ui);
     AddWindowCanvas(container->GetTransform(), "SubscriptionUiCanvas", 20, ui);
     AddCanvas(container->GetTransform(), "LoadingScreenCanvas", 1000);
+    // Routes the fingers (the mouse on the desktop) to the windows' buttons.
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
 
     GameObject* loop = GameObject::Create("GameLoop");
     loop->AddComponent<Initial::GameLoop>();

@@ -7,6 +7,7 @@
 
 #include "engine/platform_ui/OverlayWidgets.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteShape.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -42,29 +43,18 @@ void SetLayerRecursively(Transform& transform) {
     }
 }
 
-// A white texture transparent inside a circle filling it (anti-aliased over one pixel): the hole.
+// A white square with a clear circle filling it (anti-aliased over one pixel): the hole.
 std::shared_ptr<Sprite> HoleSprite() {
     static std::shared_ptr<Sprite> sprite;
-    if (sprite) {
-        return sprite;
+    if (!sprite) {
+        SpriteShape shape;
+        shape.name = "TransitionHole";
+        shape.kind = SpriteShapeKind::Circle;
+        shape.width = 256;
+        shape.height = 256;
+        shape.inverted = true;
+        sprite = shape.Rasterise();
     }
-    constexpr int size = 256;
-    auto texture = Texture2D::Create(size, size);
-    texture->SetName("TransitionHole");
-    std::vector<Color32> pixels(static_cast<std::size_t>(size) * size);
-    const float radius = size * 0.5f - 0.5f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float dx = x + 0.5f - size * 0.5f;
-            const float dy = y + 0.5f - size * 0.5f;
-            const float outside = std::clamp(std::sqrt(dx * dx + dy * dy) - radius + 0.5f, 0.0f, 1.0f);
-            pixels[static_cast<std::size_t>(y) * size + x] = Color32(Color(1.0f, 1.0f, 1.0f, outside));
-        }
-    }
-    texture->SetPixels32(pixels);
-    texture->Apply();
-    sprite = Sprite::Create(texture, engine::Rect(0, 0, size, size), {0.5f, 0.5f}, 100.0f);
-    sprite->SetName("TransitionHole");
     return sprite;
 }
 
@@ -160,12 +150,15 @@ void BuildKoPopup(GameObject& root) {
 void UiContent::Register() {
     Templates::Register("Ui/Transitions/WhiteTransition", &BuildWhiteTransition);
     Templates::Register("Ui/Transitions/BearTransition", &BuildBearTransition);
-    Templates::Register("Ui/Provisional/MainUi", &BuildEmptyWindow);
     Templates::Register("Ui/Provisional/FirstStartSubscription", &BuildEmptyWindow);
     Templates::Register("Ui/Provisional/Subscription", &BuildEmptyWindow);
     Templates::Register("Ui/Provisional/SubscriptionRewardPopup", &BuildEmptyPopup);
-    Templates::Register("Ui/Provisional/KoPopup", &BuildKoPopup);
+    Templates::Register(ProvisionalKoPopupPath, &BuildKoPopup);
     Game::GameServices::UiServices::UiService::Register();
+}
+
+void UiContent::BuildProvisionalKoPopup(GameObject& root) {
+    BuildKoPopup(root);
 }
 
 }  // namespace Content

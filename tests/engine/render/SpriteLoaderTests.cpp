@@ -70,6 +70,27 @@ TEST_F(SpriteLoaderTest, ShapesAndImagesLoadByPathNamedAfterTheirLastSegment) {
     EXPECT_EQ(Resources::Load<Sprite>("Sprites/Splash")->GetTexture()->Width(), 8);
 }
 
+// An inverted shape is filled outside its outline: a circle becomes a hole in an opaque square, with
+// the anti-aliased edge the other way round; an outline ignores the flag.
+TEST_F(SpriteLoaderTest, AnInvertedShapeIsFilledOutsideItsOutline) {
+    Write("Sprites/Hole.json", R"({"kind": 1, "width": 40, "height": 40, "inverted": true})");
+    Write("Sprites/Disc.json", R"({"kind": 1, "width": 40, "height": 40})");
+    Write("Sprites/Ring.json",
+          R"({"kind": 1, "width": 40, "height": 40, "filled": false, "inverted": true})");
+    const auto hole = Resources::Load<Sprite>("Sprites/Hole")->GetTexture();
+    const auto disc = Resources::Load<Sprite>("Sprites/Disc")->GetTexture();
+    const auto ring = Resources::Load<Sprite>("Sprites/Ring")->GetTexture();
+    const std::pair<int, int> pixels[] = {{20, 20}, {0, 0}, {39, 39}, {39, 20}, {20, 1}, {33, 33}};
+    for (const auto& [x, y] : pixels) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_EQ(hole->GetPixel32(x, y).a + disc->GetPixel32(x, y).a, 255);
+    }
+    EXPECT_EQ(hole->GetPixel32(20, 20).a, 0);
+    EXPECT_EQ(hole->GetPixel32(0, 0).a, 255);
+    EXPECT_EQ(ring->GetPixel32(20, 20).a, 0);
+    EXPECT_EQ(ring->GetPixel32(0, 0).a, 0);
+}
+
 TEST_F(SpriteLoaderTest, MissingOrUndecodableSpritesAreNullAndLoggedOnce) {
     Write("Sprites/Broken.png", "not an image");
     ScopedLogCapture log;

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/File.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
@@ -114,6 +115,21 @@ protected:
             << "no character" << Journal();
         ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0))
             << "state " << static_cast<int>(State());
+    }
+
+    // A tap of finger 0 at the centre of a window element, through the camera of the window canvases.
+    static void TapOn(const Ui::UiManager::EffectGuiBehaviour& window, const char* element) {
+        const engine::GameObject* found = window.GetElement(element);
+        engine::Vector3 corners[4];
+        found->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        const engine::GameObject* eye = engine::GameObject::Find("UiCamera");
+        ASSERT_NE(eye, nullptr);
+        const engine::Vector3 at =
+            eye->GetComponent<engine::Camera>()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+        engine::Input::FingerDown(0, {at.x, at.y});
+        Frames(2);
+        engine::Input::FingerUp(0, {at.x, at.y});
+        Frames(2);
     }
 
     // The game's warnings and errors so far, for failure messages.
@@ -241,6 +257,36 @@ TEST_F(ScriptedBoutTest, DragSlapKnockOutCloseAndRespawnAtTheNextLevel) {
     EXPECT_EQ(saved["CurrentLevel"]["CurrentLevelIndex"], 1) << saved.dump();
     EXPECT_NEAR(saved["SimpleResources"]["Soft"]["amount"].get<float>(), expected, 1e-3f);
     EXPECT_FLOAT_EQ(currency->SmallTokenAmount(), expected);
+}
+
+// Buying from an offer popup without a connection: the purchases service puts the no-internet
+// popup over the offer, which stays open to try again; the notice's close button closes only it.
+TEST_F(ScriptedBoutTest, AnOfflinePurchaseShowsTheNoInternetPopupOverTheOffer) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    const auto visible = [](WindowType type) {
+        const auto popup = Popups()->TryGetActivePopup(type);
+        return popup && popup->CurrentState() == EffectGUIBehaviourState::Visible;
+    };
+    Popups()->Show(WindowType::BloodOffer, WindowType::None, 0.0f);
+    ASSERT_TRUE(RunUntil([&] { return visible(WindowType::BloodOffer); }, 1.0));
+    const auto offer = Popups()->TryGetActivePopup(WindowType::BloodOffer);
+    TapOn(*offer, "_ApplyButton");
+    ASSERT_TRUE(RunUntil([&] { return visible(WindowType::NoInternetPopup); }, 1.0)) << Journal();
+    EXPECT_FALSE(Popups()->TryGetActivePopup(WindowType::LoaderPopup)) << "no loader without a connection";
+    EXPECT_TRUE(visible(WindowType::BloodOffer)) << "the offer stays under the notice";
+
+    const auto notice = Popups()->TryGetActivePopup(WindowType::NoInternetPopup);
+    TapOn(*notice, "_CloseButton");
+    ASSERT_TRUE(RunUntil([] { return !Popups()->TryGetActivePopup(WindowType::NoInternetPopup); }, 1.0));
+    EXPECT_TRUE(visible(WindowType::BloodOffer)) << "the offer stays open to try again";
+    Frames(30);
+    TapOn(*offer, "_ApplyButton");  // and a second try brings the notice back
+    EXPECT_TRUE(RunUntil([&] { return visible(WindowType::NoInternetPopup); }, 1.0)) << Journal();
+    Popups()->HideAllActivePopups();
+    EXPECT_TRUE(RunUntil([] { return Popups()->CountOfActivePopups() == 0; }, 1.0));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace Ui::UiManager::Provisional {
 // PROVISIONAL: the knock-out popup until the result issue replaces it: "KO", the coins of the bout
 // (the economics service's LastSoftCoinTotalReward, truncated) in "_Result" and "_CloseButton",
 // which closes it through the popup manager.
-class ProvisionalKoPopup final : public EffectGuiBehaviour {
+class ProvisionalKoPopup : public EffectGuiBehaviour {
 public:
     static inline const std::string ResultKey = "_Result";
     static inline const std::string CloseButtonKey = "_CloseButton";

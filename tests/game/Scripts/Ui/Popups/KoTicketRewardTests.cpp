@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "content/Builders/Ui/UiContent.h"
 #include "engine/scene/Templates.h"
 #include "game/Scripts/Game/BusinessLogic/Models/CurrentLevel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/RouletteModel.h"
+#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Ui/Popups/TicketReward/KoTicketReward.h"
+#include "game/Scripts/Ui/UiManager/Provisional/ProvisionalTicketKoPopup.h"
 
 namespace PopupsTests {
 namespace {
@@ -132,6 +136,58 @@ TEST_F(KoTicketRewardTest, DroppingCancelsTheOpeningAndALateVideoAnswerDoesNothi
     ticket->Drop();
     adAnswers.back()(KoTicketReward::AdResult::Success);
     EXPECT_TRUE(events.empty());
+}
+
+// The offer service's answer for the KO's follow-up.
+class FollowUp final : public Game::GameServices::OfferServices::OfferService {
+public:
+    OfferType GetResultScreenOfferType(bool, const std::vector<OfferType>*) override {
+        ++asked;
+        return offer;
+    }
+    OfferType offer = OfferType::None;
+    int asked = 0;
+};
+
+// The provisional KO popup shows its ticket only when the coupon follows the KO; pressing the ticket
+// hides the close button, and the popup closes once the ticket has opened.
+class ProvisionalKoPopupTest : public PopupsFixture {};
+
+TEST_F(ProvisionalKoPopupTest, OffersTheTicketForTheCouponAndClosesOnceItOpened) {
+    using Game::BusinessLogic::Models::OfferType;
+    using Ui::UiManager::Provisional::ProvisionalTicketKoPopup;
+    const auto followUp = std::make_shared<FollowUp>();
+    Services::CreateServiceSingleton<Game::GameServices::OfferServices::OfferService, FollowUp>(followUp);
+    ui->popups->container.popupsContainer.Set(
+        WindowType::Ko, engine::AssetRef<engine::GameObject>(Content::UiContent::ProvisionalKoPopupPath));
+    const auto roulette = context->GetChild<Game::BusinessLogic::Models::RouletteModel>("Player", "Roulette");
+    const auto shownBefore = roulette->LastTimeSinceShownResultRoulette();
+
+    auto plain = Open<ProvisionalTicketKoPopup>(WindowType::Ko);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->TicketReward());
+    EXPECT_FALSE(plain->GetElement("_TicketReward")->ActiveSelf());
+    Click(*plain, "_CloseButton");
+    Run(0.5);
+    EXPECT_EQ(ui->popups->hides, std::vector<WindowType>{WindowType::Ko});
+
+    ui->popups->hides.clear();
+    followUp->offer = OfferType::CouponOffer;
+    auto ko = Open<ProvisionalTicketKoPopup>(WindowType::Ko);
+    ASSERT_TRUE(ko->TicketReward());
+    EXPECT_EQ(followUp->asked, 2);
+    EXPECT_FALSE(roulette->LastTimeSinceShownResultRoulette() == shownBefore);  // the coupon's stamp
+    EXPECT_TRUE(ko->GetElement("_TicketReward")->ActiveSelf());
+    EXPECT_TRUE(ko->TicketReward()->HasFreeTicket());  // level 0
+    Run(0.5);                                          // the ticket's entrance
+    Click(*ko, "_ContinueButton");
+    EXPECT_FALSE(ko->GetElement("_CloseButton")->ActiveSelf());
+    EXPECT_TRUE(ui->popups->hides.empty());
+    Run(0.5 + 0.48 + 0.1);  // "open", then 0.6 of "roll"
+    EXPECT_EQ(ui->popups->hides, std::vector<WindowType>{WindowType::Ko});
+    Run(0.5);
+    EXPECT_EQ(ko->CurrentState(), EffectGUIBehaviourState::Destroyed);
+    EXPECT_FALSE(ko->TicketReward());
 }
 
 }  // namespace

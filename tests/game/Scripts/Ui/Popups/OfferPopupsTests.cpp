@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/BloodOfferConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/NoAdsOfferConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/PackOfferConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/SpecialOfferConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/PurchasesConfig.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/BloodOfferPopup.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/GetFreeWeaponInstagramPopup.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/GetFreeWeaponRewardedVideoPopup.h"
@@ -71,6 +76,62 @@ TEST_F(OfferPopupsTest, PurchasePopupsBuyTheirItemAndCloseOnlyOnSuccess) {
     }
 }
 
+// Every product the purchase popups sell has purchase rewards in the shipped records, and a pack's
+// rewards are what its popup shows: each listed weapon, its coins and its gems.
+TEST_F(OfferPopupsTest, ShippedProductsOfThePurchasePopupsGrantWhatThePopupsShow) {
+    namespace OD = D::OfferDescriptions;
+    using Game::Purchases::PurchaseRewardType;
+    const auto offers =
+        engine::Resources::Load<D::OffersConfigsContainer>("Configs/Economy/OffersConfigsContainer");
+    const auto purchases = engine::Resources::Load<D::PurchasesConfig>("Configs/Economy/PurchasesConfig");
+    ASSERT_TRUE(offers && purchases);
+    using Offer = Game::BusinessLogic::Models::OfferType;
+    for (Offer type : {Offer::BloodOffer, Offer::StartPackOffer, Offer::MasterPackOffer, Offer::SpecialOffer,
+                       Offer::NoAds}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto config = offers->OfferConfigs()[type];
+        std::string id;
+        if (const auto pack = std::dynamic_pointer_cast<OD::PackOfferConfig>(config)) {
+            id = pack->PurchaseId();
+        } else if (const auto blood = std::dynamic_pointer_cast<OD::BloodOfferConfig>(config)) {
+            id = blood->PurchaseId();
+        } else if (const auto special = std::dynamic_pointer_cast<OD::SpecialOfferConfig>(config)) {
+            id = special->PurchaseId();
+        } else if (const auto noAds = std::dynamic_pointer_cast<OD::NoAdsOfferConfig>(config)) {
+            id = noAds->PurchaseId();
+        }
+        ASSERT_FALSE(id.empty());
+        const std::vector<Game::Purchases::PurchaseReward>* rewards = nullptr;
+        for (const auto& [purchaseId, list] : purchases->PurchasesData()) {
+            if (purchaseId == id) {
+                rewards = &list;
+            }
+        }
+        ASSERT_NE(rewards, nullptr) << id << " has no purchase rewards";
+        ASSERT_FALSE(rewards->empty()) << id;
+        const auto pack = std::dynamic_pointer_cast<OD::PackOfferConfig>(config);
+        if (!pack) {
+            continue;
+        }
+        std::vector<std::string> weapons;
+        int coins = 0, gems = 0;
+        for (const auto& reward : *rewards) {
+            if (reward.Type() == PurchaseRewardType::Weapon) {
+                weapons.push_back(reward.WeaponId());
+            }
+            coins += reward.Type() == PurchaseRewardType::Soft ? reward.Count() : 0;
+            gems += reward.Type() == PurchaseRewardType::Hard ? reward.Count() : 0;
+        }
+        std::vector<std::string> shown;
+        for (const auto& weapon : pack->WeaponPackDataList()) {
+            shown.push_back(weapon.id);
+        }
+        EXPECT_EQ(weapons, shown);
+        EXPECT_EQ(coins, pack->CoinsPackData().amount);
+        EXPECT_EQ(gems, pack->GemsPackData().amount);
+    }
+}
+
 TEST_F(OfferPopupsTest, CloseButtonAndBackgroundCloseEveryOffer) {
     const WindowType types[] = {WindowType::BloodOffer,
                                 WindowType::SpecialX2Offer,
@@ -97,7 +158,7 @@ TEST_F(OfferPopupsTest, ContentTextsAreFilledFromTheRecords) {
     auto pack = ui->popups->Get<Ui::Popups::OfferPopups::PackOfferPopup>(WindowType::PackOffer);
     pack->Initialize(Game::BusinessLogic::Models::OfferType::MasterPackOffer);
     ui->popups->ShowPopup(pack, WindowType::None, 0.0f);
-    EXPECT_EQ(TextOf(*pack, "_ProductWeaponContentText"), "Pistol");  // one weapon: its id
+    EXPECT_EQ(TextOf(*pack, "_ProductWeaponContentText"), "Royal Pistol");  // one weapon: its id
     EXPECT_EQ(TextOf(*pack, "_ProductCoinsContentText"), "500 COINS");
     EXPECT_EQ(TextOf(*pack, "_ProductGemsContentText"), "20 GEMS");
     EXPECT_EQ(TextOf(*pack, "_PriceText"), "P:tobble.masterpack");
