@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ParticleSystem.h"
@@ -62,6 +63,9 @@ protected:
     }
 
     void HitEightTimes() {
+        // Which mark of a set a hit reveals is drawn at random, and some sit where the camera shows
+        // little of them: one fixed draw keeps the picture the same on every run.
+        engine::Random::InitState(20261227);
         auto config =
             engine::Resources::Load<Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig>(
                 "Configs/Weapons/Finger");
