@@ -4,6 +4,7 @@
 
 #include "engine/async/MainThreadQueue.h"
 #include "engine/base/Thread.h"
+#include "engine/platform_ui/AdClickArea.h"
 #include "engine/platform_ui/AdOverlayView.h"
 #include "engine/platform_ui/OverlayWidgets.h"
 #include "engine/scene/GameObject.h"
@@ -51,7 +52,8 @@ void Remove(Ref<GameObject>& shown) {
 }
 
 void BuildAd(State& state, IMediationAdPresenter::AdKind kind, const std::string& adUnitId,
-             std::chrono::milliseconds showTime, std::function<void(bool)> closed) {
+             std::chrono::milliseconds showTime, std::function<void(bool)> closed,
+             std::function<void()> clicked) {
     // One full-screen ad at a time; the one it replaces reports its close as it goes.
     Remove(state.ad);
     const bool rewarded = kind == IMediationAdPresenter::AdKind::Rewarded;
@@ -59,8 +61,11 @@ void BuildAd(State& state, IMediationAdPresenter::AdKind kind, const std::string
     GameObject* root = &canvas->GetGameObject();
     state.ad = root;
     Transform& rootTransform = root->GetTransform();
-    // The panel takes every touch, so nothing under the ad can be pressed.
-    overlay::AddPanel(rootTransform, "Panel", rewarded ? RewardedColor : InterstitialColor, {0, 0}, {1, 1});
+    // The panel takes every touch, so nothing under the ad can be pressed; a tap on it (not on the
+    // close button) is a click on the ad.
+    Image* panel = overlay::AddPanel(rootTransform, "Panel", rewarded ? RewardedColor : InterstitialColor,
+                                     {0, 0}, {1, 1});
+    panel->GetGameObject().AddComponent<AdClickArea>()->SetClicked(std::move(clicked));
     overlay::AddLabel(rootTransform, "Kind", rewarded ? "Rewarded video" : "Interstitial ad", 28,
                       {0.1f, 0.5f}, {0.9f, 0.7f});
     overlay::AddLabel(rootTransform, "Ad Unit", adUnitId, 14, {0.1f, 0.42f}, {0.9f, 0.5f});
@@ -99,7 +104,8 @@ Vector2 AnchorOf(BannerPosition position) {
     return {0.5f, 0.0f};
 }
 
-void SetBanner(State& state, const std::string& adUnitId, BannerPosition position, bool visible) {
+void SetBanner(State& state, const std::string& adUnitId, BannerPosition position, bool visible,
+               std::function<void()> clicked) {
     Ref<GameObject>& shown = state.banners[adUnitId];
     Remove(shown);
     if (!visible) {
@@ -115,6 +121,7 @@ void SetBanner(State& state, const std::string& adUnitId, BannerPosition positio
     rect->SetPivot(anchor);
     rect->SetSizeDelta({UiAdOverlay::BannerWidth, UiAdOverlay::BannerHeight});
     rect->SetAnchoredPosition({0, 0});
+    strip->GetGameObject().AddComponent<AdClickArea>()->SetClicked(std::move(clicked));
     overlay::AddLabel(strip->GetTransform(), "Label", "Banner ad", 14, {0, 0}, {1, 1});
 }
 
@@ -132,15 +139,17 @@ UiAdOverlay::~UiAdOverlay() {
 }
 
 void UiAdOverlay::PresentAd(AdKind kind, const std::string& adUnitId, std::chrono::milliseconds showTime,
-                            std::function<void(bool)> closed) {
-    OnMainThread(_state, [kind, adUnitId, showTime, closed = std::move(closed)](State& state) mutable {
-        BuildAd(state, kind, adUnitId, showTime, std::move(closed));
+                            std::function<void(bool)> closed, std::function<void()> clicked) {
+    OnMainThread(_state, [kind, adUnitId, showTime, closed = std::move(closed),
+                          clicked = std::move(clicked)](State& state) mutable {
+        BuildAd(state, kind, adUnitId, showTime, std::move(closed), std::move(clicked));
     });
 }
 
-void UiAdOverlay::SetBannerVisible(const std::string& adUnitId, BannerPosition position, bool visible) {
-    OnMainThread(_state, [adUnitId, position, visible](State& state) {
-        SetBanner(state, adUnitId, position, visible);
+void UiAdOverlay::SetBannerVisible(const std::string& adUnitId, BannerPosition position, bool visible,
+                                   std::function<void()> clicked) {
+    OnMainThread(_state, [adUnitId, position, visible, clicked = std::move(clicked)](State& state) mutable {
+        SetBanner(state, adUnitId, position, visible, std::move(clicked));
     });
 }
 

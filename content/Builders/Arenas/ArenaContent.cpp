@@ -1,6 +1,9 @@
 #include "content/Builders/Arenas/ArenaContent.h"
 
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "content/Builders/Weapons/WallDamageContent.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -10,7 +13,13 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/ContentReader.h"
 #include "game/Scripts/Game/Arenas/Arena.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/EnvironmentDescriptions/BoxDamageReceiverGroundConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/EnvironmentDescriptions/BoxDamageReceiverLeftWallConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/EnvironmentDescriptions/BoxDamageReceiverRightWallConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/EnvironmentDescriptions/BoxDamageReceiverRoofConfig.h"
+#include "game/Scripts/Game/DamageReceiver/BoxDamageReceiver.h"
 #include "game/Scripts/Game/Environment/SceneBounds.h"
 #include "game/Scripts/Game/Environment/WorldBounds.h"
 
@@ -70,6 +79,41 @@ engine::Ref<engine::Transform> RefTo(GameObject* object) {
     return engine::Ref<engine::Transform>(&object->GetTransform());
 }
 
+namespace Sides = Game::BusinessLogic::Descriptions::EnvironmentDescriptions;
+
+// A side's mark settings, written as its record reads them.
+template <class Config>
+std::shared_ptr<Config> SideConfig(float rotationAngle, float depth) {
+    auto config = std::make_shared<Config>();
+    // The reader keeps a reference to the document, so it has to outlive the read.
+    const engine::Json record{{"offset", 0.0f}, {"rotationAngle", rotationAngle}, {"depth", depth}};
+    engine::ContentReader reader(ArenaContent::DefaultArenaTemplate, record);
+    config->ReadFields(reader);
+    return config;
+}
+
+// A corner object of the world bounds, with the zone where no side mark may go.
+GameObject* ExclusionZone(GameObject& parent, const std::string& name) {
+    GameObject* corner = Child(parent, name);
+    corner->SetLayer(engine::LayerMask::NameToLayer("ExculsionZone"));
+    auto* zone = corner->AddComponent<engine::BoxCollider2D>();
+    zone->SetIsTrigger(true);
+    zone->SetSize({ArenaContent::CornerZoneSize, ArenaContent::CornerZoneSize});
+    return corner;
+}
+
+void AddSide(GameObject& side, GameObject& maskRoot, bool acceptsMarks,
+             std::shared_ptr<Sides::BoxDamageReceiverConfig> config,
+             std::initializer_list<GameObject*> corners) {
+    auto* receiver = side.AddComponent<Game::DamageReceiver::BoxDamageReceiver>();
+    receiver->canReceiveDamage = acceptsMarks;
+    receiver->config = std::move(config);
+    receiver->maskRoot = RefTo(&maskRoot);
+    for (GameObject* corner : corners) {
+        receiver->exclusionZones.emplace_back(corner->GetComponent<engine::BoxCollider2D>());
+    }
+}
+
 void BuildDefaultArena(GameObject& root) {
     constexpr float span = ArenaContent::Width + 2.0f * ColliderThickness;
     auto* arena = root.AddComponent<Game::Arenas::Arena>();
@@ -111,10 +155,30 @@ void BuildDefaultArena(GameObject& root) {
     worldBounds->roofLevel = RefTo(roof);
     worldBounds->leftWallOffset = WallInset;
     worldBounds->rightWallOffset = WallInset;
-    worldBounds->leftWallFloorExclusionZone = RefTo(Child(*world, "LeftWallFloorExclusionZone"));
-    worldBounds->rightWallFloorExclusionZone = RefTo(Child(*world, "RightWallFloorExclusionZone"));
-    worldBounds->leftWallRoofExclusionZone = RefTo(Child(*world, "LeftWallRoofExclusionZone"));
-    worldBounds->rightWallRoofExclusionZone = RefTo(Child(*world, "RightWallRoofExclusionZone"));
+    GameObject* leftFloor = ExclusionZone(*world, "LeftWallFloorExclusionZone");
+    GameObject* rightFloor = ExclusionZone(*world, "RightWallFloorExclusionZone");
+    GameObject* leftRoof = ExclusionZone(*world, "LeftWallRoofExclusionZone");
+    GameObject* rightRoof = ExclusionZone(*world, "RightWallRoofExclusionZone");
+    worldBounds->leftWallFloorExclusionZone = RefTo(leftFloor);
+    worldBounds->rightWallFloorExclusionZone = RefTo(rightFloor);
+    worldBounds->leftWallRoofExclusionZone = RefTo(leftRoof);
+    worldBounds->rightWallRoofExclusionZone = RefTo(rightRoof);
+
+    // The sides as the weapons' box damagers see them: marks lie turned away from their surface
+    // (the floor's upright), within a strip the side shows, never in the corners. The roof has
+    // nothing drawn to mark, so it takes smoke only.
+    AddSide(*ground, *floorSlab, true,
+            SideConfig<Sides::BoxDamageReceiverGroundConfig>(0.0f, ArenaContent::FloorMarkDepth),
+            {leftFloor, rightFloor});
+    AddSide(*leftWall, *leftWall, true,
+            SideConfig<Sides::BoxDamageReceiverLeftWallConfig>(-90.0f, ArenaContent::WallMarkDepth),
+            {leftFloor, leftRoof});
+    AddSide(*rightWall, *rightWall, true,
+            SideConfig<Sides::BoxDamageReceiverRightWallConfig>(90.0f, ArenaContent::WallMarkDepth),
+            {rightFloor, rightRoof});
+    AddSide(*roof, *roof, false,
+            SideConfig<Sides::BoxDamageReceiverRoofConfig>(180.0f, ArenaContent::WallMarkDepth),
+            {leftRoof, rightRoof});
 
     // Scene bounds: the same lines for the game's point tests, and the respawn and target points
     // in the middle of the floor.

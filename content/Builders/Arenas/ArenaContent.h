@@ -8,6 +8,8 @@ namespace Content {
 // floor slab drawn as shape sprites, the arena root with its fade sprite, the scene bounds (respawn
 // and target points) and the world bounds, whose markers "Ground", "Walls" (left and right) and
 // "Roof" carry the box colliders the character stands on and bounces off, with four corner objects.
+// Each side carries a BoxDamageReceiver with its side config; the corners' trigger zones keep side
+// marks out of the corners.
 //
 // The template is laid out in the arena's own units: the arena scales itself by aspect / 1.3333 *
 // 0.85 and stands its root on the camera's bottom edge, so a template 10 * 1.3333 / 0.85 units wide
@@ -17,6 +19,11 @@ public:
     static constexpr const char* DefaultArenaTemplate = "Arenas/DefaultArena";
     // Width of the arena in its own units (the window's width once scaled).
     static constexpr float Width = 10.0f * 1.3333f / 0.85f;
+    // How deep into the floor and into a wall side marks may sit (world units), and the size of
+    // the corner zones where none may go (arena units).
+    static constexpr float FloorMarkDepth = 0.4f;
+    static constexpr float WallMarkDepth = 0.1f;
+    static constexpr float CornerZoneSize = 1.0f;
 
     static engine::Color BackgroundColor() { return {0.93f, 0.86f, 0.72f, 1.0f}; }
     static engine::Color FloorColor() { return {0.36f, 0.62f, 0.3f, 1.0f}; }

@@ -274,7 +274,8 @@ void HeadlessMediationSdk::Show(Format format, const std::string& adUnitId, cons
         auto ended = std::make_shared<std::atomic<bool>>(false);
         presenter->PresentAd(
             rewarded ? IMediationAdPresenter::AdKind::Rewarded : IMediationAdPresenter::AdKind::Interstitial,
-            adUnitId, duration, [weak, ended, rewarded, reward, adUnitId, ad](bool watchedToEnd) {
+            adUnitId, duration,
+            [weak, ended, rewarded, reward, adUnitId, ad](bool watchedToEnd) {
                 auto owner = weak.lock();
                 if (!owner || ended->exchange(true)) {
                     return;
@@ -282,6 +283,21 @@ void HeadlessMediationSdk::Show(Format format, const std::string& adUnitId, cons
                 owner->_thread->Post([weak, rewarded, reward, watchedToEnd, adUnitId, ad] {
                     if (auto alive = weak.lock()) {
                         alive->EndShow(rewarded, reward && watchedToEnd, adUnitId, ad);
+                    }
+                });
+            },
+            // A tap on the drawn ad while it is on screen.
+            [weak, ended, rewarded, adUnitId, ad] {
+                auto owner = weak.lock();
+                if (!owner || ended->load()) {
+                    return;
+                }
+                owner->_thread->Post([weak, rewarded, adUnitId, ad] {
+                    if (auto alive = weak.lock()) {
+                        alive->Raise([alive, rewarded, adUnitId, ad] {
+                            rewarded ? alive->RewardedAdClicked.Invoke(adUnitId, ad)
+                                     : alive->InterstitialClicked.Invoke(adUnitId, ad);
+                        });
                     }
                 });
             });
@@ -353,7 +369,12 @@ void HeadlessMediationSdk::ShowBanner(const std::string& adUnitId) {
         presenter = _presenter;
     }
     if (presenter) {
-        presenter->SetBannerVisible(adUnitId, position, true);
+        std::weak_ptr<HeadlessMediationSdk> weak = weak_from_this();
+        presenter->SetBannerVisible(adUnitId, position, true, [weak, adUnitId] {
+            if (auto self = weak.lock()) {
+                self->ClickBanner(adUnitId);
+            }
+        });
     }
 }
 
@@ -371,7 +392,7 @@ void HeadlessMediationSdk::HideBanner(const std::string& adUnitId) {
         presenter = _presenter;
     }
     if (presenter) {
-        presenter->SetBannerVisible(adUnitId, position, false);
+        presenter->SetBannerVisible(adUnitId, position, false, nullptr);
     }
 }
 

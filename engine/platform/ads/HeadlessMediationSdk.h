@@ -18,16 +18,19 @@ namespace engine {
 // Where a window build draws the stand-in's ads. Without one the SDK "shows" a full-screen ad for
 // its scripted time; with one, the presenter decides when the show ends by calling `closed` once
 // (any thread), saying whether the ad was watched to the end. PresentAd is called on the SDK's
-// thread after the displayed callbacks; SetBannerVisible on the thread that shows or hides.
+// thread after the displayed callbacks; SetBannerVisible on the thread that shows or hides. The
+// presenter calls `clicked` (any thread) at every tap on the ad or the shown banner; the SDK raises
+// it as that ad's click.
 class IMediationAdPresenter {
 public:
     enum class AdKind { Interstitial, Rewarded };
 
     virtual ~IMediationAdPresenter() = default;
     virtual void PresentAd(AdKind kind, const std::string& adUnitId, std::chrono::milliseconds showTime,
-                           std::function<void(bool watchedToEnd)> closed) = 0;
-    // A banner was shown or hidden at its anchor.
-    virtual void SetBannerVisible(const std::string& adUnitId, BannerPosition position, bool visible) = 0;
+                           std::function<void(bool watchedToEnd)> closed, std::function<void()> clicked) = 0;
+    // A banner was shown or hidden at its anchor; `clicked` is empty when it is hidden.
+    virtual void SetBannerVisible(const std::string& adUnitId, BannerPosition position, bool visible,
+                                  std::function<void()> clicked) = 0;
 };
 
 struct HeadlessMediationOptions {

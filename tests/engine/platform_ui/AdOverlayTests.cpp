@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ protected:
         sdk->RewardedAdRevenuePaid.Add(record("revenue"));
         sdk->RewardedAdReceivedReward.Add(record("reward"));
         sdk->RewardedAdHidden.Add(record("hidden"));
+        sdk->InterstitialClicked.Add(record("clicked"));
+        sdk->RewardedAdClicked.Add(record("clicked"));
+        sdk->BannerClicked.Add(record("banner clicked"));
     }
     void TearDown() override {
         sdk.reset();
@@ -116,6 +120,46 @@ TEST_F(AdOverlayTest, OverlayDestroyedWithoutTheButtonStillEndsTheShow) {
     Settle();
     // Closed before the end: hidden, but no reward.
     EXPECT_EQ(events, (std::vector<std::string>{"displayed", "revenue", "hidden"}));
+}
+
+TEST_F(AdOverlayTest, TapOnTheAdIsItsClickButTheCloseButtonIsNot) {
+    for (bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        events.clear();
+        LoadAndShow(rewarded);
+        ASSERT_NE(overlay->AdObject(), nullptr);
+        TapClose();  // the countdown still runs: neither a close nor a click
+        Settle();
+        Tap({200, 60});  // the panel, below the labels' centre line
+        Settle();
+        Tap({40, 150});
+        Settle();
+        EXPECT_EQ(events, (std::vector<std::string>{"displayed", "revenue", "clicked", "clicked"}));
+
+        RunFor(1.0);
+        TapClose();
+        Settle();
+        EXPECT_EQ(overlay->AdObject(), nullptr);
+        EXPECT_EQ(events.back(), "hidden");
+        EXPECT_EQ(std::count(events.begin(), events.end(), "clicked"), 2);
+    }
+}
+
+TEST_F(AdOverlayTest, TapOnAShownBannerIsItsClickAndAHiddenOneTakesNone) {
+    sdk->CreateBanner("bottom", BannerPosition::BottomCenter);
+    Settle();
+    sdk->ShowBanner("bottom");
+    Settle();
+    const Vector2 centre = CentreOf(Child(overlay->BannerObject("bottom"), "Strip"));
+    Tap(centre);
+    Settle();
+    EXPECT_EQ(events, (std::vector<std::string>{"banner clicked"}));
+
+    sdk->HideBanner("bottom");
+    Settle();
+    Tap(centre);
+    Settle();
+    EXPECT_EQ(events.size(), 1u);
 }
 
 TEST_F(AdOverlayTest, BannerIsAStripAtItsAnchorWhileShown) {

@@ -4,18 +4,27 @@
 #include <memory>
 #include <string>
 
+#include "content/Builders/Arenas/ArenaContent.h"
 #include "engine/base/Exceptions.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Collision2D.h"
+#include "engine/physics2d/IContactListener2D.h"
+#include "engine/physics2d/LayerTable.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/ContentReader.h"
 #include "game/Scripts/Common/Camera/CameraController.h"
 #include "game/Scripts/Common/Camera/CameraShake.h"
 #include "game/Scripts/Game/Arenas/Arena.h"
 #include "game/Scripts/Game/Arenas/ArenaBatcher.h"
+#include "game/Scripts/Game/DamageReceiver/BoxDamageReceiver.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/ArenasService.h"
 #include "tests/game/Scripts/Game/GameInput/GameInputFixture.h"
 
@@ -27,6 +36,23 @@ using Common::Camera::CameraShake;
 using Common::Camera::CamShakeSettings;
 using Game::Arenas::ArenaSoundType;
 using Game::GameServices::ArenasServices::ArenasService;
+
+// Keeps the box receiver on whatever the body first hit, as the weapons' box damagers look it up.
+class SideRecorder final : public engine::ComponentT<SideRecorder>, public engine::IContactListener2D {
+public:
+    Game::DamageReceiver::BoxDamageReceiver* side = nullptr;
+    engine::Vector2 point;
+    bool hit = false;
+
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override {
+        if (hit || collision.Collider() == nullptr) {
+            return;
+        }
+        hit = true;
+        side = collision.Collider()->GetComponent<Game::DamageReceiver::BoxDamageReceiver>();
+        point = collision.GetContact(0).point;
+    }
+};
 
 class ArenasTest : public GameInputTests::GameInputFixture {
 protected:
@@ -55,6 +81,56 @@ TEST_F(ArenasTest, ArenaScalesWithTheAspectAndStandsOnTheBottomEdge) {
     EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().z, 1.0f);
     EXPECT_FLOAT_EQ(object->GetTransform().Position().y, -10.0f) << "minus the orthographic size";
     EXPECT_FLOAT_EQ(object->GetTransform().Position().x, 2.0f);
+}
+
+// The shipped arena in a camera of half-height 10 and aspect 1: floor -10, roof 10, walls at
+// -/+9.85. A body flung at each side meets that side's box receiver: marks within the side's strip,
+// turned away from its surface, never in its corners; the roof takes smoke only.
+TEST_F(ArenasTest, ABodyFlungAtEachSideOfTheArenaMeetsThatSidesBoxReceiver) {
+    engine::LayerTable::LoadAndApply();
+    Content::ArenaContent::Register();
+    engine::Object::Instantiate(engine::Templates::Load(Content::ArenaContent::DefaultArenaTemplate));
+    RunFrame();
+    struct Case {
+        const char* side;
+        engine::Vector2 velocity;
+        float angle;
+        bool marks;
+        float depth;
+        engine::Vector3 corner;
+    };
+    using Content::ArenaContent;
+    const Case cases[] = {
+        {"Ground", {0.0f, -30.0f}, 0.0f, true, ArenaContent::FloorMarkDepth, {-9.85f, -10.0f, 0.0f}},
+        {"LeftWall", {-30.0f, 0.0f}, -90.0f, true, ArenaContent::WallMarkDepth, {-9.85f, 10.0f, 0.0f}},
+        {"RightWall", {30.0f, 0.0f}, 90.0f, true, ArenaContent::WallMarkDepth, {9.85f, -10.0f, 0.0f}},
+        {"Roof", {0.0f, 30.0f}, 180.0f, false, ArenaContent::WallMarkDepth, {9.85f, 10.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        engine::GameObject* body = Create("Flung");
+        body->SetLayer(engine::LayerMask::NameToLayer("Tobble"));
+        body->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+        auto* rigidbody = body->AddComponent<engine::Rigidbody2D>();
+        rigidbody->SetGravityScale(0.0f);
+        auto* recorder = body->AddComponent<SideRecorder>();
+        RunFrame();
+        rigidbody->SetVelocity(c.velocity);
+        RunFrames(40, 0.02);
+        ASSERT_TRUE(recorder->hit);
+        ASSERT_NE(recorder->side, nullptr) << "the side carries no box receiver";
+        const auto& side = *recorder->side;
+        EXPECT_EQ(side.GetGameObject().Name(), c.side);
+        EXPECT_EQ(side.CanReceiveDamage(), c.marks);
+        EXPECT_FLOAT_EQ(side.GetRotationAngle(), c.angle);
+        EXPECT_NE(side.GetMaskRoot(), nullptr);
+        const auto limits = side.BoxDamageMarkDeltaLimits();
+        EXPECT_NEAR(limits.MinValue, 0.0f, 1e-4f);
+        EXPECT_NEAR(limits.MaxValue, -c.depth, 1e-4f);
+        EXPECT_TRUE(side.CanSetMarkToPoint(engine::Vector3(recorder->point.x, recorder->point.y, 0.0f)));
+        EXPECT_FALSE(side.CanSetMarkToPoint(c.corner)) << "a corner";
+        engine::Object::DestroyImmediate(body);
+    }
 }
 
 TEST_F(ArenasTest, TheBackgroundFadesFromItsCurrentAlphaAndStopsWithTheArena) {
