@@ -36,6 +36,7 @@ tobble_library(game_meta_services
     game_player_data
     game_services_hub
     game_weapons
+    game_promo_fetch
     game_configs
     game_sdk_scene
     game_sdk

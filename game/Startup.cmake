@@ -58,6 +58,7 @@ tobble_library(game_initial
     game_core_scene
     game_sdk
     game_native_bridge
+    game_promo_fetch
     game_core
     engine_scene
     engine_ui

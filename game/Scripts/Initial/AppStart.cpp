@@ -28,6 +28,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueueConfiguration.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/MaxPlugin/Runtime/Scripts/MaxAdvertisingServiceImplementor.h"
+#include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/FutureUtils.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/WaitFramesFuture.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
@@ -280,7 +281,7 @@ void AppStart::OnServicesInitialized() {
         FutureUtils::Coroutine([]() -> FutureEnumerator { return InitNotificationsNextFrame(); });
     state.notificationsFuture->Run();
     // 6.
-    Skip("ZkPromoFetchManager", "promo-link fetch (Initialize)");
+    Modules::PromoFetch::ZkPromoFetchManager::Initialize();
     // 7.
     StopLoading();
     // 8.

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/platform/system/Device.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IPurchaseCompleteHooks.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IPurchaseItemResult.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IRestorePurchasesResult.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreItem.h"
@@ -94,12 +95,27 @@ void PurchasesService::SubscribeToPurchaseEvents(const std::shared_ptr<Abstracti
     if (!manager || manager == subscribedManager) {
         return;
     }
-    if (subscribedManager) {
-        subscribedManager->PurchaseComplete().Remove(this, &PurchasesService::OnStorePurchaseComplete);
-    }
+    Unsubscribe();
     subscribedManager = manager;
     storeManager = manager;
-    manager->PurchaseComplete().Add(this, &PurchasesService::OnStorePurchaseComplete);
+    subscribedHooks = std::dynamic_pointer_cast<Abstraction::IPurchaseCompleteHooks>(manager);
+    if (subscribedHooks) {
+        subscribedHooks->AddPurchaseCompleteHook(
+            Abstraction::IPurchaseCompleteHooks::Hook(this, &PurchasesService::AnswerPurchaseComplete));
+    } else {
+        manager->PurchaseComplete().Add(this, &PurchasesService::OnStorePurchaseComplete);
+    }
+}
+
+void PurchasesService::Unsubscribe() {
+    if (subscribedHooks) {
+        subscribedHooks->RemovePurchaseCompleteHook(
+            Abstraction::IPurchaseCompleteHooks::Hook(this, &PurchasesService::AnswerPurchaseComplete));
+        subscribedHooks.reset();
+    } else if (subscribedManager) {
+        subscribedManager->PurchaseComplete().Remove(this, &PurchasesService::OnStorePurchaseComplete);
+    }
+    subscribedManager.reset();
 }
 
 void PurchasesService::Initialize() {
@@ -126,10 +142,7 @@ void PurchasesService::Initialize() {
 }
 
 void PurchasesService::Drop() {
-    if (subscribedManager) {
-        subscribedManager->PurchaseComplete().Remove(this, &PurchasesService::OnStorePurchaseComplete);
-        subscribedManager.reset();
-    }
+    Unsubscribe();
     if (waitForInitFuture) {
         waitForInitFuture->Cancel();
         waitForInitFuture.reset();
@@ -237,11 +250,12 @@ void PurchasesService::PurchaseItem(const std::string& itemId, engine::Delegate<
         Abstraction::IStoreManager::PurchaseCallback(
             [this, callback](const std::shared_ptr<Abstraction::IPurchaseItemResult>& result) {
                 HideLoader();
-                const bool succeeded = result && result->IsSucceeded();
+                // The store delivered the result to the service just before: answer its grant.
+                const bool granted = result && result->IsSucceeded() && AnswerFor(result);
                 if (callback) {
-                    callback(succeeded);
+                    callback(granted);
                 }
-                return succeeded;
+                return granted;
             }),
         placement, Abstraction::IStoreManager::PreNativeCallback());
 }
@@ -265,7 +279,19 @@ void PurchasesService::RestorePurchases() {
 
 void PurchasesService::OnStorePurchaseComplete(
     const std::shared_ptr<Abstraction::IPurchaseItemResult>& result) {
-    OnPurchaseComplete(result);
+    AnswerPurchaseComplete(result);
+}
+
+bool PurchasesService::AnswerPurchaseComplete(
+    const std::shared_ptr<Abstraction::IPurchaseItemResult>& result) {
+    answeredResult = result;
+    lastAnswer = false;
+    lastAnswer = OnPurchaseComplete(result);
+    return lastAnswer;
+}
+
+bool PurchasesService::AnswerFor(const std::shared_ptr<Abstraction::IPurchaseItemResult>& result) const {
+    return result && answeredResult.lock() == result && lastAnswer;
 }
 
 bool PurchasesService::OnPurchaseComplete(const std::shared_ptr<Abstraction::IPurchaseItemResult>& result) {

@@ -9,6 +9,7 @@
 #include "game/Scripts/Basement/ZuvekFramework/Futures/IFuture.h"
 
 namespace Modules::General::Abstraction {
+class IPurchaseCompleteHooks;
 class IStoreManager;
 class IPurchaseItemResult;
 class IRestorePurchasesResult;
@@ -27,6 +28,11 @@ namespace Game::Purchases {
 // Without a store manager (none registered, or one that failed to start) the store reads as not
 // initialised: a purchase calls back false and a restore ends, each logged. A delivered transaction
 // whose id the player file records as granted is accepted without granting it again.
+//
+// The store hears the service's answer through the answering hook of a store manager that has one
+// (IPurchaseCompleteHooks); otherwise the service hooks the void PurchaseComplete event, and the
+// purchase callback's answer is the only one the store gets. Either way the callback answers (and
+// tells its caller) whether the purchase was granted, never merely that the store succeeded.
 class PurchasesService {
 public:
     static constexpr float PollSeconds = 0.5f;
@@ -40,7 +46,8 @@ public:
     engine::Event<>& OnPurchasesInitialized() { return onPurchasesInitialized; }
     engine::Event<>& OnPurchasesPreInitialized() { return onPurchasesPreInitialized; }
 
-    // Hooks OnPurchaseComplete to the store manager's PurchaseComplete (before the store starts).
+    // Hooks OnPurchaseComplete to the store manager (before the store starts): its answering hook
+    // when it has one, else its PurchaseComplete event.
     void SubscribeToPurchaseEvents(
         const std::shared_ptr<Modules::General::Abstraction::IStoreManager>& manager);
     // Starts the wait routine once; a second call does nothing.
@@ -75,6 +82,11 @@ public:
 private:
     void OnStorePurchaseComplete(
         const std::shared_ptr<Modules::General::Abstraction::IPurchaseItemResult>& result);
+    bool AnswerPurchaseComplete(
+        const std::shared_ptr<Modules::General::Abstraction::IPurchaseItemResult>& result);
+    // The answer given for this result, false when none was given (or the grant threw).
+    bool AnswerFor(const std::shared_ptr<Modules::General::Abstraction::IPurchaseItemResult>& result) const;
+    void Unsubscribe();
     bool GrantTransaction(const std::shared_ptr<Modules::General::Abstraction::IPurchaseItemResult>& result);
     void ShowPopup(bool loader) const;
     void HideLoader() const;
@@ -83,6 +95,11 @@ private:
     engine::Event<> onPurchasesPreInitialized;
     mutable std::shared_ptr<Modules::General::Abstraction::IStoreManager> storeManager;
     std::shared_ptr<Modules::General::Abstraction::IStoreManager> subscribedManager;
+    // Set when subscribedManager has the answering hook and the service's hook is in it.
+    std::shared_ptr<Modules::General::Abstraction::IPurchaseCompleteHooks> subscribedHooks;
+    // The last result handed to the service and its answer, for the purchase callback that follows.
+    std::weak_ptr<Modules::General::Abstraction::IPurchaseItemResult> answeredResult;
+    bool lastAnswer = false;
     bool isInitialized = false;
     Basement::ZuvekFramework::Futures::IFuturePtr waitForInitFuture;
 };

@@ -22,8 +22,10 @@
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueueConfiguration.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/ServiceClassRegistry.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityHandler.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Notifications/AppNotificationManager.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
+#include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
 #include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
@@ -98,6 +100,8 @@ protected:
         Game::TobbleModule::TobbleDamageController::ResetEventsForTests();
         Game::TobbleModule::TobbleHelper::ResetForTests();
         Game::Environment::SceneBounds::ResetForTests();
+        Modules::PromoFetch::ZkPromoFetchManager::Reset();
+        Modules::Networking::ReachabilityHandler::Reset();
         Timer::ResetAll();
         Sync::Reset();
         Basement::GEvent::Reset();

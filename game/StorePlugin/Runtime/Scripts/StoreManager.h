@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -14,6 +15,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IInitializableService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IPurchaseAnalytics.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IPurchaseAnalyticsParameters.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IPurchaseCompleteHooks.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IServerTimeChecker.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreSettings.h"
@@ -44,6 +46,7 @@ class PurchaseItemResult;
 // PendingPurchases. A hook that throws is logged in every build, the caller's callback is still
 // answered, and the transaction stays open; nothing is thrown back into the store.
 class StoreManager final : public General::Abstraction::IStoreManager,
+                           public General::Abstraction::IPurchaseCompleteHooks,
                            public General::Abstraction::IInitializableService,
                            public std::enable_shared_from_this<StoreManager> {
 public:
@@ -106,6 +109,12 @@ public:
     // Functions that answer whether they granted a purchase: the PurchaseComplete functions whose
     // answers decide, with the item hooks and the caller's callback, whether it is finished.
     PurchaseCompleteFunctions& PurchaseCompleteHooks() { return purchaseCompleteFunctions; }
+
+    // --- IPurchaseCompleteHooks: the same functions, for callers that see only the abstraction ----
+    void AddPurchaseCompleteHook(Hook hook) override { purchaseCompleteFunctions.Add(std::move(hook)); }
+    bool RemovePurchaseCompleteHook(const Hook& hook) override {
+        return purchaseCompleteFunctions.Remove(hook);
+    }
 
     // --- IInitializableService -------------------------------------------------------------------
     void InitializeService(
@@ -187,4 +196,5 @@ private:
 
 ENGINE_REGISTER_TYPE(Modules::Store::StoreManager, "Modules.Store", "StoreManager",
                      Modules::General::Abstraction::IStoreManager,
+                     Modules::General::Abstraction::IPurchaseCompleteHooks,
                      Modules::General::Abstraction::IInitializableService);

@@ -302,11 +302,63 @@ TEST_F(PurchasesServiceTest, BuyingShowsPopupsAndCallsBack) {
     engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     service->PurchaseItem("coins500", callback, "bank");
     ASSERT_EQ(store->purchased, (std::vector<std::string>{"coins500"}));
-    EXPECT_TRUE(store->lastCallback(Result("coins500", "c1")));
+    // Rewards come only through the completion event, which the store raises before the callback.
+    const auto result = Result("coins500", "c1");
+    store->Complete(result);
+    EXPECT_EQ(Coins(), 1000.0f);
+    EXPECT_TRUE(store->lastCallback(result));
     EXPECT_EQ(answers, (std::vector<bool>{true}));
     EXPECT_EQ(ui->popups->calls, (std::vector<std::string>{"show 28", "show 27", "hide 27"}));
-    // Rewards come only through the completion event.
-    EXPECT_EQ(Coins(), 0.0f);
+}
+
+// The store learns whether the purchase was granted: through the answering hook when the manager
+// has one (and then the void event is not used, so nothing is granted twice), and through the
+// purchase callback in every case. A grant that fails is answered false everywhere, so the store
+// keeps the purchase pending instead of finishing a paid purchase nobody received.
+TEST_F(PurchasesServiceTest, TheStoreHearsWhetherThePurchaseWasGranted) {
+    Launch();
+    const auto answering = std::make_shared<AnsweringStore>();
+    answering->items = store->items;
+    const struct {
+        const char* item;
+        bool succeeded;
+        bool granted;
+    } cases[] = {{"coins500", true, true}, {"unknown", true, false}, {"coins500", false, false}};
+    float perGrant = 1000.0f;  // the first coin purchase is doubled
+    int transaction = 0;
+    for (const bool hooks : {false, true}) {
+        if (hooks) {
+            service->SubscribeToPurchaseEvents(answering);
+            ASSERT_EQ(answering->hooks.size(), 1u);
+            store = answering;
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(hooks ? "hook " : "event ") + c.item +
+                         (c.succeeded ? " ok" : " failed"));
+            std::vector<bool> answers;
+            service->PurchaseItem(
+                c.item, engine::Delegate<void(bool)>([&answers](bool ok) { answers.push_back(ok); }),
+                "offer");
+            ASSERT_TRUE(static_cast<bool>(store->lastCallback));
+            const auto result = Result(c.item, "g" + std::to_string(++transaction), c.succeeded);
+            const float before = Coins();
+            if (hooks) {
+                EXPECT_EQ(answering->Deliver(result), c.granted);
+            } else {
+                store->Complete(result);
+            }
+            EXPECT_EQ(Coins() - before, c.granted ? perGrant : 0.0f) << "granted once";
+            if (c.granted) {
+                perGrant = 500.0f;
+            }
+            EXPECT_EQ(store->lastCallback(result), c.granted);
+            EXPECT_EQ(answers, (std::vector<bool>{c.granted}));
+            // A callback for a result the service was not handed answers false.
+            EXPECT_FALSE(store->lastCallback(Result(c.item, "never-delivered")));
+        }
+    }
+    service->Drop();
+    EXPECT_TRUE(answering->hooks.empty());
 }
 
 // One frame of the game loop with the frame's delta on the timers.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IPurchaseCompleteHooks.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IPurchaseItemResult.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IRestorePurchasesResult.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreItem.h"
@@ -100,7 +101,7 @@ private:
 };
 
 // Records the calls of the purchases service; the test delivers results through Complete.
-class Store final : public A::IStoreManager {
+class Store : public A::IStoreManager {
 public:
     engine::Event<const std::shared_ptr<A::IStoreItem>&>& ItemDataReceived() override { return itemData; }
     engine::Event<const std::shared_ptr<A::IPurchaseItemResult>&>& PurchaseComplete() override {
@@ -163,7 +164,35 @@ private:
     engine::Event<const std::shared_ptr<A::IRestorePurchasesResult>&> restored;
 };
 
+// A store manager with answering hooks, delivering as the real one does: the void event's handlers
+// first, then every hook, answers or'ed.
+class AnsweringStore final : public Store, public A::IPurchaseCompleteHooks {
+public:
+    void AddPurchaseCompleteHook(Hook hook) override { hooks.push_back(std::move(hook)); }
+    bool RemovePurchaseCompleteHook(const Hook& hook) override {
+        for (auto it = hooks.begin(); it != hooks.end(); ++it) {
+            if (*it == hook) {
+                hooks.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+    bool Deliver(const std::shared_ptr<A::IPurchaseItemResult>& result) {
+        Complete(result);
+        bool accepted = false;
+        for (const auto& hook : std::vector<Hook>(hooks)) {
+            accepted = hook(result) || accepted;
+        }
+        return accepted;
+    }
+
+    std::vector<Hook> hooks;
+};
+
 }  // namespace PurchasesTests
 
 ENGINE_REGISTER_TYPE(PurchasesTests::Store, "PurchasesTests", "Store",
                      Modules::General::Abstraction::IStoreManager);
+ENGINE_REGISTER_TYPE(PurchasesTests::AnsweringStore, "PurchasesTests", "AnsweringStore",
+                     PurchasesTests::Store, Modules::General::Abstraction::IPurchaseCompleteHooks);

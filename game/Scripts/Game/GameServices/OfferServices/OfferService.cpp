@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OffersConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/MessageBus/MessageBus.h"
@@ -311,8 +312,10 @@ bool OfferService::CheckEndOfferInterval(OfferType offerType, bool activated, en
     return interval.TotalSeconds() <= 0;
 }
 
-std::string OfferService::ActivePromoUrl(const std::string&) {
-    return std::string();
+std::string OfferService::ActivePromoUrl(const std::string& placement) {
+    return Modules::PromoFetch::ZkPromoFetchManager::PromoFetcherActiveUnit(
+               placement, Modules::PromoFetch::ZkPromo::PriorityPromo)
+        .promoURL;
 }
 
 void OfferService::ShowStartOffer(OfferType offerType) {

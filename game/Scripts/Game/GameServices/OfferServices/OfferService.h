@@ -63,7 +63,7 @@ public:
     void ShowStartOffer(OfferType offerType);
     void OnLevelChanged(const std::shared_ptr<LevelChangedMessage>& message);
     // The promo URL of the promo-link fetcher's active priority-promo unit for the placement; empty
-    // while there is none. The fetcher is not part of this build yet, so there is never one.
+    // while there is none.
     virtual std::string ActivePromoUrl(const std::string& placement);
 
 protected:

@@ -10,6 +10,7 @@
 #include "engine/scene/Application.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/File.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IPurchaseCompleteHooks.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IRestorePurchasesResult.h"
 #include "game/GeneralPlugin/Runtime/Scripts/DataState/DataStateService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityHandler.h"
@@ -109,6 +110,34 @@ TEST_F(StoreManagerTest, AHookAnsweringTrueFinishesAndEveryHookIsCalled) {
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     EXPECT_TRUE(manager->PendingPurchases().empty());
     EXPECT_EQ(TransactionState("tobble.coins500"), "finished");
+}
+
+// The game reaches the answering functions through the abstraction: its answer decides whether the
+// store finishes the purchase, and a removed hook is no longer asked.
+TEST_F(StoreManagerTest, AnsweringHooksThroughTheAbstractionDecideTheTransaction) {
+    Start();
+    const auto hooks = std::dynamic_pointer_cast<A::IPurchaseCompleteHooks>(
+        std::static_pointer_cast<A::IStoreManager>(manager));
+    ASSERT_NE(hooks, nullptr);
+    bool answer = false;
+    int asked = 0;
+    const A::IPurchaseCompleteHooks::Hook hook([&](const auto&) {
+        ++asked;
+        return answer;
+    });
+    hooks->AddPurchaseCompleteHook(hook);
+    Buy("tobble.coins500", false);
+    EXPECT_EQ(TransactionState("tobble.coins500"), "pending");
+    EXPECT_EQ(manager->PendingPurchases().size(), 1U);
+    answer = true;
+    Buy("tobble.noads", false);
+    EXPECT_EQ(TransactionState("tobble.noads"), "finished");
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(hooks->RemovePurchaseCompleteHook(hook));
+    EXPECT_FALSE(hooks->RemovePurchaseCompleteHook(hook));
+    Buy("tobble.subscription.weekly", false);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(TransactionState("tobble.subscription.weekly"), "pending");
 }
 
 TEST_F(StoreManagerTest, RefusalsAnswerInvalidStateAndLeaveTheFirstPurchaseAlone) {
