@@ -89,6 +89,7 @@ tobble_library(game_weapons
     ${_gw}/WeaponSwitch/WeaponSwitcher.cpp
     ${_gw}/WeaponSwitch/WeaponTrashBinElement.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WallDamageContent.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WeaponEffectsContent.cpp
   DEPS
     game_player_data
     game_services_hub

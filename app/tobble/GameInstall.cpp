@@ -7,6 +7,7 @@
 #include "content/Builders/Services/ServicesContent.h"
 #include "content/Builders/Startup/StartupContent.h"
 #include "content/Builders/Ui/UiContent.h"
+#include "content/Builders/Weapons/WeaponEffectsContent.h"
 #include "engine/physics2d/LayerTable.h"
 #include "engine/render/PhysicsParticleCollisionWorld.h"
 #include "engine/runtime/EngineRuntime.h"
@@ -52,6 +53,7 @@ void InstallGame() {
     Content::ServicesContent::Register();
     Content::CharacterContent::Register();
     Content::ArenaContent::Register();
+    Content::WeaponEffectsContent::Register();
 }
 
 }  // namespace tobble

@@ -1,0 +1,130 @@
+#include "content/Builders/Weapons/WeaponEffectsContent.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/storage/Resources.h"
+
+namespace Content {
+
+namespace {
+
+// Effects draw in front of the character's parts and marks.
+constexpr int EffectOrder = 40;
+
+// What one effect differs in.
+struct Effect {
+    const char* sprite;
+    engine::Color color;
+    float duration;
+    engine::MinMaxCurve lifetime;
+    engine::MinMaxCurve speed;
+    engine::MinMaxCurve size;
+    float gravity;
+    int burst;  // particles emitted at once when played (0: only what is emitted)
+    engine::ParticleSystemShapeType shape;
+    float radius;
+    float angle;
+};
+
+void Build(engine::GameObject& root, const Effect& effect) {
+    auto* system = root.AddComponent<engine::ParticleSystem>();
+    auto& main = system->Main();
+    main.loop = false;
+    main.playOnAwake = false;
+    main.duration = effect.duration;
+    main.startLifetime = effect.lifetime;
+    main.startSpeed = effect.speed;
+    main.startSize = effect.size;
+    main.startColor = engine::MinMaxGradient(effect.color);
+    main.gravityModifier = effect.gravity;
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    auto& emission = system->Emission();
+    emission.rateOverTime = engine::MinMaxCurve(0.0f);
+    if (effect.burst > 0) {
+        emission.bursts.push_back({0.0f, engine::MinMaxCurve(static_cast<float>(effect.burst))});
+    }
+    auto& shape = system->Shape();
+    shape.shapeType = effect.shape;
+    shape.radius = effect.radius;
+    shape.angle = effect.angle;
+    auto* renderer = root.AddComponent<engine::ParticleSystemRenderer>();
+    renderer->SetSortingOrder(EffectOrder);
+    // A material of the effect's own sprite; without the sprite the default dot stays.
+    if (auto sprite = engine::Resources::Load<engine::Sprite>(std::string("Sprites/Weapons/Effects/") +
+                                                              effect.sprite)) {
+        auto material = engine::Material::Create();
+        material->SetName(std::string("WeaponEffect-") + effect.sprite);
+        material->SetMainTexture(sprite->GetTexture());
+        renderer->SetSharedMaterial(std::move(material));
+    }
+}
+
+using Shape = engine::ParticleSystemShapeType;
+
+// A short yellow burst thrown forwards (the object's right axis is the barrel's).
+const Effect MuzzleFlashEffect{"Flash",
+                               engine::Color(1.0f, 0.85f, 0.3f, 1.0f),
+                               0.1f,
+                               engine::MinMaxCurve(0.04f, 0.08f),
+                               engine::MinMaxCurve(0.5f, 2.0f),
+                               engine::MinMaxCurve(0.12f, 0.25f),
+                               0.0f,
+                               6,
+                               Shape::Cone,
+                               0.02f,
+                               20.0f};
+// One brass case per emission, thrown up and falling.
+const Effect CaseEjectionEffect{"Case",
+                                engine::Color(0.85f, 0.65f, 0.2f, 1.0f),
+                                1.0f,
+                                engine::MinMaxCurve(0.8f, 1.0f),
+                                engine::MinMaxCurve(1.5f, 2.5f),
+                                engine::MinMaxCurve(0.06f),
+                                1.0f,
+                                0,
+                                Shape::Cone,
+                                0.01f,
+                                15.0f};
+const Effect HitSparksEffect{"Spark",
+                             engine::Color(1.0f, 0.9f, 0.5f, 1.0f),
+                             0.3f,
+                             engine::MinMaxCurve(0.15f, 0.3f),
+                             engine::MinMaxCurve(2.0f, 5.0f),
+                             engine::MinMaxCurve(0.04f, 0.08f),
+                             0.5f,
+                             10,
+                             Shape::Circle,
+                             0.05f,
+                             25.0f};
+// A slow grey puff that rises a little.
+const Effect DustPuffEffect{"Dust",
+                            engine::Color(0.6f, 0.55f, 0.5f, 0.6f),
+                            0.7f,
+                            engine::MinMaxCurve(0.4f, 0.7f),
+                            engine::MinMaxCurve(0.3f, 0.8f),
+                            engine::MinMaxCurve(0.2f, 0.4f),
+                            -0.05f,
+                            6,
+                            Shape::Circle,
+                            0.1f,
+                            25.0f};
+
+}  // namespace
+
+void WeaponEffectsContent::Register() {
+    engine::Templates::Register(MuzzleFlash,
+                                [](engine::GameObject& root) { Build(root, MuzzleFlashEffect); });
+    engine::Templates::Register(CaseEjection,
+                                [](engine::GameObject& root) { Build(root, CaseEjectionEffect); });
+    engine::Templates::Register(HitSparks, [](engine::GameObject& root) { Build(root, HitSparksEffect); });
+    engine::Templates::Register(DustPuff, [](engine::GameObject& root) { Build(root, DustPuffEffect); });
+}
+
+}  // namespace Content

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Content {
+
+// The weapons' shared effects, particle templates drawn with white shape sprites tinted by their
+// start colour: the muzzle flash and the ejected case of a shot, the sparks of a hard hit and the
+// dust of a hit on the floor. None plays on awake and none destroys itself, so pooled copies can
+// be played again; the case ejection emits only what its launcher asks for (one case a shot).
+class WeaponEffectsContent {
+public:
+    static constexpr const char* MuzzleFlash = "Templates/Weapons/Effects/MuzzleFlash";
+    static constexpr const char* CaseEjection = "Templates/Weapons/Effects/CaseEjection";
+    static constexpr const char* HitSparks = "Templates/Weapons/Effects/HitSparks";
+    static constexpr const char* DustPuff = "Templates/Weapons/Effects/DustPuff";
+
+    static void Register();
+};
+
+}  // namespace Content

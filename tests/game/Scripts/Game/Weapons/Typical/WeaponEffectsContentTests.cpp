@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "content/Builders/Weapons/WeaponEffectsContent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/storage/Resources.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponEffectsConfig.h"
+#include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
+#include "tests/game/Scripts/Game/Weapons/Typical/HitFixture.h"
+
+namespace HitTests {
+namespace {
+
+using Content::WeaponEffectsContent;
+
+class WeaponEffectsContentTest : public HitFixture {
+protected:
+    engine::ParticleSystem& Copy(const char* path) {
+        engine::GameObject* copy = engine::Object::Instantiate(&Must(engine::Templates::Load(path)));
+        return Must(Must(copy).GetComponent<engine::ParticleSystem>());
+    }
+};
+
+// Each effect waits to be played (pools play their copies again), draws with its own shape sprite and
+// bursts what it is made for; the case ejection emits only what its launcher asks for.
+TEST_F(WeaponEffectsContentTest, EffectsBurstWhenPlayedAndTheCaseEjectionEmitsOnlyOnRequest) {
+    WeaponEffectsContent::Register();
+    const std::pair<const char*, int> bursts[] = {{WeaponEffectsContent::MuzzleFlash, 6},
+                                                  {WeaponEffectsContent::HitSparks, 10},
+                                                  {WeaponEffectsContent::DustPuff, 6},
+                                                  {WeaponEffectsContent::CaseEjection, 0}};
+    for (const auto& [path, burst] : bursts) {
+        SCOPED_TRACE(path);
+        engine::ParticleSystem& effect = Copy(path);
+        const auto* renderer = effect.GetComponent<engine::ParticleSystemRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_NE(Must(renderer->SharedMaterial().get()).Name().find("WeaponEffect-"), std::string::npos);
+        RunFrame();
+        EXPECT_FALSE(effect.IsPlaying());
+        EXPECT_EQ(effect.ParticleCount(), 0);
+        effect.Play();
+        RunFrame();
+        EXPECT_EQ(effect.ParticleCount(), burst);
+        Run(1.5);
+        EXPECT_EQ(effect.ParticleCount(), 0);
+        EXPECT_TRUE(effect.GetGameObject().ActiveSelf()) << "still there for its pool";
+    }
+    engine::ParticleSystem& cases = Copy(WeaponEffectsContent::CaseEjection);
+    cases.Emit(1);
+    RunFrame();
+    EXPECT_EQ(cases.ParticleCount(), 1);
+}
+
+// The sound lists the shipped pistol, its bullet and the bat carry resolve to generated clips.
+TEST_F(WeaponEffectsContentTest, ShotCaseAndHitSoundListsResolve) {
+    Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
+    const std::pair<const char*, const char*> lists[] = {{"Configs/Weapons/Pistol", "ShotSound"},
+                                                         {"Configs/Weapons/Pistol", "CaseSound"},
+                                                         {"Configs/Weapons/PistolBullet", "HitSound"},
+                                                         {"Configs/Weapons/Bat", "HitSound"}};
+    for (const auto& [record, key] : lists) {
+        SCOPED_TRACE(std::string(record) + " " + key);
+        const auto weapon = engine::Resources::Load<WeaponConfig>(record);
+        const auto& clips = Must(Must(weapon.get()).EffectsConfig().get()).AudioClips[key];
+        EXPECT_EQ(clips.size(), 2u);
+        for (const auto& clip : clips) {
+            EXPECT_NE(clip.Get(), nullptr);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace HitTests

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/Random.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/storage/Resources.h"
+#include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
+#include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
+#include "game/Scripts/Game/TobbleModule/Components/TobbleDamageMarkFade.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleDamageMarks.h"
+#include "game/Scripts/Game/Weapons/Blood/WeaponBloodParticlesSetting.h"
+#include "game/Scripts/Game/Weapons/Blood/WeaponBloodSettingsHandler.h"
+#include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
+#include "game/Scripts/Game/Weapons/WeaponItem.h"
+#include "tests/game/Scripts/Game/TobbleModule/WindowFixture.h"
+#include "tests/game/Scripts/Game/Weapons/Typical/HitFixture.h"
+
+namespace HitTests {
+namespace {
+
+using Game::TobbleModule::MarkGroupType;
+using Game::Weapons::Typical::WeaponPhysDamageItem;
+using BatRecord = Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
+using Character = Game::TobbleModule::Tobble;
+using SkeletonPart = Game::TobbleModule::Parts::TobbleSkeletonPart;
+
+// The mark countdown of the bat on any part of the character, or nullptr.
+const float* BatCountdown(Character& character) {
+    Game::TobbleModule::TobbleSkeleton* skeleton = character.Skeleton();
+    const float* found = nullptr;
+    for (SkeletonPart* part : skeleton != nullptr ? skeleton->Parts() : std::vector<SkeletonPart*>{}) {
+        found = found != nullptr ? found : part->DamageMarks().Countdown("MarkData Bat");
+    }
+    return found;
+}
+
+// Writes that the handler reached the blood settings (after the shipped particles setting), and
+// whether the bat's mark was counted by then.
+class NotedBlood final : public engine::ComponentT<NotedBlood, Game::Weapons::Blood::WeaponBloodSetting> {
+public:
+    using WeaponBloodSetting::EmitBlood;
+    void EmitBlood(SkeletonPart& /*part*/) override {
+        Write(character != nullptr && BatCountdown(*character) != nullptr ? "blood after the mark"
+                                                                          : "blood before any mark");
+    }
+    Character* character = nullptr;
+};
+
+// The character standing in the fixture arena, the camera on the whole of it, hit by the head of the
+// shipped bat swung into its body: the bat's record, its damage item behind a collision relay and a
+// blood handler spraying the character's particles.
+template <class TBase>
+class BatHitScene : public TBase {
+protected:
+    void SetUp() override {
+        TBase::SetUp();
+        if (this->IsSkipped()) {
+            return;
+        }
+        Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
+        engine::GameObject* eye = this->Create("Main Camera");
+        eye->SetTag("MainCamera");
+        camera = eye->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(1.6f);
+        camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+        character = &this->SpawnCurrent();
+        this->RunFrames(150);  // standing
+        const engine::Vector2 at = Torso().Position();
+        camera->GetTransform().SetPosition(engine::Vector3(at.x, at.y, -10.0f));
+        engine::Random::InitState(29);
+        bat = engine::Resources::Load<BatRecord>("Configs/Weapons/Bat");
+        ASSERT_NE(bat, nullptr);
+        weapon = this->Create("Bat")->template AddComponent<Game::Weapons::WeaponItem>();
+        weapon->Initialize("Bat", bat);
+    }
+
+    SkeletonPart& Torso() { return this->P(Game::TobbleModule::TobbleBodyPartsEnum::Body); }
+
+    // One swing: a fresh bat head thrown at the body from the right, gone after the given time.
+    void Swing(double seconds = 0.3) {
+        const engine::Vector2 body = Torso().Position();
+        engine::GameObject* head = this->Body("BatHead", "Default", body + engine::Vector2(0.8f, 0.0f));
+        auto* particles = head->AddComponent<Game::Weapons::Blood::WeaponBloodParticlesSetting>();
+        particles->effectsConfig = bat->EffectsConfig();
+        auto* noted = head->AddComponent<NotedBlood>();
+        noted->character = character;
+        auto* handler = head->AddComponent<Game::Weapons::Blood::WeaponBloodSettingsHandler>();
+        handler->settings = {engine::Ref<Game::Weapons::Blood::WeaponBloodSetting>(particles),
+                             engine::Ref<Game::Weapons::Blood::WeaponBloodSetting>(noted)};
+        auto* item = head->AddComponent<WeaponPhysDamageItem>();
+        item->bloodSettingsHandler = handler;
+        head->AddComponent<Common::Physics2D::Collision2DEnterSender>()->collisions = {
+            engine::Ref<Common::Physics2D::ICollision2DEnter>(item)};
+        this->RunFrame();
+        item->Initialize(weapon, bat);
+        head->template GetComponent<engine::Rigidbody2D>()->SetVelocity({-8.0f, 0.0f});
+        this->Run(seconds);
+        engine::Object::Destroy(head);
+        this->RunFrame();
+    }
+
+    // Marks shown on any part.
+    int VisibleMarks(MarkGroupType group) {
+        int count = 0;
+        for (SkeletonPart* part : TBase::Must(character->Skeleton()).Parts()) {
+            engine::Transform* groupRoot = TBase::Must(part).DamageMarks().RootGroups.at(group).Get();
+            if (groupRoot == nullptr) {
+                continue;
+            }
+            for (auto* mark :
+                 groupRoot->GetGameObject()
+                     .template GetComponentsInChildren<Game::TobbleModule::Components::TobbleDamageMarkFade>(
+                         true)) {
+                count += mark->GetGameObject().ActiveInHierarchy() ? 1 : 0;
+            }
+        }
+        return count;
+    }
+    static int LiveParticles() {
+        int count = 0;
+        for (auto* system : engine::Object::FindObjectsOfType<engine::ParticleSystem>()) {
+            count += system->ParticleCount();
+        }
+        return count;
+    }
+
+    engine::Camera* camera = nullptr;
+    Character* character = nullptr;
+    std::shared_ptr<BatRecord> bat;
+    Game::Weapons::WeaponItem* weapon = nullptr;
+};
+
+// Six swings of 15 hurt without knocking the character out (a knock-out clears the marks); the bat marks a
+// random part every second hit there, so the draws are seeded.
+constexpr int Swings = 6;
+
+class WeaponHitHeadlessTest : public BatHitScene<HitFixture> {};
+
+// Each swing: the damage (health, the damage event, the hit coins), then the mark, then the blood.
+TEST_F(WeaponHitHeadlessTest, BatSwingsDamageThenMarkThenBleedAndPayCoins) {
+    const float health = Damage().Health();
+    journal.clear();
+    Swing();
+    // One damaging contact (the cooldown outlasts the bounce): the damage with its coins, the blood
+    // after the mark was counted, then the item's own event.
+    ASSERT_EQ(journal, (Journal{"HealthChanged", "WasDamaged Bat", "hit coins Bat 15", "blood after the mark",
+                                "applied"}));
+    EXPECT_FLOAT_EQ(Damage().Health(), health - 15.0f);
+    EXPECT_GT(LiveParticles(), 0) << "no blood particles";
+    for (int swing = 1; swing < Swings; ++swing) {
+        Swing();
+    }
+    EXPECT_FLOAT_EQ(Damage().Health(), health - 15.0f * Swings);
+    EXPECT_GE(VisibleMarks(MarkGroupType::SimpleDamageMarks), 1) << "a part hit twice shows a bruise";
+    EXPECT_GE(VisibleMarks(MarkGroupType::SimpleDamageMarks), 1);
+}
+
+// Pixels of a bruise and of blood red.
+struct Counts {
+    int bruise = 0;
+    int blood = 0;
+};
+
+class WeaponHitWindowTest : public BatHitScene<TobbleTests::WindowFixture<HitFixture, 540, 960>> {
+protected:
+    Counts Shoot(const std::string& name) {
+        const std::string shot = (std::filesystem::temp_directory_path() /
+                                  ("tobble_weapon_hit_" + name + "_" + std::to_string(getpid()) + ".png"))
+                                     .string();
+        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
+        engine::DecodedImage image;
+        EXPECT_TRUE(engine::ImageCodec::ReadPng(shot, image));
+        if (std::getenv("TOBBLE_KEEP_SHOT") == nullptr) {
+            std::filesystem::remove(shot);
+        }
+        EXPECT_EQ(image.width, 540);
+        EXPECT_EQ(image.height, 960);
+        Counts counts;
+        for (const engine::Color32& pixel : image.pixels) {
+            const float r = pixel.r / 255.0f, g = pixel.g / 255.0f, b = pixel.b / 255.0f;
+            // A bruise stays purple over any part: red and blue well above green.
+            if (r > g + 0.15f && b > g + 0.15f) {
+                ++counts.bruise;
+            }
+            if (r > 0.62f && g < 0.12f && b < 0.12f) {
+                ++counts.blood;
+            }
+        }
+        return counts;
+    }
+};
+
+TEST_F(WeaponHitWindowTest, BatSwingsShowABruiseAndBlood) {
+    RunFrame();
+    const Counts before = Shoot("before");
+    EXPECT_EQ(before.bruise, 0);
+    EXPECT_EQ(before.blood, 0);
+    for (int swing = 1; swing < Swings; ++swing) {
+        Swing();
+    }
+    Swing(0.1);  // the blood of the last hit still in the air
+    ASSERT_GT(LiveParticles(), 0) << "the blood is gone before the frame";
+    RunFrame();
+    const Counts after = Shoot("after");
+    EXPECT_GT(after.bruise, 20) << "no bruise (" << after.bruise << " pixels)";
+    EXPECT_GT(after.blood, 20) << "no blood (" << after.blood << " pixels)";
+}
+
+}  // namespace
+}  // namespace HitTests
