@@ -11,6 +11,7 @@ tobble_library(game_ui_hud
     ${_uh}/Screens/Main/FavoriteWeaponItem.cpp
     ${_uh}/Screens/Main/FavoriteWeaponsPanel.cpp
     ${_uh}/Screens/Main/MainUi.cpp
+    ${_uh}/Screens/Main/TrashBinView.cpp
     ${_uh}/UiNotificationPins/BankNotificationPin.cpp
   DEPS
     game_ui_popups

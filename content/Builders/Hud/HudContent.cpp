@@ -7,7 +7,10 @@
 #include <vector>
 #include "content/Builders/Common/UiRects.h"
 
+#include "engine/anim/animator/Animator.h"
+#include "engine/anim/animator/AnimatorController.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -29,6 +32,7 @@
 #include "game/Scripts/Ui/HealthBar/HealthBarWidget.h"
 #include "game/Scripts/Ui/Popups/Effects/BloodEffectPopup.h"
 #include "game/Scripts/Ui/Screens/Main/MainUi.h"
+#include "game/Scripts/Ui/Screens/Main/TrashBinView.h"
 #include "game/Scripts/Ui/UiManager/PopupMap.h"
 #include "game/Scripts/Ui/UiManager/ScreenMap.h"
 
@@ -274,6 +278,51 @@ void WeaponIcon(GameObject& root) {
     icon->SetPreserveAspect(true);
 }
 
+// The trash bin at the bottom-right: the back (a sprite renderer whose sorting layer the view
+// switches while things fly in), the body that is the button, the lid under the animated root and
+// the point things fly to.
+void TrashBinBlock(GameObject& root) {
+    using View = Ui::Screens::Main::TrashBinView;
+    constexpr float Width = 160.0f;
+    constexpr float Height = 190.0f;
+    GameObject* bin = Child(root, Ui::Screens::Main::MainUi::TrashBinKey);
+    Place(*bin, {1.0f, 0.0f}, {1.0f, 0.0f}, {-30.0f, 105.0f}, {Width, Height});
+    // The dark inside of the bin at its rim, seen under the lid when it opens.
+    GameObject* back = Child(*bin, View::TrashBinBackKey);
+    Place(*back, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -42.0f}, {Width - 30.0f, 24.0f});
+    auto* backRenderer = back->AddComponent<SpriteRenderer>();
+    const std::shared_ptr<Sprite> backSprite = LoadSprite("Sprites/UI/Kit/Panel");
+    backRenderer->SetSprite(backSprite);
+    backRenderer->SetColor(Color(0.08f, 0.10f, 0.12f, 1.0f));
+    backRenderer->SetSortingLayerName(View::UiLayerName);
+    if (backSprite && backSprite->GetRect().width > 0.0f) {
+        const float unit = backSprite->GetRect().width / backSprite->PixelsPerUnit();
+        const float high = backSprite->GetRect().height / backSprite->PixelsPerUnit();
+        back->GetTransform().SetLocalScale({(Width - 30.0f) / unit, 24.0f / high, 1.0f});
+    }
+    Image* body =
+        Picture(*bin, View::TrashBinButtonKey, "Sprites/UI/Kit/Panel", Color(0.35f, 0.62f, 0.42f, 1.0f),
+                {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {Width - 20.0f, Height - 40.0f});
+    MakeButton(*body);
+    for (int i = 0; i < 3; ++i) {
+        Picture(body->GetGameObject(), "Rib" + std::to_string(i), "Sprites/UI/Kit/Panel",
+                Color(0.22f, 0.42f, 0.28f, 1.0f), {0.5f, 0.5f}, {0.5f, 0.5f},
+                {-36.0f + 36.0f * static_cast<float>(i), 0.0f}, {14.0f, Height - 80.0f});
+    }
+    GameObject* lidRoot = Child(*bin, View::TrashBinRootKey);
+    Place(*lidRoot, {0.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, -30.0f}, {Width, 40.0f});
+    auto* animator = lidRoot->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(Resources::Load<AnimatorController>("Animators/Ui/TrashBin"));
+    GameObject* lid = Child(*lidRoot, "Lid");
+    Place(*lid, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {Width, 36.0f});
+    Image* lidImage = lid->AddComponent<Image>();
+    lidImage->SetSprite(LoadSprite("Sprites/UI/Kit/Panel"));
+    lidImage->SetColor(Color(0.28f, 0.52f, 0.35f, 1.0f));
+    lidImage->SetRaycastTarget(false);
+    GameObject* target = Child(*bin, View::TrashBinTargetKey);
+    Place(*target, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f});
+}
+
 void BuildFavoriteWeaponItem(GameObject& root) {
     root.SetLayer(UiLayer);
     Place(root, {0.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
@@ -300,6 +349,7 @@ void BuildMainUi(GameObject& root) {
     HealthBarBlock(root);
     WeaponIcon(root);
     FavoritesBlock(root);
+    TrashBinBlock(root);
     GameObject* templates = Child(root, MainUi::TemplatesDataComponentKey);
     auto* data = templates->AddComponent<Ui::Components::TemplatesDataComponent>();
     data->Templates.Add(Ui::Screens::Main::FavoriteWeaponsPanel::FavoriteItemTemplateName,

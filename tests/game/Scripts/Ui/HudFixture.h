@@ -27,6 +27,8 @@
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/HealthBarConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Utils/DeviceServerTimeChecker.h"
+#include "game/Scripts/Game/Effects/AnimationCurveLibrary/AnimationCurveLibrary.h"
+#include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
@@ -66,7 +68,8 @@ public:
     std::shared_ptr<D::BundlesPreloaderConfig> BundlesPreloaderConfig() const override { return nullptr; }
     std::shared_ptr<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary> AnimationCurveLibrary()
         const override {
-        return nullptr;
+        return Shipped::Load<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary>(
+            "Configs/Character/AnimationCurveLibrary");
     }
     std::shared_ptr<D::UiContainerConfig> UiContainerConfig() const override { return nullptr; }
     std::shared_ptr<D::CharacterDescriptions::CharacterConfigsContainer> CharacterConfigsContainer()
@@ -121,6 +124,9 @@ public:
     KilledEvent& OnTobbleKilled() override { return killed; }
     Game::TobbleModule::Tobble* Tobble() const override { return tobble; }
     bool IsKilled() const override { return isKilled; }
+    using ICharacterService::IsFatalityPlaying;
+    bool IsFatalityPlaying() const override { return fatality; }
+    void ResetTobble(float resetDelay) override { resets.push_back(resetDelay); }
     void Hit() { onTobbleDamaged.Invoke("Pistol", nullptr); }
     void KnockOut() {
         isKilled = true;
@@ -134,6 +140,20 @@ public:
     KilledEvent killed;
     Game::TobbleModule::Tobble* tobble = nullptr;
     bool isKilled = false;
+    bool fatality = false;
+    std::vector<float> resets;
+};
+
+// The arena's trash-bin lock and target.
+class Arenas final : public Game::GameServices::ArenasServices::IArenasService {
+public:
+    int CurrentArenaId() const override { return 0; }
+    bool IsTrashBinLocked() const override { return locked; }
+    void SetIsTrashBinLocked(bool value) override { locked = value; }
+    engine::Transform* TrashBinTargetTransform() const override { return target; }
+    void SetTrashBinTargetTransform(engine::Transform* value) override { target = value; }
+    bool locked = false;
+    engine::Transform* target = nullptr;
 };
 
 class Switcher final : public Game::Weapons::WeaponSwitch::WeaponSwitcher {
@@ -200,7 +220,7 @@ public:
 
 // The character arena's fixture (loops, headless scene, character template) with the HUD's content,
 // the shipped records, the player data in a temporary folder, a 1080 x 1920 canvas, and stand-ins
-// for the UI service, the currency, the character service and the weapon switcher.
+// for the UI service, the currency, the character service, the weapon switcher and the arenas.
 class HudFixture : public TobbleTests::TobbleFixture {
 protected:
     using Context = Game::BusinessLogic::Base::PlayerContextService;
@@ -225,6 +245,7 @@ protected:
         Services::CreateServiceSingleton<Game::GameServices::CharacterServices::ICharacterService,
                                          Characters>(characters);
         Services::CreateServiceSingleton<Game::Weapons::WeaponSwitch::WeaponSwitcher, Switcher>(switcher);
+        Services::CreateServiceSingleton<Game::GameServices::ArenasServices::IArenasService, Arenas>(arenas);
         context = TestSupport::StartPlayerContext();
         engine::GameObject* canvasObject = Create("MainUiCanvas");
         canvasRect = canvasObject->AddComponent<engine::RectTransform>();
@@ -281,6 +302,7 @@ protected:
     std::shared_ptr<Currency> currency = std::make_shared<Currency>();
     std::shared_ptr<Characters> characters = std::make_shared<Characters>();
     std::shared_ptr<Switcher> switcher = std::make_shared<Switcher>();
+    std::shared_ptr<Arenas> arenas = std::make_shared<Arenas>();
     engine::RectTransform* canvasRect = nullptr;
     std::shared_ptr<MainUi> hud;
 };

@@ -88,8 +88,13 @@ void MainUi::Create() {
     GEvent::Attach(CommonEvents::noAdsBought, {this, &MainUi::OnNoAdsBought}, this);
     // 3. The pins.
     bankNotificationPin = std::make_unique<BankNotificationPin>();
-    // 5. The counters.
     engine::GameObject* element = nullptr;
+    // 4. The trash bin.
+    if (TryGetElement(TrashBinKey, element)) {
+        trashBinView = std::make_unique<TrashBinView>(element);
+        trashBinView->Create();
+    }
+    // 5. The counters.
     if (TryGetElement(SoftCoinCounterKey, element)) {
         softCoinCounter = std::make_unique<Components::CoinCounter>(element);
         softCoinCounter->Create();
@@ -195,6 +200,10 @@ void MainUi::Disconnect() {
     if (favoriteWeaponsPanel) {
         favoriteWeaponsPanel->Drop();
         favoriteWeaponsPanel.reset();
+    }
+    if (trashBinView) {
+        trashBinView->Drop();
+        trashBinView.reset();
     }
     for (auto* counter : {&softCoinCounter, &hardCoinCounter}) {
         if (*counter) {

@@ -1,0 +1,234 @@
+// First: the weapon records name ::Utils::Collections unqualified, which the player data's
+// Game::BusinessLogic::Utils would hide once declared.
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/render/Screen.h"
+#include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Models/FavoriteWeaponsModel.h"
+#include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
+#include "game/Scripts/Ui/HealthBar/ColoredProgressBar.h"
+#include "game/Scripts/Ui/Screens/Main/FavoriteWeaponsPanel.h"
+#include "game/Scripts/Ui/Screens/Main/MainUi.h"
+#include "game/Scripts/Ui/Screens/Main/TrashBinView.h"
+#include "tests/game/Scripts/Ui/Popups/Window/PopupsWindowFixture.h"
+
+namespace MainUiWindowTests {
+namespace {
+
+using Game::GameServices::GameServicesHub;
+using Game::TobbleModule::TobbleBodyPartsEnum;
+using PopupsWindowTests::WindowSize;
+using Ui::Screens::Main::FavoriteWeaponsPanel;
+using Ui::Screens::Main::MainUi;
+using Ui::UiManager::EffectGUIBehaviourState;
+using Ui::UiManager::WindowType;
+
+// A later launch: the first-start subscription screen was seen, no subscription was bought.
+constexpr const char* LaterLaunch =
+    R"({"SubscriptionModel":{"LastSubscriptionRewardTime":"0001-01-01T00:00:00",)"
+    R"("StartSubscriptionShown":true,"WasSubscribed":false}})";
+
+// The booted game in a window of the test's size, with the HUD over the arena and the mouse.
+class MainUiWindowTest : public PopupsWindowTests::PopupsWindowFixture {
+protected:
+    // Boots on a later launch, closes what the launch opened and answers the shown HUD.
+    std::shared_ptr<MainUi> BootToHud() {
+        PresetPlayerFile(LaterLaunch);
+        Boot();
+        const auto started = [] {
+            return GameServicesHub::UiService() && GameServicesHub::CharacterService();
+        };
+        if (!RunUntil(started, 15.0)) {
+            ADD_FAILURE() << "the start-up did not complete" << Journal();
+            return nullptr;
+        }
+        const auto screens = GameServicesHub::UiService()->ScreenManager();
+        const auto hud = [&screens] { return screens->ActiveScreenType() == WindowType::MainUi; };
+        // A later launch plays the warning first; its button lets the HUD in.
+        std::shared_ptr<Ui::UiManager::EffectGuiBehaviour> warning;
+        const auto warned = [&warning] {
+            warning = Popups()->TryGetActivePopup(WindowType::WarningPopup);
+            return warning && warning->CurrentState() == EffectGUIBehaviourState::Visible;
+        };
+        if (RunUntil([&] { return hud() || warned(); }, 15.0) && !hud() && warning) {
+            Frames(30);
+            ClickOn(*warning, "_NextStepButton");
+        }
+        if (!RunUntil(hud, 5.0)) {
+            ADD_FAILURE() << "screen " << static_cast<int>(screens->ActiveScreenType());
+            return nullptr;
+        }
+        const auto none = [] {
+            if (Popups()->CountOfActivePopups() > 0) {
+                Popups()->HideAllActivePopups();
+            }
+            return Popups()->CountOfActivePopups() == 0;
+        };
+        for (int round = 0; round < 3; ++round) {
+            RunUntil(none, 5.0);
+            Frames(30);
+        }
+        if (!RunUntil([] { return Shown(); }, 5.0)) {
+            ADD_FAILURE() << "no character" << Journal();
+        }
+        Frames(60);
+        return std::dynamic_pointer_cast<MainUi>(screens->ActiveScreen());
+    }
+
+    static bool Shown() {
+        auto* character = Character();
+        auto* data = character != nullptr ? character->DataComponent() : nullptr;
+        return data != nullptr && data->GetGameObject().ActiveSelf();
+    }
+
+    static Game::TobbleModule::Tobble* Character() {
+        const auto characters = GameServicesHub::CharacterService();
+        return characters ? characters->Tobble() : nullptr;
+    }
+
+    // The window point of a body part, through the main camera.
+    static engine::Vector2 OnPart(TobbleBodyPartsEnum type) {
+        const auto characters = GameServicesHub::CharacterService();
+        auto* part = characters ? characters->GetPart(type) : nullptr;
+        const engine::Transform* transform = part != nullptr ? part->PartTransform() : nullptr;
+        const engine::Camera* camera = engine::Camera::Main();
+        if (transform == nullptr || camera == nullptr) {
+            ADD_FAILURE() << "no part or no main camera";
+            return {};
+        }
+        const engine::Vector3 at = camera->WorldToScreenPoint(transform->Position());
+        return {at.x, at.y};
+    }
+
+    // A short flick of the mouse across the head: down, three small moves, up, then a pause.
+    static void FlickHead() {
+        const engine::Vector2 at = OnPart(TobbleBodyPartsEnum::Head);
+        engine::Input::FingerDown(0, at);
+        Frame();
+        for (int step = 1; step <= 3; ++step) {
+            engine::Input::FingerMove(0, {at.x + 2.0f * static_cast<float>(step), at.y});
+            Frame();
+        }
+        engine::Input::FingerUp(0, {at.x + 6.0f, at.y});
+        Frames(20);
+    }
+
+    static float BarProgress(const MainUi& hud) {
+        const auto bars = hud.sceneObject()->GetComponentsInChildren<Ui::HealthBar::ColoredProgressBar>();
+        return bars.empty() ? -1.0f : bars.front()->Progress();
+    }
+
+    // The element's rectangle lies inside the window.
+    static ::testing::AssertionResult InWindow(const MainUi& hud, const char* element) {
+        const engine::GameObject* found = hud.GetElement(element);
+        if (found == nullptr || !found->ActiveInHierarchy()) {
+            return ::testing::AssertionFailure() << element << " is not shown";
+        }
+        const engine::Vector2 centre = CentreOnScreen(*found);
+        if (centre.x < 0.0f || centre.y < 0.0f || centre.x > static_cast<float>(engine::Screen::Width()) ||
+            centre.y > static_cast<float>(engine::Screen::Height())) {
+            return ::testing::AssertionFailure() << element << " at " << centre.x << ", " << centre.y;
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// After the launch the HUD lies over the arena with its controls on screen; slaps of the mouse on
+// the character roll the coin counter up to the player's coins and fill the health bar; a first click
+// on the trash bin opens it and a second clears the arena, and the character comes back; a click on
+// the favourites handle opens the bar.
+TEST_P(MainUiWindowTest, TheHudOverTheArenaTakesTheMouse) {
+    const auto hud = BootToHud();
+    ASSERT_TRUE(hud) << Journal();
+    EXPECT_EQ(hud->CurrentState(), EffectGUIBehaviourState::Visible);
+    EXPECT_TRUE(hud->IsConnected());
+    for (const char* element : {MainUi::SoftCoinCounterKey, MainUi::HardCoinCounterKey, MainUi::MenuButtonKey,
+                                MainUi::WeaponIconKey}) {
+        EXPECT_TRUE(InWindow(*hud, element));
+    }
+    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
+        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
+                                             "-hud-idle.png");
+    }
+
+    // Slaps on the head pay coins: the counter rolls to the player's coins, the bar fills.
+    const auto currency = GameServicesHub::CurrencyService();
+    ASSERT_TRUE(currency);
+    const float coinsBefore = currency->SmallTokenAmount();
+    ASSERT_NE(hud->SoftCoinCounter(), nullptr);
+    EXPECT_EQ(hud->SoftCoinCounter()->CurrentAmount(), static_cast<int>(coinsBefore));
+    EXPECT_FLOAT_EQ(BarProgress(*hud), 0.0f);
+    bool rolled = false;
+    for (int slap = 0; slap < 3; ++slap) {
+        FlickHead();
+        rolled = rolled || hud->SoftCoinCounter()->IsRolling();
+    }
+    RunUntil([&hud] { return !hud->SoftCoinCounter()->IsRolling(); }, 3.0);
+    ASSERT_GT(currency->SmallTokenAmount(), coinsBefore) << "no hit paid" << Journal();
+    EXPECT_TRUE(rolled) << "the counter rolled while the coins came";
+    EXPECT_EQ(hud->SoftCoinCounter()->CurrentAmount(), static_cast<int>(currency->SmallTokenAmount()));
+    EXPECT_GT(BarProgress(*hud), 0.0f) << "the bar filled";
+    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
+        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
+                                             "-hud-bout.png");
+    }
+
+    // A first click on the bin opens it, a second sends the character in; it comes back.
+    Ui::Screens::Main::TrashBinView* bin = hud->TrashBin();
+    ASSERT_NE(bin, nullptr);
+    ClickOn(*hud, Ui::Screens::Main::TrashBinView::TrashBinButtonKey);
+    EXPECT_TRUE(RunUntil([bin] { return bin->IsOpen(); }, 1.0));
+    Frames(20);
+    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
+        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) + "-hud-bin.png");
+    }
+    ClickOn(*hud, Ui::Screens::Main::TrashBinView::TrashBinButtonKey);
+    EXPECT_TRUE(RunUntil([bin] { return bin->IsClearing(); }, 1.0));
+    Frames(20);
+    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
+        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
+                                             "-hud-clearing.png");
+    }
+    EXPECT_TRUE(RunUntil([bin] { return !bin->IsClearing(); }, 3.0));
+    EXPECT_FALSE(bin->IsOpen());
+    EXPECT_TRUE(RunUntil([] { return Shown(); }, 5.0)) << "no respawn" << Journal();
+
+    // Two favourites; a click on the handle opens the bar over the arena. (A click on an item reaches
+    // it, but the booted game's switcher cannot yet make the shipped weapons: the icon's switch is
+    // checked in the HUD's own tests.)
+    const auto context = Modules::General::Services::GetService<Game::BusinessLogic::Base::IContextService>();
+    ASSERT_TRUE(context);
+    const auto favourites =
+        context->GetChild<Game::BusinessLogic::Models::FavoriteWeaponsModel>("Player", "FavoriteWeapons");
+    ASSERT_TRUE(favourites);
+    favourites->AddFavorite("Pistol");
+    favourites->AddFavorite("Bat");
+    Frames(5);
+    FavoriteWeaponsPanel* panel = hud->Favorites();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->Items().size(), 2u);
+    EXPECT_TRUE(InWindow(*hud, MainUi::FavoriteWeaponsPanelKey));
+    ClickOn(*hud, FavoriteWeaponsPanel::WeaponsBackgroundKey);
+    EXPECT_TRUE(panel->IsOpened());
+    Frames(30);
+    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
+        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) + "-hud-bar.png");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MainUiWindowTest,
+                         ::testing::Values(WindowSize{540, 960}, WindowSize{1280, 720}),
+                         [](const ::testing::TestParamInfo<WindowSize>& row) {
+                             return PopupsWindowTests::SizeName(row.param);
+                         });
+
+}  // namespace
+}  // namespace MainUiWindowTests
