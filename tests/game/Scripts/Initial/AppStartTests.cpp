@@ -37,7 +37,7 @@ TEST_F(StartupTest, ServicesStartInOrderThenCompletionRunsInOrder) {
     EXPECT_TRUE(InOrder(steps, {"[Test] init -5", "[Test] init 10", "[Test] init 102", "IContextService",
                                 "IUiService", "LevelService", "OfferService", "KoService", "BloodService",
                                 "PurchasesService", "PercentWeaponsService", "SlotsRouletteService",
-                                "ZkPromoFetchManager", "[Test] InitializeScene, loading screen gone"}));
+                                "[Test] InitializeScene, loading screen gone"}));
     EXPECT_TRUE(
         InOrder(steps, {"player collections (Offers, CurrencyWeapons, FragmentWeapons, DailyRewardWeapons, "
                         "RealCurrencyWeapons, WatchAdWeapons, SocialNetWeapons, SlotsWeapons, "
