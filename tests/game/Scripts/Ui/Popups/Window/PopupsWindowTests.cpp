@@ -131,10 +131,11 @@ TEST_P(PopupsWindowTest, ThePopupFamilyMatchesItsPicturesAndClicksCloseIt) {
         WindowType type;
         const char* closeButton;  // nullptr: only the manager closes it
         bool backgroundCloses;
+        const char* picture = nullptr;  // the stored picture's name when not the window type's
     };
     const Row rows[] = {
         {WindowType::BloodOffer, "_CloseButton", true},
-        {WindowType::SpecialX2Offer, "_CloseButton", true},
+        {WindowType::SpecialX2Offer, "_CloseButton", true, "CoinMultiplierOffer"},
         {WindowType::NoAdsOffer, "_CloseButton", true},
         {WindowType::PackOffer, "_CloseButton", true},
         {WindowType::SocialSubscriptionOffer, "_CloseButton", true},
@@ -152,7 +153,7 @@ TEST_P(PopupsWindowTest, ThePopupFamilyMatchesItsPicturesAndClicksCloseIt) {
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->CurrentState(), S::Visible);
         EXPECT_EQ(BannerLocks(), 1);
-        EXPECT_TRUE(MatchesReference(References, name));
+        EXPECT_TRUE(MatchesReference(References, row.picture != nullptr ? row.picture : name));
         if (row.closeButton != nullptr) {
             ClickOn(*popup, row.closeButton);
         } else if (row.backgroundCloses) {
