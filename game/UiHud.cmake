@@ -1,5 +1,5 @@
 # The in-game HUD over the window framework: the HUD screen, the favourites bar, the bank pins, the
-# health bar and the screen blood overlay, and their templates.
+# offers column, the tutorial hints, the health bar and the screen blood overlay, and their templates.
 set(_uh ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Ui)
 tobble_library(game_ui_hud
   SOURCES
@@ -11,7 +11,12 @@ tobble_library(game_ui_hud
     ${_uh}/Screens/Main/FavoriteWeaponItem.cpp
     ${_uh}/Screens/Main/FavoriteWeaponsPanel.cpp
     ${_uh}/Screens/Main/MainUi.cpp
+    ${_uh}/Screens/Main/Offers/MainUiOffersPanel.cpp
+    ${_uh}/Screens/Main/Offers/SlotsRouletteOffer.cpp
+    ${_uh}/Screens/Main/Offers/TryForFreeOffer.cpp
     ${_uh}/Screens/Main/TrashBinView.cpp
+    ${_uh}/Tutorial/WeaponTutorialHint.cpp
+    ${_uh}/Tutorial/WeaponTutorialHintsController.cpp
     ${_uh}/UiNotificationPins/BankNotificationPin.cpp
   DEPS
     game_ui_popups

@@ -9,6 +9,9 @@
 
 #include "engine/anim/animator/Animator.h"
 #include "engine/anim/animator/AnimatorController.h"
+#include "engine/anim/skeletal/BoneFollower.h"
+#include "engine/anim/skeletal/SkeletonData.h"
+#include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -32,7 +35,12 @@
 #include "game/Scripts/Ui/HealthBar/HealthBarWidget.h"
 #include "game/Scripts/Ui/Popups/Effects/BloodEffectPopup.h"
 #include "game/Scripts/Ui/Screens/Main/MainUi.h"
+#include "game/Scripts/Ui/Screens/Main/Offers/MainUiOffersPanel.h"
+#include "game/Scripts/Ui/Screens/Main/Offers/SlotsRouletteOffer.h"
+#include "game/Scripts/Ui/Screens/Main/Offers/TryForFreeOffer.h"
 #include "game/Scripts/Ui/Screens/Main/TrashBinView.h"
+#include "game/Scripts/Ui/Tutorial/WeaponTutorialHint.h"
+#include "game/Scripts/Ui/Tutorial/WeaponTutorialHintsController.h"
 #include "game/Scripts/Ui/UiManager/PopupMap.h"
 #include "game/Scripts/Ui/UiManager/ScreenMap.h"
 
@@ -323,6 +331,49 @@ void TrashBinBlock(GameObject& root) {
     Place(*target, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f});
 }
 
+// The offers column at the right, below the subscription button: one button per offer the HUD can
+// name (the slot machine and the try-for-free weapon), stacked downwards from the column's top.
+void OffersBlock(GameObject& root) {
+    using namespace Ui::Screens::Main::Offers;
+    using Game::BusinessLogic::Models::OfferType;
+    constexpr float Size = 150.0f;
+    GameObject* column = Child(root, HudContent::OffersPanelName);
+    Place(*column, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -380.0f}, {Size, 2.0f * Size + 20.0f});
+    auto* panel = column->AddComponent<MainUiOffersPanel>();
+    panel->containerRectTransform = column->GetComponent<RectTransform>();
+    panel->showHideAnimationDuration = 0.3f;
+    panel->showHidePositionOffset = Vector3(Size + 60.0f, 0.0f, 0.0f);
+    panel->maxOffersCount = 2;
+    panel->spacing = -(Size + 20.0f);
+
+    Image* slots =
+        Picture(*column, HudContent::SlotsRouletteOfferName, "Sprites/UI/Kit/Circle",
+                Color(0.80f, 0.25f, 0.55f, 1.0f), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {Size, Size});
+    MakeButton(*slots);
+    GameObject& slotsObject = slots->GetGameObject();
+    for (int i = 0; i < 3; ++i) {
+        Picture(slotsObject, "Reel" + std::to_string(i), "Sprites/UI/Kit/Panel", Color::White(), {0.5f, 0.5f},
+                {0.5f, 0.5f}, {-34.0f + 34.0f * static_cast<float>(i), 12.0f}, {28.0f, 44.0f});
+    }
+    Label(slotsObject, "Label", "SPIN", 38, {0.0f, -40.0f}, {140.0f, 44.0f});
+    slotsObject.AddComponent<SlotsRouletteOffer>()->button = slotsObject.GetComponent<Button>();
+    panel->offerSceneObjects.Add(OfferType::SlotsRouletteOffer, Ref<GameObject>(&slotsObject));
+
+    Image* free =
+        Picture(*column, HudContent::TryForFreeOfferName, "Sprites/UI/Kit/Panel",
+                Color(0.20f, 0.65f, 0.35f, 1.0f), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {Size, Size});
+    MakeButton(*free);
+    GameObject& freeObject = free->GetGameObject();
+    Image* weapon = Picture(freeObject, "_TryForFreeWeaponImage", "", Color::White(), {0.5f, 0.5f},
+                            {0.5f, 0.5f}, {0.0f, 14.0f}, {110.0f, 90.0f});
+    weapon->SetPreserveAspect(true);
+    Label(freeObject, "Label", "FREE", 38, {0.0f, -48.0f}, {140.0f, 44.0f});
+    auto* tryForFree = freeObject.AddComponent<TryForFreeOffer>();
+    tryForFree->button = freeObject.GetComponent<Button>();
+    tryForFree->weaponIconImage = weapon;
+    panel->offerSceneObjects.Add(OfferType::TryForFreeWeaponRewardedVideoOffer, Ref<GameObject>(&freeObject));
+}
+
 void BuildFavoriteWeaponItem(GameObject& root) {
     root.SetLayer(UiLayer);
     Place(root, {0.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
@@ -334,6 +385,57 @@ void BuildFavoriteWeaponItem(GameObject& root) {
     Image* picture = Picture(root, Ui::Screens::Main::FavoriteWeaponItem::WeaponImageKey, "", Color::White(),
                              {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
     picture->SetPreserveAspect(true);
+}
+
+// The hint hand's rig: a root and the hand bone, one animation per kind of weapon (offsets in the
+// reference canvas's units).
+std::shared_ptr<const skeletal::SkeletonData> HintRig() {
+    static std::shared_ptr<const skeletal::SkeletonData> rig;
+    if (!rig) {
+        rig = skeletal::SkeletonData::FromJson(
+            R"({"bones": [{"name": "root"}, {"name": "hand", "parent": "root"}],
+        "animations": {
+          "gun": {"duration": 1, "bones": {"hand": {"translate": [{"time": 0, "x": 0, "y": 0},
+              {"time": 0.25, "x": 0, "y": -30}, {"time": 0.5, "x": 0, "y": 0}, {"time": 1, "x": 0, "y": 0}]}}},
+          "throw": {"duration": 1.2, "bones": {"hand": {"translate": [{"time": 0, "x": -120, "y": -120},
+              {"time": 0.8, "x": 160, "y": 140}, {"time": 1.2, "x": 160, "y": 140}]}}},
+          "hammer": {"duration": 1, "bones": {"hand": {"rotate": [{"time": 0, "value": -35},
+              {"time": 0.5, "value": 35}, {"time": 1, "value": -35}]}}},
+          "select": {"duration": 1.2, "bones": {"hand": {"translate": [{"time": 0, "x": 0, "y": 0},
+              {"time": 0.6, "x": 0, "y": -160}, {"time": 1.2, "x": 0, "y": -160}]}}},
+          "punch": {"duration": 1, "bones": {"hand": {"translate": [{"time": 0, "x": -140, "y": 0},
+              {"time": 0.5, "x": 140, "y": 0}, {"time": 1, "x": 140, "y": 0}]}}},
+          "shake": {"duration": 0.8, "bones": {"hand": {"translate": [{"time": 0, "x": -60, "y": 0},
+              {"time": 0.2, "x": 60, "y": 0}, {"time": 0.4, "x": -60, "y": 0}, {"time": 0.6, "x": 60, "y": 0},
+              {"time": 0.8, "x": -60, "y": 0}]}}},
+          "accelerometer": {"duration": 1.6, "bones": {"root": {"rotate": [{"time": 0, "value": -20},
+              {"time": 0.8, "value": 20}, {"time": 1.6, "value": -20}]}}}}})",
+            "Rigs/Ui/TutorialHint");
+    }
+    return rig;
+}
+
+// The tutorial hint: a hand on the rig's hand bone, over the middle of the arena; it takes no touches.
+void BuildTutorialHint(GameObject& root) {
+    root.SetLayer(UiLayer);
+    Stretch(root);
+    GameObject* skeleton = Child(root, Ui::Tutorial::WeaponTutorialHint::SkeletonKey);
+    Place(*skeleton, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -80.0f}, {10.0f, 10.0f});
+    auto* rig = skeleton->AddComponent<skeletal::SkeletonGraphic>();
+    rig->SetSkeletonDataAsset(HintRig());
+    rig->Initialize(true);
+    GameObject* bone = Child(*skeleton, "HandBone");
+    Place(*bone, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f});
+    auto* follower = bone->AddComponent<skeletal::BoneFollower>();
+    follower->SetSkeletonRenderer(rig);
+    follower->SetBoneName("hand");
+    // A dark rim under the white hand, so that it reads on the character and on the sky alike.
+    Image* rim = Picture(*bone, "HandRim", "Sprites/UI/Hud/HintHand", Color(0.1f, 0.1f, 0.15f, 0.85f),
+                         {0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, 8.0f}, {152.0f, 226.0f});
+    rim->SetPreserveAspect(true);
+    Image* hand = Picture(*bone, "Hand", "Sprites/UI/Hud/HintHand", Color::White(), {0.5f, 0.5f},
+                          {0.5f, 1.0f}, {0.0f, 0.0f}, {130.0f, 195.0f});
+    hand->SetPreserveAspect(true);
 }
 
 void BuildMainUi(GameObject& root) {
@@ -350,10 +452,13 @@ void BuildMainUi(GameObject& root) {
     WeaponIcon(root);
     FavoritesBlock(root);
     TrashBinBlock(root);
+    OffersBlock(root);
     GameObject* templates = Child(root, MainUi::TemplatesDataComponentKey);
     auto* data = templates->AddComponent<Ui::Components::TemplatesDataComponent>();
     data->Templates.Add(Ui::Screens::Main::FavoriteWeaponsPanel::FavoriteItemTemplateName,
                         Ref<GameObject>(Templates::Load(HudContent::FavoriteWeaponItemPath)));
+    data->Templates.Add(Ui::Tutorial::WeaponTutorialHintsController::TutorialHintName,
+                        Ref<GameObject>(Templates::Load(HudContent::TutorialHintPath)));
 }
 
 // A red vignette: transparent in the middle, opaque towards the edges (an inverted soft ellipse).
@@ -401,6 +506,7 @@ void BuildBloodEffect(GameObject& root) {
 
 void HudContent::Register() {
     Templates::Register(FavoriteWeaponItemPath, &BuildFavoriteWeaponItem);
+    Templates::Register(TutorialHintPath, &BuildTutorialHint);
     Templates::Register(MainUiPath, &BuildMainUi);
     Templates::Register(BloodEffectPath, &BuildBloodEffect);
     Ui::UiManager::ScreenMap::Register<Ui::Screens::Main::MainUi>(Ui::UiManager::WindowType::MainUi);

@@ -33,6 +33,7 @@
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
@@ -203,6 +204,19 @@ public:
     std::vector<WindowType> shown;
 };
 
+// The HUD's offers: the list the test sets, and how often it was asked.
+class MainUiOffers final : public Game::GameServices::OfferServices::OfferService {
+public:
+    std::vector<OfferType> GetMainUiOfferType(int maxOffersCount) override {
+        ++asked;
+        lastMaxCount = maxOffersCount;
+        return offers;
+    }
+    std::vector<OfferType> offers;
+    int asked = 0;
+    int lastMaxCount = -1;
+};
+
 class Popups final : public Ui::UiManager::IUiPopupManager {
 public:
     void Show(WindowType type, WindowType, float) override { shown.push_back(type); }
@@ -220,7 +234,8 @@ public:
 
 // The character arena's fixture (loops, headless scene, character template) with the HUD's content,
 // the shipped records, the player data in a temporary folder, a 1080 x 1920 canvas, and stand-ins
-// for the UI service, the currency, the character service, the weapon switcher and the arenas.
+// for the UI service, the currency, the character service, the weapon switcher, the arenas and the
+// HUD's offers.
 class HudFixture : public TobbleTests::TobbleFixture {
 protected:
     using Context = Game::BusinessLogic::Base::PlayerContextService;
@@ -246,6 +261,8 @@ protected:
                                          Characters>(characters);
         Services::CreateServiceSingleton<Game::Weapons::WeaponSwitch::WeaponSwitcher, Switcher>(switcher);
         Services::CreateServiceSingleton<Game::GameServices::ArenasServices::IArenasService, Arenas>(arenas);
+        Services::CreateServiceSingleton<Game::GameServices::OfferServices::OfferService, MainUiOffers>(
+            offers);
         context = TestSupport::StartPlayerContext();
         engine::GameObject* canvasObject = Create("MainUiCanvas");
         canvasRect = canvasObject->AddComponent<engine::RectTransform>();
@@ -303,6 +320,7 @@ protected:
     std::shared_ptr<Characters> characters = std::make_shared<Characters>();
     std::shared_ptr<Switcher> switcher = std::make_shared<Switcher>();
     std::shared_ptr<Arenas> arenas = std::make_shared<Arenas>();
+    std::shared_ptr<MainUiOffers> offers = std::make_shared<MainUiOffers>();
     engine::RectTransform* canvasRect = nullptr;
     std::shared_ptr<MainUi> hud;
 };

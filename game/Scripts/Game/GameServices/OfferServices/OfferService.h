@@ -59,7 +59,7 @@ public:
     OfferType GetMenuScreenWeaponCategoriesTabOffer();
     OfferType GetMenuScreenWeaponTabOffer();
     // The HUD's offer buttons, best first, at most maxOffersCount.
-    std::vector<OfferType> GetMainUiOfferType(int maxOffersCount);
+    virtual std::vector<OfferType> GetMainUiOfferType(int maxOffersCount);
     void ShowStartOffer(OfferType offerType);
     void OnLevelChanged(const std::shared_ptr<LevelChangedMessage>& message);
     // The promo URL of the promo-link fetcher's active priority-promo unit for the placement; empty

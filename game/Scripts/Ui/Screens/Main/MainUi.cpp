@@ -147,6 +147,10 @@ void MainUi::Create() {
     if (currencyService) {
         currencyService->OnTokenAdded().Add(this, &MainUi::OnTokenAdded);
     }
+    // 9. The tutorial hints, once per HUD object.
+    if (!hintsController) {
+        hintsController = std::make_unique<Tutorial::WeaponTutorialHintsController>(templates, rectangle());
+    }
     // 10, 11. The favourites bar and its model.
     if (barRoot != nullptr) {
         favoriteWeaponsPanel =
@@ -228,6 +232,10 @@ void MainUi::Hide(bool dropItem, bool outSide) {
 
 void MainUi::Drop() {
     Disconnect();
+    if (hintsController) {
+        hintsController->Drop();
+        hintsController.reset();
+    }
     if (hideTimer) {
         hideTimer->Drop();
         hideTimer.reset();

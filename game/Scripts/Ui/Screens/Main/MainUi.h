@@ -17,14 +17,15 @@
 #include "game/Scripts/Ui/Components/CoinCounter.h"
 #include "game/Scripts/Ui/Screens/Main/FavoriteWeaponsPanel.h"
 #include "game/Scripts/Ui/Screens/Main/TrashBinView.h"
+#include "game/Scripts/Ui/Tutorial/WeaponTutorialHintsController.h"
 #include "game/Scripts/Ui/UiManager/EffectGuiBehaviour.h"
 #include "game/Scripts/Ui/UiNotificationPins/BankNotificationPin.h"
 
 namespace Ui::Screens::Main {
 
 // The in-game HUD (screen MainUi) over the arena: coin and gem counters with their bank buttons and
-// pins, the menu and subscription buttons, the icon of the active weapon, the favourites bar and
-// the trash bin.
+// pins, the menu and subscription buttons, the icon of the active weapon, the favourites bar, the
+// trash bin and the weapon tutorial hint.
 // Built once and kept: every Create wires its child views anew, every Hide releases them at once
 // and closes the screen 0.3 s later.
 class MainUi final : public UiManager::EffectGuiBehaviour {
@@ -68,6 +69,8 @@ public:
     Components::CoinCounter* HardCoinCounter() const { return hardCoinCounter.get(); }
     FavoriteWeaponsPanel* Favorites() const { return favoriteWeaponsPanel.get(); }
     TrashBinView* TrashBin() const { return trashBinView.get(); }
+    // Made at the first Create and kept as long as the HUD.
+    Tutorial::WeaponTutorialHintsController* HintsController() const { return hintsController.get(); }
     bool IsConnected() const { return connected; }
     // Banners may show: no-ads not bought and no active subscription.
     static bool BannersMayShow();
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<Components::CoinCounter> hardCoinCounter;
     std::unique_ptr<FavoriteWeaponsPanel> favoriteWeaponsPanel;
     std::unique_ptr<TrashBinView> trashBinView;
+    std::unique_ptr<Tutorial::WeaponTutorialHintsController> hintsController;
     std::shared_ptr<Game::BusinessLogic::MessageBus::ISubscription<
         Game::BusinessLogic::Models::FavoriteWeaponsCategories::FavoriteWeaponsMessage>>
         favoriteWeaponMessage;

@@ -9,13 +9,17 @@ namespace HudTests {
 namespace {
 
 // The HUD under the game's canvas settings (1080 x 1920 reference, Expand) at a phone and a desktop
-// size: every active text is at least 13 px, every button at least 32 x 32 px and inside the window.
+// size, with both offers in the column: every active text is at least 13 px, every button at least 32 x 32 px
+// and inside the window.
 TEST_F(HudFixture, LayoutAuditAtPhoneAndDesktopSizes) {
     auto* scaler = canvasRect->GetGameObject().GetComponent<engine::CanvasScaler>();
     ASSERT_NE(scaler, nullptr);
     scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     const std::pair<int, int> sizes[] = {{540, 960}, {1280, 720}};
+    offers->offers = {Game::BusinessLogic::Models::OfferType::SlotsRouletteOffer,
+                      Game::BusinessLogic::Models::OfferType::TryForFreeWeaponRewardedVideoOffer};
     OpenHud();
+    RunFrames(12);
     for (const auto& [width, height] : sizes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::Screen::SetSize(width, height);
@@ -46,7 +50,8 @@ TEST_F(HudFixture, LayoutAuditAtPhoneAndDesktopSizes) {
             EXPECT_LE(corners[2].x, width + 0.5f) << name;
             EXPECT_LE(corners[2].y, height + 0.5f) << name;
         }
-        EXPECT_GE(buttons, 5) << "bank x 2, menu, subscription, bin (no favourites: the bar is hidden)";
+        EXPECT_GE(buttons, 7)
+            << "bank x 2, menu, subscription, bin, two offers (no favourites: the bar is hidden)";
     }
 }
 

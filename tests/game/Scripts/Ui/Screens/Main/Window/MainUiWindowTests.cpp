@@ -4,20 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "content/Builders/Hud/HudContent.h"
 #include "engine/render/Screen.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Models/FavoriteWeaponsModel.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
+#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Ui/HealthBar/ColoredProgressBar.h"
 #include "game/Scripts/Ui/Screens/Main/FavoriteWeaponsPanel.h"
 #include "game/Scripts/Ui/Screens/Main/MainUi.h"
+#include "game/Scripts/Ui/Screens/Main/Offers/MainUiOffersPanel.h"
 #include "game/Scripts/Ui/Screens/Main/TrashBinView.h"
+#include "game/Scripts/Ui/Tutorial/WeaponTutorialHintsController.h"
 #include "tests/game/Scripts/Ui/Popups/Window/PopupsWindowFixture.h"
 
 namespace MainUiWindowTests {
@@ -36,12 +41,17 @@ constexpr const char* LaterLaunch =
     R"({"SubscriptionModel":{"LastSubscriptionRewardTime":"0001-01-01T00:00:00",)"
     R"("StartSubscriptionShown":true,"WasSubscribed":false}})";
 
+// A later launch at the fourth level: the HUD's offers have their knock-outs.
+constexpr const char* FourthLevel =
+    R"({"SubscriptionModel":{"LastSubscriptionRewardTime":"0001-01-01T00:00:00",)"
+    R"("StartSubscriptionShown":true,"WasSubscribed":false},"CurrentLevel":{"CurrentLevelIndex":3}})";
+
 // The booted game in a window of the test's size, with the HUD over the arena and the mouse.
 class MainUiWindowTest : public PopupsWindowTests::PopupsWindowFixture {
 protected:
     // Boots on a later launch, closes what the launch opened and answers the shown HUD.
-    std::shared_ptr<MainUi> BootToHud() {
-        PresetPlayerFile(LaterLaunch);
+    std::shared_ptr<MainUi> BootToHud(const char* player = LaterLaunch) {
+        PresetPlayerFile(player);
         Boot();
         const auto started = [] {
             return GameServicesHub::UiService() && GameServicesHub::CharacterService();
@@ -221,6 +231,56 @@ TEST_P(MainUiWindowTest, TheHudOverTheArenaTakesTheMouse) {
     Frames(30);
     if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
         engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) + "-hud-bar.png");
+    }
+}
+
+// The offers column shows, in the window, the offers the offer service selects for the HUD; the
+// finger's tutorial hand comes up over the arena after the finger's first-show delay, and a slap
+// hides it.
+TEST_P(MainUiWindowTest, TheOffersColumnAndTheHintHandLieInTheWindow) {
+    const auto hud = BootToHud(FourthLevel);
+    ASSERT_TRUE(hud) << Journal();
+    auto* column = Ui::Screens::Main::Offers::MainUiOffersPanel::Instance();
+    ASSERT_NE(column, nullptr);
+    const auto offers = GameServicesHub::OfferService();
+    ASSERT_TRUE(offers);
+    Frames(20);
+    const auto selected = offers->GetMainUiOfferType(column->maxOffersCount);
+    EXPECT_FALSE(selected.empty()) << "no offer for the HUD at the fourth level";
+    EXPECT_EQ(column->CurrentOffers(), selected);
+    EXPECT_TRUE(column->IsShown());
+    using Game::BusinessLogic::Models::OfferType;
+    const std::pair<OfferType, const char*> buttons[] = {
+        {OfferType::SlotsRouletteOffer, Content::HudContent::SlotsRouletteOfferName},
+        {OfferType::TryForFreeWeaponRewardedVideoOffer, Content::HudContent::TryForFreeOfferName},
+    };
+    for (const auto& [type, name] : buttons) {
+        if (std::find(selected.begin(), selected.end(), type) != selected.end()) {
+            EXPECT_TRUE(InWindow(*hud, name));
+        } else {
+            EXPECT_FALSE(hud->GetElement(name)->ActiveSelf()) << name;
+        }
+    }
+
+    Ui::Tutorial::WeaponTutorialHintsController* hints = hud->HintsController();
+    ASSERT_NE(hints, nullptr);
+    ASSERT_NE(hints->Hint(), nullptr);
+    const engine::GameObject* hand = hints->Hint()->sceneObject();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(RunUntil([hand] { return hand->ActiveSelf(); }, 5.0)) << "no hint hand" << Journal();
+    const engine::GameObject* skeleton =
+        hand->GetComponentInChildren<engine::skeletal::SkeletonGraphic>()
+            ? &hand->GetComponentInChildren<engine::skeletal::SkeletonGraphic>()->GetGameObject()
+            : nullptr;
+    ASSERT_NE(skeleton, nullptr);
+    const engine::Vector2 at = CentreOnScreen(*skeleton);
+    EXPECT_TRUE(at.x > 0.0f && at.y > 0.0f && at.x < static_cast<float>(engine::Screen::Width()) &&
+                at.y < static_cast<float>(engine::Screen::Height()))
+        << at.x << ", " << at.y;
+    Frames(20);
+    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
+        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
+                                             "-hud-offers-hint.png");
     }
 }
 
