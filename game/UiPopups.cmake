@@ -4,6 +4,13 @@ set(_up ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Ui)
 tobble_library(game_ui_popups
   SOURCES
     ${_up}/Components/OpenUrlButton.cpp
+    ${_up}/Popups/Ko/AwesomeKoPopupAnimation.cpp
+    ${_up}/Popups/Ko/ExtremeKoPopupAnimation.cpp
+    ${_up}/Popups/Ko/KoAnimationSteps.cpp
+    ${_up}/Popups/Ko/KoPopup.cpp
+    ${_up}/Popups/Ko/KoPopupAnimation.cpp
+    ${_up}/Popups/Ko/KoPopupPlugAnimation.cpp
+    ${_up}/Popups/Ko/UltimateKoPopupAnimation.cpp
     ${_up}/Popups/LoaderPopup.cpp
     ${_up}/Popups/OfferPopups/BloodOfferPopup.cpp
     ${_up}/Popups/OfferPopups/GetFreeWeaponInstagramPopup.cpp
@@ -19,10 +26,12 @@ tobble_library(game_ui_popups
     ${_up}/Popups/OfferPopups/SpecialOfferPopup.cpp
     ${_up}/Popups/RateUsPopup.cpp
     ${_up}/Popups/SocialsPopup.cpp
+    ${_up}/Popups/SubscriptionReward/SubscriptionRewardPopup.cpp
     ${_up}/Popups/TicketReward/KoTicketReward.cpp
     ${_up}/Popups/UiPopupServices.cpp
     ${_up}/Popups/UiPopupsRegistration.cpp
     ${_up}/Popups/WeaponRewardGettingPopup/WeaponRewardGettingPopup.cpp
+    ${_up}/Screens/Subscription/SubscriptionScreen.cpp
     ${_up}/Screens/WarningScreen/WarningPopup.cpp
     ${_up}/UiManager/Provisional/ProvisionalTicketKoPopup.cpp
   DEPS
@@ -43,6 +52,7 @@ tobble_library(game_ui_popups
 # The popups' templates (content/Builders/Popups).
 tobble_library(game_ui_popups_content
   SOURCES
+    ${PROJECT_SOURCE_DIR}/content/Builders/Results/ResultContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Popups/PopupsContent.cpp
   DEPS
     game_ui_popups

@@ -4,6 +4,7 @@
 #include "content/Builders/Character/CharacterContent.h"
 #include "content/Builders/Hud/HudContent.h"
 #include "content/Builders/Popups/PopupsContent.h"
+#include "content/Builders/Results/ResultContent.h"
 #include "content/Builders/Services/ServicesContent.h"
 #include "content/Builders/Startup/StartupContent.h"
 #include "content/Builders/Ui/UiContent.h"
@@ -47,6 +48,7 @@ void InstallGame() {
     Initial::GameServiceClasses::Register();
     Content::UiContent::Register();
     Content::PopupsContent::Register();
+    Content::ResultContent::Register();  // after the popup family: replaces its provisional KO popup
     Content::HudContent::Register();
     Game::BuildEnvironment::EnvironmentSettings::RegisterSettings();
     Content::StartupContent::Register();

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
+#include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
 #include "tests/game/Bout/BootedGameFixture.h"
 
 namespace BoutTests {
@@ -226,11 +228,21 @@ TEST_F(ScriptedBoutTest, DragSlapKnockOutCloseAndRespawnAtTheNextLevel) {
         hidden = hidden || state == EffectGUIBehaviourState::Hidden;
     });
     ko->StateChanged() += onState;
-    Popups()->Hide(WindowType::Ko);
-    if (!RunUntil([&hidden] { return hidden; }, 0.5)) {
-        ko->Hide(true, false);  // a window manager that only shows: the popup closes itself
+    // The way out is tapped: the exit button once it shows, or the free ticket, which never shows it
+    // (its roulette is not built: once open, the popup closes).
+    const auto result = std::dynamic_pointer_cast<Ui::Popups::Ko::KoPopup>(ko);
+    ASSERT_TRUE(result) << "the KO popup is the result popup";
+    const auto exitShown = [&result] { return result->GetElement("_ExitButton")->ActiveInHierarchy(); };
+    ASSERT_TRUE(RunUntil([&] { return result->HasNextAction() || exitShown(); }, 4.0)) << Journal();
+    if (result->TicketReward() && !result->CanShowSkipButton()) {
+        Frames(30);
+        TapOn(*result, "_ContinueButton");
+    } else {
+        ASSERT_TRUE(RunUntil(exitShown, 6.0)) << Journal();
+        Frames(20);
+        TapOn(*result, "_ExitButton");
     }
-    ASSERT_TRUE(RunUntil([&hidden] { return hidden; }, 3.0)) << "the KO popup did not close";
+    ASSERT_TRUE(RunUntil([&hidden] { return hidden; }, 4.0)) << "the KO popup did not close" << Journal();
     ko->StateChanged() -= onState;
     ASSERT_TRUE(RunUntil([] { return Character() != nullptr && !Character()->dropped(); }, 1.0))
         << "no respawn";

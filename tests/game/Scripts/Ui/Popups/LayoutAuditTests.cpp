@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/Builders/Results/ResultContent.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +37,41 @@ protected:
         return engine::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x,
                             corners[2].y - corners[0].y);
     }
+
+    // Every active text of the window at least 13 px and fitting its height, every active button at
+    // least 32 x 32 px and inside the window; answers the number of texts seen.
+    static int Audit(engine::GameObject* popup, engine::Canvas* canvas, int width, int height) {
+        const float scale = canvas->ScaleFactor();
+        EXPECT_GT(scale, 0.0f);
+        int texts = 0;
+        for (engine::Text* text : popup->GetComponentsInChildren<engine::Text>()) {
+            if (!text->GetGameObject().ActiveInHierarchy() || text->GetText().empty()) {
+                continue;
+            }
+            ++texts;
+            const std::string name = text->GetGameObject().Name();
+            EXPECT_GE(text->FontSize() * scale, 13.0f) << name;
+            const auto* rect = text->GetGameObject().GetComponent<engine::RectTransform>();
+            EXPECT_LE(text->PreferredHeight(), rect->GetRect().height + 0.5f) << name << " overflows";
+        }
+        for (engine::Button* button : popup->GetComponentsInChildren<engine::Button>()) {
+            if (!button->GetGameObject().ActiveInHierarchy()) {
+                continue;
+            }
+            const std::string name = button->GetGameObject().Name();
+            const engine::Rect box =
+                PixelRect(*button->GetGameObject().GetComponent<engine::RectTransform>());
+            EXPECT_GE(box.width, 32.0f) << name;
+            EXPECT_GE(box.height, 32.0f) << name;
+            if (name != "_Background") {
+                EXPECT_GE(box.x, -0.5f) << name;
+                EXPECT_GE(box.y, -0.5f) << name;
+                EXPECT_LE(box.x + box.width, width + 0.5f) << name;
+                EXPECT_LE(box.y + box.height, height + 0.5f) << name;
+            }
+        }
+        return texts;
+    }
 };
 
 TEST_F(LayoutAuditTest, TextsAreReadableAndButtonsTappableAtPhoneAndDesktopSizes) {
@@ -62,36 +98,38 @@ TEST_F(LayoutAuditTest, TextsAreReadableAndButtonsTappableAtPhoneAndDesktopSizes
             engine::GameObject* popup =
                 engine::Object::Instantiate(engine::Templates::Load(path), &canvas->GetTransform());
             RunFrame();
-            const float scale = canvas->ScaleFactor();
-            ASSERT_GT(scale, 0.0f);
-            int texts = 0;
-            for (engine::Text* text : popup->GetComponentsInChildren<engine::Text>()) {
-                if (!text->GetGameObject().ActiveInHierarchy() || text->GetText().empty()) {
-                    continue;
-                }
-                ++texts;
-                const std::string name = text->GetGameObject().Name();
-                EXPECT_GE(text->FontSize() * scale, 13.0f) << name;
-                const auto* rect = text->GetGameObject().GetComponent<engine::RectTransform>();
-                EXPECT_LE(text->PreferredHeight(), rect->GetRect().height + 0.5f) << name << " overflows";
-            }
-            for (engine::Button* button : popup->GetComponentsInChildren<engine::Button>()) {
-                if (!button->GetGameObject().ActiveInHierarchy()) {
-                    continue;
-                }
-                const std::string name = button->GetGameObject().Name();
-                const engine::Rect box =
-                    PixelRect(*button->GetGameObject().GetComponent<engine::RectTransform>());
-                EXPECT_GE(box.width, 32.0f) << name;
-                EXPECT_GE(box.height, 32.0f) << name;
-                if (name != "_Background") {
-                    EXPECT_GE(box.x, -0.5f) << name;
-                    EXPECT_GE(box.y, -0.5f) << name;
-                    EXPECT_LE(box.x + box.width, width + 0.5f) << name;
-                    EXPECT_LE(box.y + box.height, height + 0.5f) << name;
-                }
-            }
+            const int texts = Audit(popup, canvas, width, height);
             EXPECT_GT(texts, 0);
+            engine::Object::DestroyImmediate(popup);
+        }
+        engine::Object::DestroyImmediate(&canvas->GetGameObject());
+    }
+}
+
+// The result screens: the KO popup with every part shown at once (the grades' banners, the result,
+// the follow-ups and the exit button, at full scale), the subscriber's reward popup and the
+// subscription sale.
+TEST_F(LayoutAuditTest, ResultScreensWithEveryPartShown) {
+    Content::ResultContent::Register();
+    const std::pair<int, int> sizes[] = {{540, 960}, {1280, 720}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetSize(width, height);
+        engine::Canvas* canvas = MakeCanvas();
+        for (const char* path :
+             {Content::ResultContent::KoPopupPath, Content::ResultContent::SubscriptionRewardPopupPath,
+              Content::ResultContent::SubscriptionScreenPath}) {
+            SCOPED_TRACE(path);
+            engine::GameObject* popup =
+                engine::Object::Instantiate(engine::Templates::Load(path), &canvas->GetTransform());
+            for (engine::Transform* part : popup->GetComponentsInChildren<engine::Transform>(true)) {
+                if (part->GetGameObject().Name().rfind('_', 0) == 0) {
+                    part->GetGameObject().SetActive(true);
+                    part->SetLocalScale({1.0f, 1.0f, 1.0f});
+                }
+            }
+            RunFrame();
+            EXPECT_GE(Audit(popup, canvas, width, height), 4);
             engine::Object::DestroyImmediate(popup);
         }
         engine::Object::DestroyImmediate(&canvas->GetGameObject());

@@ -1,0 +1,324 @@
+#include "content/Builders/Results/ResultContent.h"
+
+#include <memory>
+#include <string>
+
+#include "content/Builders/Common/UiRects.h"
+#include "content/Builders/Popups/PopupsContent.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Ui/Components/AnimatedButton.h"
+#include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
+#include "game/Scripts/Ui/Popups/SubscriptionReward/SubscriptionRewardPopup.h"
+#include "game/Scripts/Ui/Screens/Subscription/SubscriptionScreen.h"
+#include "game/Scripts/Ui/UiManager/PopupMap.h"
+
+namespace Content {
+
+namespace {
+
+using namespace engine;
+using UiRects::Rect;
+using UiRects::Stretch;
+
+constexpr int UiLayer = 5;
+// On the 1080 x 1920 reference canvas (the popup family's sizes): banners 120, the coins 96, body 50.
+constexpr int BannerSize = 120;
+constexpr int CoinsSize = 96;
+constexpr int BodySize = 50;
+const Vector2 BannerAt(0.0f, 520.0f);
+const Vector2 BannerSizeDelta(900.0f, 260.0f);
+
+GameObject* Child(GameObject& parent, const char* name) {
+    GameObject* child = GameObject::Create(name, &parent.GetTransform());
+    child->SetLayer(UiLayer);
+    Rect(*child);
+    return child;
+}
+
+RectTransform* Place(GameObject& object, const Vector2& position, const Vector2& size) {
+    RectTransform* rect = Rect(object);
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+const std::shared_ptr<Font>& BoldFont() {
+    static std::shared_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    return font;
+}
+
+Text* Label(GameObject& parent, const char* name, const std::string& text, int size, const Vector2& position,
+            const Vector2& boxSize, const Color& color = Color::White()) {
+    GameObject* object = Child(parent, name);
+    Place(*object, position, boxSize);
+    Text* label = object->AddComponent<Text>();
+    label->SetFont(BoldFont());
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
+    label->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Image* Picture(GameObject& parent, const char* name, const char* sprite, const Color& color,
+               const Vector2& position, const Vector2& size) {
+    GameObject* object = Child(parent, name);
+    Place(*object, position, size);
+    Image* image = object->AddComponent<Image>();
+    if (sprite != nullptr) {
+        image->SetSprite(Resources::Load<Sprite>(std::string("Sprites/UI/Kit/") + sprite));
+    }
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+struct Grade {
+    const char* root;
+    const char* image;
+    const char* additive;
+    const char* blur;
+    const char* highlight;
+    const char* stripe;
+    const char* title;
+    Color face;
+    Color glow;
+};
+
+// Two slanted bars behind the banner, for the two highest grades.
+void Stripes(GameObject& root, const char* name, const Color& color) {
+    GameObject* stripes = Child(root, name);
+    Place(*stripes, {0.0f, 0.0f}, {1400.0f, 420.0f});
+    for (int i = 0; i < 2; ++i) {
+        Image* bar = Picture(*stripes, i == 0 ? "StripeA" : "StripeB", "Panel", color,
+                             {0.0f, i == 0 ? 90.0f : -90.0f}, {1400.0f, 60.0f});
+        bar->GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, i == 0 ? 6.0f : -6.0f});
+    }
+}
+
+// A grade's banner under its (inactive) root: the stripes, the pulsing blur, the banner with its
+// bold title, the additive glow and the highlight, in drawing order.
+void Banner(GameObject& parent, const Grade& grade) {
+    GameObject* root = Child(parent, grade.root);
+    Place(*root, BannerAt, BannerSizeDelta);
+    if (grade.stripe != nullptr) {
+        Stripes(*root, grade.stripe, Color(grade.glow.r, grade.glow.g, grade.glow.b, 0.55f));
+    }
+    if (grade.blur != nullptr) {
+        Image* blur =
+            Picture(*root, grade.blur, "Panel", Color(grade.glow.r, grade.glow.g, grade.glow.b, 0.5f),
+                    {0.0f, 0.0f}, BannerSizeDelta + Vector2(80.0f, 80.0f));
+        // The slide-in grades switch their blur on once the banner has arrived.
+        blur->SetEnabled(grade.stripe == nullptr);
+    }
+    Image* image = Picture(*root, grade.image, "Panel", grade.face, {0.0f, 0.0f}, BannerSizeDelta);
+    Picture(image->GetGameObject(), "Edge", "Panel", grade.glow, {0.0f, -112.0f}, {900.0f, 36.0f});
+    Label(image->GetGameObject(), "Title", grade.title, BannerSize, {0.0f, 8.0f}, BannerSizeDelta);
+    // Ko and Awesome pop in from scale 0; Extreme and Ultimate slide in at full size.
+    const bool slides = grade.stripe != nullptr;
+    if (!slides) {
+        image->GetGameObject().GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    }
+    if (grade.additive != nullptr) {
+        Image* additive = Picture(*root, grade.additive, "Panel", Color(1.0f, 1.0f, 1.0f, 0.18f),
+                                  {0.0f, 0.0f}, BannerSizeDelta);
+        if (!slides) {
+            additive->GetGameObject().GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+        }
+        Picture(*root, grade.highlight, "Panel", Color(1.0f, 1.0f, 1.0f, 0.35f), {-600.0f, 0.0f},
+                {90.0f, 240.0f});
+    }
+    root->SetActive(false);
+}
+
+void BuildKoPopup(GameObject& root) {
+    root.SetLayer(UiLayer);
+    Stretch(root);
+
+    GameObject* background = Child(root, "_Background");
+    Stretch(*background);
+    Image* dim = background->AddComponent<Image>();
+    dim->SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    dim->SetRaycastTarget(true);  // the arena and the HUD take no touches under the result
+
+    const Grade grades[] = {
+        {"_Ko", "_KoImage", nullptr, nullptr, nullptr, nullptr, "KO!", Color(0.85f, 0.2f, 0.15f, 1.0f),
+         Color(1.0f, 0.8f, 0.2f, 1.0f)},
+        {"_AwesomeKo", "_AwesomeKoImage", "_AwesomeKoAdditiveImage", "_AwesomeKoBlurImage",
+         "_AwesomeKoBlickImage", nullptr, "AWESOME KO!", Color(0.2f, 0.45f, 0.9f, 1.0f),
+         Color(0.45f, 0.85f, 1.0f, 1.0f)},
+        {"_ExtremeKo", "_ExtremeKoImage", "_ExtremeKoAdditiveImage", "_ExtremeKoBlurImage",
+         "_ExtremeKoBlickImage", "_ExtremeStripeEffect", "EXTREME KO!", Color(0.55f, 0.15f, 0.75f, 1.0f),
+         Color(1.0f, 0.4f, 0.9f, 1.0f)},
+        {"_UltimateKo", "_UltimateKoImage", "_UltimateKoAdditiveImage", "_UltimateKoBlurImage",
+         "_UltimateKoBlickImage", "_UltimateStripeEffect", "ULTIMATE KO!", Color(0.9f, 0.55f, 0.05f, 1.0f),
+         Color(1.0f, 0.95f, 0.4f, 1.0f)},
+    };
+    for (const Grade& grade : grades) {
+        Banner(root, grade);
+    }
+
+    // The coins of the bout.
+    GameObject* result = Child(root, "_KoResult");
+    Place(*result, {0.0f, 180.0f}, {720.0f, 300.0f});
+    result->AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+    Picture(*result, "Panel", "Panel", Color(0.12f, 0.14f, 0.26f, 0.92f), {0.0f, 0.0f}, {720.0f, 300.0f});
+    Label(*result, "Caption", "COINS EARNED", BodySize, {0.0f, 80.0f}, {680.0f, 80.0f},
+          Color(1.0f, 0.85f, 0.25f, 1.0f));
+    Picture(*result, "Coin", "Coin", Color::White(), {-170.0f, -40.0f}, {110.0f, 110.0f});
+    Label(*result, "_ResultText", "+{0}", CoinsSize, {60.0f, -40.0f}, {420.0f, 130.0f});
+
+    GameObject* message = Child(root, "_ChooseOtherWeapon");
+    Place(*message, {0.0f, 180.0f}, {900.0f, 240.0f});
+    Picture(*message, "Panel", "Panel", Color(0.12f, 0.14f, 0.26f, 0.92f), {0.0f, 0.0f}, {900.0f, 240.0f});
+    Label(*message, "Text", "TRY ANOTHER WEAPON!", 64, {0.0f, 0.0f}, {860.0f, 200.0f},
+          Color(1.0f, 0.85f, 0.25f, 1.0f));
+    message->SetActive(false);
+
+    GameObject* ticketHolder = Child(root, "TicketHolder");
+    Place(*ticketHolder, {0.0f, -220.0f}, {600.0f, 700.0f});
+    ticketHolder->GetTransform().SetLocalScale({0.85f, 0.85f, 1.0f});
+    PopupsContent::BuildTicketBlock(*ticketHolder)->SetActive(false);
+
+    GameObject* rateUs = Child(root, "_RateUs");
+    Place(*rateUs, {0.0f, -200.0f}, {820.0f, 520.0f});
+    Picture(*rateUs, "Panel", "Panel", Color(0.12f, 0.14f, 0.26f, 0.95f), {0.0f, 0.0f}, {820.0f, 520.0f});
+    Label(*rateUs, "Title", "ENJOYING THE GAME?", 64, {0.0f, 160.0f}, {780.0f, 100.0f},
+          Color(1.0f, 0.85f, 0.25f, 1.0f));
+    Label(*rateUs, "Body", "Give us five stars!", BodySize, {0.0f, 50.0f}, {780.0f, 90.0f});
+    Image* rateButton = Picture(*rateUs, "_ButtonRateUs", "Panel", Color(0.2f, 0.7f, 0.35f, 1.0f),
+                                {0.0f, -130.0f}, {520.0f, 140.0f});
+    rateButton->SetRaycastTarget(true);
+    rateButton->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(rateButton);
+    Label(rateButton->GetGameObject(), "Label", "RATE US", BodySize, {0.0f, 0.0f}, {500.0f, 130.0f});
+    rateUs->SetActive(false);
+
+    Image* exit = Picture(root, "_ExitButton", "Panel", Color(0.85f, 0.25f, 0.25f, 1.0f), {0.0f, -760.0f},
+                          {520.0f, 150.0f});
+    exit->SetRaycastTarget(true);
+    exit->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(exit);
+    Label(exit->GetGameObject(), "Label", "CONTINUE", BodySize, {0.0f, 0.0f}, {500.0f, 140.0f});
+    exit->GetGameObject().SetActive(false);
+}
+
+// A button of the kit: a tinted panel with the press animation and a bold label.
+Image* KitButton(GameObject& parent, const char* name, const char* label, const Color& color,
+                 const Vector2& position, const Vector2& size) {
+    Image* button = Picture(parent, name, "Panel", color, position, size);
+    button->SetRaycastTarget(true);
+    button->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(button);
+    Label(button->GetGameObject(), "Label", label, BodySize, {0.0f, 0.0f}, size - Vector2(20.0f, 10.0f));
+    return button;
+}
+
+// The subscriber's daily reward: a panel with the coins and the gems due and the claim button. The
+// popup effect scales and fades "_Root"; the dimmed background takes no tap (claiming is the only way
+// out).
+void BuildSubscriptionRewardPopup(GameObject& root) {
+    root.SetLayer(UiLayer);
+    Stretch(root);
+    GameObject* background = Child(root, "_Background");
+    Stretch(*background);
+    Image* dim = background->AddComponent<Image>();
+    dim->SetColor(Color(0.0f, 0.0f, 0.0f, 0.65f));
+    dim->SetRaycastTarget(true);
+    GameObject* popupRoot = Child(root, "_Root");
+    Stretch(*popupRoot);
+    popupRoot->AddComponent<CanvasGroup>();
+    Image* panel = Picture(*popupRoot, "Panel", "Panel", Color(0.16f, 0.18f, 0.30f, 1.0f), {0.0f, 0.0f},
+                           {880.0f, 900.0f});
+    GameObject& body = panel->GetGameObject();
+    Label(body, "Title", "SUBSCRIBER BONUS", 72, {0.0f, 340.0f}, {840.0f, 110.0f},
+          Color(1.0f, 0.85f, 0.25f, 1.0f));
+    Label(body, "Body", "Your reward for the days since the last one:", BodySize - 4, {0.0f, 220.0f},
+          {800.0f, 130.0f});
+    Picture(body, "Coin", "Coin", Color::White(), {-200.0f, 50.0f}, {130.0f, 130.0f});
+    Label(body, "_CoinsCountLabel", "+0", CoinsSize, {90.0f, 50.0f}, {420.0f, 130.0f});
+    Picture(body, "Gem", "Gem", Color::White(), {-200.0f, -120.0f}, {130.0f, 130.0f});
+    Label(body, "_GemsCountLabel", "+0", CoinsSize, {90.0f, -120.0f}, {420.0f, 130.0f});
+    KitButton(body, "_ClaimButton", "CLAIM", Color(0.2f, 0.7f, 0.35f, 1.0f), {0.0f, -330.0f},
+              {560.0f, 150.0f});
+}
+
+// A plan of the sale: the button with its name and price, and its selection frame (four bars).
+void Plan(GameObject& parent, int index, const char* name, const char* costKey, const char* costFormat,
+          float y) {
+    const std::string button = "_SubscriptionImage" + std::to_string(index);
+    Image* plan = Picture(parent, button.c_str(), "Panel", Color(0.22f, 0.26f, 0.45f, 1.0f), {0.0f, y},
+                          {820.0f, 190.0f});
+    plan->SetRaycastTarget(true);
+    plan->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(plan);
+    Label(plan->GetGameObject(), "Name", name, 56, {-200.0f, 0.0f}, {380.0f, 90.0f},
+          Color(1.0f, 0.85f, 0.25f, 1.0f));
+    Label(plan->GetGameObject(), costKey, costFormat, BodySize, {190.0f, 0.0f}, {420.0f, 90.0f});
+    const std::string frameName = "_SubscriptionFrame" + std::to_string(index);
+    GameObject* frame = Child(plan->GetGameObject(), frameName.c_str());
+    Place(*frame, {0.0f, 0.0f}, {820.0f, 190.0f});
+    const Color gold(1.0f, 0.85f, 0.25f, 1.0f);
+    Picture(*frame, "Top", "Panel", gold, {0.0f, 89.0f}, {836.0f, 14.0f});
+    Picture(*frame, "Bottom", "Panel", gold, {0.0f, -89.0f}, {836.0f, 14.0f});
+    Picture(*frame, "Left", "Panel", gold, {-411.0f, 0.0f}, {14.0f, 190.0f});
+    Picture(*frame, "Right", "Panel", gold, {411.0f, 0.0f}, {14.0f, 190.0f});
+    frame->SetActive(index == 1);
+}
+
+// The subscription sale over the whole screen: three plans, subscribe, the terms, restore and close.
+void BuildSubscriptionScreen(GameObject& root) {
+    root.SetLayer(UiLayer);
+    Stretch(root);
+    GameObject* background = Child(root, "_Background");
+    Stretch(*background);
+    Image* dim = background->AddComponent<Image>();
+    dim->SetColor(Color(0.06f, 0.07f, 0.14f, 0.96f));
+    dim->SetRaycastTarget(true);
+    Label(root, "Title", "GO VIP!", BannerSize, {0.0f, 680.0f}, {900.0f, 160.0f},
+          Color(1.0f, 0.85f, 0.25f, 1.0f));
+    Label(root, "Perks", "No ads, a daily bonus of coins and gems and every premium weapon.", BodySize,
+          {0.0f, 520.0f}, {880.0f, 140.0f});
+    Plan(root, 0, "YEARLY", "_YearCostText", "{0} / year", 300.0f);
+    Plan(root, 1, "WEEKLY", "_WeekCostText", "{0} / week", 80.0f);
+    Plan(root, 2, "MONTHLY", "_MonthCostText", "{0} / month", -140.0f);
+    KitButton(root, "_SubscribeButton", "SUBSCRIBE", Color(0.2f, 0.7f, 0.35f, 1.0f), {0.0f, -380.0f},
+              {640.0f, 160.0f});
+    Label(root, "_BuyInfo", "", 38, {0.0f, -580.0f}, {900.0f, 180.0f}, Color(0.8f, 0.82f, 0.9f, 1.0f));
+    KitButton(root, "_RestorePurchaseButton", "RESTORE", Color(0.3f, 0.45f, 0.85f, 1.0f), {0.0f, -780.0f},
+              {420.0f, 120.0f});
+    Image* close = Picture(root, "_CloseButton", "Cross", Color(0.85f, 0.25f, 0.25f, 1.0f), {430.0f, 840.0f},
+                           {120.0f, 120.0f});
+    close->SetRaycastTarget(true);
+    close->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(close);
+}
+
+}  // namespace
+
+void ResultContent::Register() {
+    using Ui::UiManager::PopupMap;
+    using Ui::UiManager::WindowType;
+    Templates::Register(KoPopupPath, &BuildKoPopup);
+    Templates::Register(SubscriptionRewardPopupPath, &BuildSubscriptionRewardPopup);
+    Templates::Register(SubscriptionScreenPath, &BuildSubscriptionScreen);
+    PopupMap::Register<Ui::Popups::Ko::KoPopup>(WindowType::Ko);
+    PopupMap::Register<Ui::Popups::SubscriptionReward::SubscriptionRewardPopup>(
+        WindowType::SubscriptionRewardPopup);
+}
+
+void ResultContent::RegisterSubscriptionSale() {
+    Ui::UiManager::PopupMap::Register<Ui::Screens::Subscription::SubscriptionScreen>(
+        Ui::UiManager::WindowType::Subscription);
+}
+
+}  // namespace Content
