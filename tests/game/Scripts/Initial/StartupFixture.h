@@ -19,6 +19,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueueConfiguration.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/ServiceClassRegistry.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
 #include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
@@ -133,6 +134,7 @@ protected:
         Basement::GEvent::Reset();
         Basement::ZuvekFramework::AppEngine::EngineLoopManager::Reset();
         Basement::ZuvekFramework::AppEngine::Loops::Reset();
+        Modules::PromoFetch::ZkPromoFetchManager::Reset();
         engine::Resources::UnloadAll();
     }
 
