@@ -6,6 +6,8 @@ tobble_library(game_weapons
     ${_gw}/Blood/WeaponBloodParticlesSetting.cpp
     ${_gw}/Blood/WeaponBloodSettingsHandler.cpp
     ${_gw}/Controls/Physics/PinnedItem.cpp
+    ${_gw}/Controls/Spawn/WeaponItemsSpawnByTouch.cpp
+    ${_gw}/Controls/Spawn/WeaponThrowItemLauncher.cpp
     ${_gw}/Controls/Physics/ShurikenRotator.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyBounceNormalizer.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyImpulse.cpp
@@ -27,6 +29,7 @@ tobble_library(game_weapons
     ${_gw}/Timelines/WeaponAudioRandomClip.cpp
     ${_gw}/Timelines/WeaponTimelineLauncher.cpp
     ${_gw}/Timelines/WeaponTriggerClampAnimation.cpp
+    ${_gw}/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.cpp
     ${_gw}/Touch/WeaponTouchLengthConverter.cpp
     ${_gw}/Touch/WeaponTouchLengthConverterEvent.cpp
     ${_gw}/Touch/WeaponTouchMessagesSender.cpp
@@ -68,7 +71,12 @@ tobble_library(game_weapons
     ${_gw}/Typical/Launchers/WeaponAudioVolumeByForceLauncher.cpp
     ${_gw}/Typical/Launchers/WeaponRigidbodyActivatingLauncher.cpp
     ${_gw}/Typical/Launchers/WeaponShootObjectFader.cpp
+    ${_gw}/Typical/FirearmMultiWeaponItemBase.cpp
+    ${_gw}/Typical/FirearmSingleWeaponItem.cpp
+    ${_gw}/Typical/FirearmSingleWeaponItemBase.cpp
+    ${_gw}/Typical/MeleeWeaponItem.cpp
     ${_gw}/Typical/PhysDamageItemBase.cpp
+    ${_gw}/Typical/ThrowingWeaponItem.cpp
     ${_gw}/Typical/WallPhysDamageItem.cpp
     ${_gw}/Typical/WeaponFirearm.cpp
     ${_gw}/Typical/WeaponPhysDamageItem.cpp
@@ -81,6 +89,11 @@ tobble_library(game_weapons
     ${_gw}/WeaponActivators/WeaponSoundActivatorByCollision.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorBySpeed.cpp
     ${_gw}/WeaponActivators/WeaponTrailActivatorBySpeed.cpp
+    ${_gw}/WeaponControllers/FirearmMultiWeaponTouchController.cpp
+    ${_gw}/WeaponControllers/FirearmWeaponTouchController.cpp
+    ${_gw}/WeaponControllers/MeleeWeaponController.cpp
+    ${_gw}/WeaponControllers/ThrowingWeaponTouchController.cpp
+    ${_gw}/WeaponControllers/WeaponTouchControllersTable.cpp
     ${_gw}/WeaponItem.cpp
     ${_gw}/WeaponSwitch/WeaponResetter.cpp
     ${_gw}/WeaponSwitch/WeaponSceneClear.cpp
@@ -88,9 +101,13 @@ tobble_library(game_weapons
     ${_gw}/WeaponSwitch/WeaponSwitchEvent.cpp
     ${_gw}/WeaponSwitch/WeaponSwitcher.cpp
     ${_gw}/WeaponSwitch/WeaponTrashBinElement.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/BatContent.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/PistolContent.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/RockContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WallDamageContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WeaponEffectsContent.cpp
   DEPS
+    game_destroyers
     game_player_data
     game_services_hub
     game_tobble

@@ -8,6 +8,9 @@
 #include "content/Builders/Services/ServicesContent.h"
 #include "content/Builders/Startup/StartupContent.h"
 #include "content/Builders/Ui/UiContent.h"
+#include "content/Builders/Weapons/BatContent.h"
+#include "content/Builders/Weapons/PistolContent.h"
+#include "content/Builders/Weapons/RockContent.h"
 #include "content/Builders/Weapons/WeaponEffectsContent.h"
 #include "engine/physics2d/LayerTable.h"
 #include "engine/render/PhysicsParticleCollisionWorld.h"
@@ -56,6 +59,9 @@ void InstallGame() {
     Content::CharacterContent::Register();
     Content::ArenaContent::Register();
     Content::WeaponEffectsContent::Register();
+    Content::PistolContent::Register();
+    Content::RockContent::Register();
+    Content::BatContent::Register();
 }
 
 }  // namespace tobble

@@ -5,7 +5,8 @@
 // `--startup-time` prints how long the start-up took to the end of the first interactive frame;
 // `--network none|carrier|lan` sets the device's internet reachability at start; `--window WxH`
 // sizes the window; `--ad-simulator` serves every ad from the ad simulator instead of the mediation
-// stand-in.
+// stand-in; `--weapon ID` selects that weapon once the game is interactive, and in the window the
+// keys 1 to 4 select "Finger", "Pistol", "Rock" and "Bat".
 #include <time.h>
 #include <unistd.h>
 
@@ -25,7 +26,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/base/DeviceClock.h"
+#include "engine/base/Log.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/input/Input.h"
 #include "engine/platform/system/Device.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render_sdl/SdlWindow.h"
@@ -40,6 +43,8 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Android/ScreenOrientationSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Notifications/AppNotificationManager.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "game/Scripts/Initial/AppStart.h"
 
 namespace {
@@ -60,7 +65,24 @@ struct Options {
     int windowHeight = 0;
     double clockOffsetHours = 0;  // the device clock moved by the player (to try clock cheats)
     bool adSimulator = false;     // ads from the simulator instead of the mediation stand-in
+    std::string weapon;           // selected once the game is interactive
 };
+
+// Asks the weapon switcher for the weapon; false while there is no switcher or switching is off. A
+// weapon that cannot be made is logged, not fatal.
+bool SelectWeapon(const std::string& id) {
+    auto switcher = Game::GameServices::GameServicesHub::WeaponSwitcher();
+    if (!switcher || !switcher->IsSwitchEnabled()) {
+        return false;
+    }
+    try {
+        switcher->ActivateWeapon(id);
+        engine::Log::Info("[tobble] weapon " + id + " selected");
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("[tobble] weapon ") + id + ": " + error.what());
+    }
+    return true;
+}
 
 bool Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -100,6 +122,8 @@ bool Parse(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "--clock-offset needs a number of hours\n");
                 return false;
             }
+        } else if (arg == "--weapon" && i + 1 < argc) {
+            options.weapon = argv[++i];
         } else if (arg == "--window" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight) != 2 ||
                 options.windowWidth < 1 || options.windowHeight < 1) {
@@ -110,7 +134,8 @@ bool Parse(int argc, char** argv, Options& options) {
             std::fprintf(
                 stderr,
                 "usage: tobble [--headless] [--frames N] [--screenshot FILE.png] [--startup-time] "
-                "[--network none|carrier|lan] [--window WxH] [--clock-offset HOURS] [--ad-simulator]\n");
+                "[--network none|carrier|lan] [--window WxH] [--clock-offset HOURS] [--ad-simulator] "
+                "[--weapon ID]\n");
             return false;
         }
     }
@@ -168,6 +193,30 @@ int main(int argc, char** argv) {
                 std::printf("startup: first interactive frame ended %.3f s after process start\n",
                             SecondsSinceProcessStart(mainStart));
                 std::fflush(stdout);
+            }
+        }
+    });
+
+    // The weapon of --weapon once interactive; in the window the keys 1 to 4 pick one (until the
+    // shop's cards do).
+    bool weaponSelected = options.weapon.empty();
+    auto weaponHook = engine::FrameHooks::Add(engine::FramePhase::Update, 1000, "Tobble.WeaponKeys", [&] {
+        if (!sceneInitialized) {
+            return;
+        }
+        if (!weaponSelected) {
+            weaponSelected = SelectWeapon(options.weapon);
+        }
+        if (options.headless) {
+            return;
+        }
+        const std::pair<engine::KeyCode, const char*> keys[] = {{engine::KeyCode::Alpha1, "Finger"},
+                                                                {engine::KeyCode::Alpha2, "Pistol"},
+                                                                {engine::KeyCode::Alpha3, "Rock"},
+                                                                {engine::KeyCode::Alpha4, "Bat"}};
+        for (const auto& [key, id] : keys) {
+            if (engine::Input::GetKeyDown(key)) {
+                SelectWeapon(id);
             }
         }
     });

@@ -127,4 +127,17 @@ void WeaponEffectsContent::Register() {
     engine::Templates::Register(DustPuff, [](engine::GameObject& root) { Build(root, DustPuffEffect); });
 }
 
+void WeaponEffectsContent::BuildInto(const char* path, engine::GameObject& root) {
+    const std::string wanted = path;
+    const std::pair<const char*, const Effect*> effects[] = {{MuzzleFlash, &MuzzleFlashEffect},
+                                                             {CaseEjection, &CaseEjectionEffect},
+                                                             {HitSparks, &HitSparksEffect},
+                                                             {DustPuff, &DustPuffEffect}};
+    for (const auto& [effectPath, effect] : effects) {
+        if (wanted == effectPath) {
+            Build(root, *effect);
+        }
+    }
+}
+
 }  // namespace Content

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace Content {
 
 // The weapons' shared effects, particle templates drawn with white shape sprites tinted by their
@@ -14,6 +18,9 @@ public:
     static constexpr const char* DustPuff = "Templates/Weapons/Effects/DustPuff";
 
     static void Register();
+    // Builds the effect of one of the paths above on an object of another template (a weapon's own
+    // muzzle flash or case ejection); nothing for another path.
+    static void BuildInto(const char* path, engine::GameObject& root);
 };
 
 }  // namespace Content

@@ -5,13 +5,16 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/Weapons/WeaponControllers/WeaponTouchControllersTable.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 
 namespace Game::GameServices::WeaponServices {
 
 std::unordered_map<std::type_index, WeaponTouchService::Factory>& WeaponTouchService::Factories() {
-    static std::unordered_map<std::type_index, Factory> factories;
+    // The controllers built so far, by settings type; a settings type without one is refused.
+    static std::unordered_map<std::type_index, Factory> factories =
+        Weapons::WeaponControllers::WeaponTouchControllersTable::Factories();
     return factories;
 }
 

@@ -7,6 +7,7 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponEffectsConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
+#include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
@@ -66,6 +67,16 @@ void WeaponRecordChecks::CheckWeapon(const std::string& file, const WeaponConfig
                                     ? std::string(WeaponSoundActivatorByCollision::CollisionSoundKey)
                                     : knock->customCollisionSoundKey;
         RequireSoundList(file, config, key, "WeaponSoundActivatorByCollision");
+    }
+    for (const auto* row :
+         weaponTemplate->GetComponentsInChildren<Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>(
+             true)) {
+        if (row->dotsCount < 1) {
+            throw engine::ContentException(
+                config.WeaponTemplate().Path(),
+                row->GetGameObject().Name() + ".WeaponTouchTurretTrajectoryPredictor.dotsCount",
+                "dotsCount (" + std::to_string(row->dotsCount) + ") must be at least 1");
+        }
     }
     for (const auto* converter :
          weaponTemplate->GetComponentsInChildren<Touch::WeaponTouchLengthConverter>(true)) {

@@ -12,6 +12,7 @@
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
+#include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
 #include "game/Scripts/Game/Weapons/Utils/WeaponRecordChecks.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
@@ -57,6 +58,13 @@ protected:
             auto* converter = part.AddComponent<Game::Weapons::Touch::WeaponTouchLengthConverter>();
             converter->minLength = 2.0f;
             converter->maxLength = 2.0f;
+        });
+        Template("T/Dots", [](engine::GameObject& part) {
+            part.AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>();
+        });
+        Template("T/NoDots", [](engine::GameObject& part) {
+            part.AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>()
+                ->dotsCount = 0;
         });
     }
     void TearDown() override {
@@ -110,6 +118,9 @@ TEST_F(RecordChecksTest, SoundListsAndConverterLengthsAreCheckedAgainstTheTempla
         {R"({"weaponTemplate": "T/Converter"})", "", ""},
         {R"({"weaponTemplate": "T/FlatConverter"})", "T/FlatConverter",
          "Part.WeaponTouchLengthConverter.maxLength"},
+        {R"({"weaponTemplate": "T/Dots"})", "", ""},
+        {R"({"weaponTemplate": "T/NoDots"})", "T/NoDots",
+         "Part.WeaponTouchTurretTrajectoryPredictor.dotsCount"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);

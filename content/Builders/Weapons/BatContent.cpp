@@ -1,0 +1,59 @@
+#include "content/Builders/Weapons/BatContent.h"
+
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Templates.h"
+#include "engine/storage/Resources.h"
+#include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
+#include "game/Scripts/Game/GameInput/CommonDraggableItem.h"
+#include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponItemsSpawnByTouch.h"
+#include "game/Scripts/Game/Weapons/ElementsLimit/WeaponItemsLimiter.h"
+#include "game/Scripts/Game/Weapons/ElementsLimit/WeaponLimitedItem.h"
+#include "game/Scripts/Game/Weapons/Typical/MeleeWeaponItem.h"
+#include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
+
+namespace Content {
+
+namespace {
+
+constexpr int WeaponOrder = 30;
+
+void BuildClub(engine::GameObject& root) {
+    root.SetLayer(engine::LayerMask::NameToLayer("Default"));
+    auto* picture = root.AddComponent<engine::SpriteRenderer>();
+    picture->SetSprite(engine::Resources::Load<engine::Sprite>("Sprites/Weapons/Bat/Club"));
+    picture->SetSortingOrder(WeaponOrder);
+    auto* body = root.AddComponent<engine::Rigidbody2D>();
+    body->SetMass(1.0f);
+    root.AddComponent<engine::BoxCollider2D>()->SetSize({0.14f, 0.9f});
+    auto* drag = root.AddComponent<Game::GameInput::CommonDraggableItem>();
+    drag->TouchPriority = 1;
+    auto* damage = root.AddComponent<Game::Weapons::Typical::WeaponPhysDamageItem>();
+    root.AddComponent<Common::Physics2D::Collision2DEnterSender>()->collisions = {
+        engine::Ref<Common::Physics2D::ICollision2DEnter>(damage)};
+    root.AddComponent<Game::Weapons::ElementsLimit::WeaponLimitedItem>();
+}
+
+void BuildBat(engine::GameObject& root) {
+    auto* spawner = root.AddComponent<Game::Weapons::Controls::Spawn::WeaponItemsSpawnByTouch>();
+    spawner->spawnObjects = {engine::AssetRef<engine::GameObject>(BatContent::Club)};
+    auto* limiter = root.AddComponent<Game::Weapons::ElementsLimit::WeaponItemsLimiter>();
+    limiter->limit = 3;
+    auto* item = root.AddComponent<Game::Weapons::Typical::MeleeWeaponItem>();
+    item->limiter = limiter;
+    item->spawnTransforms = {engine::Ref<engine::Transform>(&root.GetTransform())};
+    item->Fill();
+}
+
+}  // namespace
+
+void BatContent::Register() {
+    engine::Templates::Register(Club, BuildClub);
+    engine::Templates::Register(Bat, BuildBat);
+}
+
+}  // namespace Content

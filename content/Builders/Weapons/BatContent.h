@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Content {
+
+// The bat: a melee weapon whose touch puts a bat under the finger to drag and swing (at most 3 in
+// the arena, the oldest going first); the bat is a body under gravity that hurts what it hits fast
+// enough.
+class BatContent {
+public:
+    static constexpr const char* Bat = "Templates/Weapons/Bat";
+    static constexpr const char* Club = "Templates/Weapons/BatClub";
+
+    static void Register();
+};
+
+}  // namespace Content

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Content {
+
+// The pistol weapon and its bullet. The pistol is held under the finger: its firearm item fires
+// through one barrel launcher (a bullet from the muzzle, the muzzle flash, one ejected case and a
+// short recoil) and shows a straight dotted preview while held. The bullet is a fast bullet-flagged
+// body pushed along its right axis when it appears, hurting what it hits, and removed on its first
+// hit or after 2 s.
+class PistolContent {
+public:
+    static constexpr const char* Pistol = "Templates/Weapons/Pistol";
+    static constexpr const char* Bullet = "Templates/Weapons/PistolBullet";
+    // Below the engine's cap of 100 units a second.
+    static constexpr float BulletSpeed = 40.0f;
+    static constexpr float BulletLifetime = 2.0f;
+
+    static void Register();
+};
+
+}  // namespace Content

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Content {
+
+// The rock: a throwing weapon held under the finger with a dotted parabola of the throw, and the
+// stone it throws (a body under gravity that hurts what it hits fast enough; at most 10 lie in the
+// arena, the oldest going first).
+class RockContent {
+public:
+    static constexpr const char* Rock = "Templates/Weapons/Rock";
+    static constexpr const char* Stone = "Templates/Weapons/RockStone";
+
+    static void Register();
+};
+
+}  // namespace Content

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/Builders/Weapons/PistolContent.h"
+#include "content/Builders/Weapons/WeaponEffectsContent.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/storage/Resources.h"
+#include "game/Scripts/Game/Weapons/Typical/FirearmSingleWeaponItem.h"
+#include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
+#include "game/Scripts/Game/Weapons/WeaponControllers/FirearmWeaponTouchController.h"
+#include "tests/game/Scripts/Game/TobbleModule/WindowFixture.h"
+#include "tests/game/Scripts/Game/Weapons/Controllers/ControllerFixture.h"
+
+namespace ControllerTests {
+namespace {
+
+using Game::Weapons::Typical::FirearmSingleWeaponItem;
+using Game::Weapons::WeaponControllers::FirearmWeaponTouchController;
+
+// Pixels of the gun's dark grey and of the flash's and bullet's yellow.
+struct Counts {
+    int gun = 0;
+    int yellow = 0;
+};
+
+class PistolWindowTest : public TobbleTests::WindowFixture<ControllerFixture, 540, 960> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        Content::WeaponEffectsContent::Register();
+        Content::PistolContent::Register();
+        engine::GameObject* eye = Create("Main Camera");
+        eye->SetTag("MainCamera");
+        camera = eye->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(1.6f);
+        camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+        SpawnCharacter();
+        RunFrames(150);
+        const engine::Vector2 at = P(Game::TobbleModule::TobbleBodyPartsEnum::Body).Position();
+        eye->GetTransform().SetPosition(engine::Vector3(at.x, at.y, -10.0f));
+        cooldowns->sizes["Pistol"] = {12, 4};
+    }
+
+    engine::Vector2 Screen(const engine::Vector2& world) const {
+        const engine::Vector3 at = camera->WorldToScreenPoint(engine::Vector3(world.x, world.y, 0.0f));
+        return {at.x, at.y};
+    }
+
+    Counts Shoot(const std::string& name) {
+        const std::string shot = (std::filesystem::temp_directory_path() /
+                                  ("tobble_pistol_" + name + "_" + std::to_string(getpid()) + ".png"))
+                                     .string();
+        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
+        engine::DecodedImage image;
+        EXPECT_TRUE(engine::ImageCodec::ReadPng(shot, image));
+        if (std::getenv("TOBBLE_KEEP_SHOT") == nullptr) {
+            std::filesystem::remove(shot);
+        }
+        Counts counts;
+        for (const engine::Color32& pixel : image.pixels) {
+            const float r = pixel.r / 255.0f, g = pixel.g / 255.0f, b = pixel.b / 255.0f;
+            if (r > 0.18f && r < 0.27f && g > 0.19f && g < 0.28f && b > 0.22f && b < 0.31f) {
+                ++counts.gun;
+            }
+            if (r > 0.85f && g > 0.6f && b < 0.45f) {
+                ++counts.yellow;
+            }
+        }
+        return counts;
+    }
+
+    engine::Camera* camera = nullptr;
+};
+
+// The pistol held to the right of the character fires at it: the gun, its flash and the bullet show.
+TEST_F(PistolWindowTest, TheHeldPistolShowsItsFlashAndBullet) {
+    auto record = engine::Resources::Load<WeaponConfig>("Configs/Weapons/Pistol");
+    ASSERT_NE(record, nullptr);
+    engine::GameObject* made =
+        engine::Object::Instantiate(engine::Templates::Load(Content::PistolContent::Pistol));
+    auto* pistol = made->GetComponent<FirearmSingleWeaponItem>();
+    pistol->Initialize("Pistol", record);
+    auto controller = std::make_shared<FirearmWeaponTouchController>();
+    controller->Initialize(pistol, record->WeaponControllerSettings());
+    const engine::Vector2 finger =
+        Screen(P(Game::TobbleModule::TobbleBodyPartsEnum::Body).Position() + engine::Vector2(0.9f, 0.25f));
+    RunFrame();
+    const Counts before = Shoot("before");
+    controller->StartTouch(0, finger);
+    // Up to the frame after the first shot, while its flash is alive.
+    for (int frame = 0; frame < 60 && cooldowns->shotTimes.empty(); ++frame) {
+        controller->UpdateTouch(0, finger);
+        RunFrame(1.0 / 60.0);
+    }
+    ASSERT_FALSE(cooldowns->shotTimes.empty()) << "no shot";
+    controller->UpdateTouch(0, finger);
+    RunFrame(1.0 / 60.0);
+    const Counts firing = Shoot("firing");
+    EXPECT_GT(firing.gun, 100) << "no gun (" << firing.gun << " pixels)";
+    EXPECT_GT(firing.yellow, before.yellow + 10)
+        << "no flash or bullet (" << firing.yellow << " against " << before.yellow << " pixels)";
+}
+
+}  // namespace
+}  // namespace ControllerTests

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Builders/Weapons/RockContent.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/storage/Resources.h"
+#include "game/Scripts/Game/Weapons/ElementsLimit/WeaponItemsLimiter.h"
+#include "game/Scripts/Game/Weapons/Typical/ThrowingWeaponItem.h"
+#include "game/Scripts/Game/Weapons/WeaponControllers/ThrowingWeaponTouchController.h"
+#include "tests/game/Scripts/Game/Weapons/Controllers/ControllerFixture.h"
+
+namespace ControllerTests {
+namespace {
+
+using Game::Weapons::Controls::Spawn::WeaponThrowItemLauncher;
+using Game::Weapons::ElementsLimit::WeaponItemsLimiter;
+using Game::Weapons::Typical::ThrowingWeaponItem;
+using Game::Weapons::WeaponControllers::ThrowingWeaponTouchController;
+
+class ThrowingControllerTest : public ControllerFixture {
+protected:
+    void SetUp() override {
+        ControllerFixture::SetUp();
+        WeaponItemsLimiter::ResetModels();
+        engine::Templates::Register("T/Stone", [](engine::GameObject& made) {
+            made.AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
+            made.AddComponent<engine::CircleCollider2D>()->SetRadius(0.1f);
+        });
+        engine::Templates::Register("T/Bodiless", [](engine::GameObject&) {});
+        engine::Templates::Register("T/Thrower", [](engine::GameObject& made) {
+            engine::GameObject* launcher = engine::GameObject::Create("Launcher", &made.GetTransform());
+            launcher->AddComponent<WeaponThrowItemLauncher>()->itemTemplateVariants = {
+                engine::AssetRef<engine::GameObject>("T/Stone")};
+            made.AddComponent<ThrowingWeaponItem>()->Fill();
+        });
+    }
+    void TearDown() override {
+        WeaponItemsLimiter::ResetModels();
+        ControllerFixture::TearDown();
+    }
+
+    // The thrower with its controller for the settings' fields (a JSON fragment).
+    ThrowingWeaponTouchController& Thrower(const std::string& fields) {
+        config = Weapon(R"({"weaponControllerSettings": {"$type": "ThrowingWeaponControllerSettings", )" +
+                        fields + "}}");
+        engine::GameObject* made = engine::Object::Instantiate(engine::Templates::Load("T/Thrower"));
+        item = made->GetComponent<ThrowingWeaponItem>();
+        item->Initialize("Thrower", config);
+        controller = std::make_shared<ThrowingWeaponTouchController>();
+        controller->Initialize(item, config->WeaponControllerSettings());
+        item->onItemSpawned.Add([this](engine::GameObject* object) { thrown.push_back(object); });
+        RunFrame();
+        return *controller;
+    }
+    // Start, drag and release of finger 0; the velocity of the object thrown (per unit of mass).
+    engine::Vector2 Throw(const engine::Vector2& from, const engine::Vector2& to) {
+        controller->StartTouch(0, from);
+        controller->UpdateTouch(0, to);
+        controller->EndTouch(0, to);
+        if (thrown.empty()) {
+            return {0.0f, 0.0f};
+        }
+        return thrown.back()->GetComponent<engine::Rigidbody2D>()->Velocity();
+    }
+
+    std::shared_ptr<WeaponConfig> config;
+    ThrowingWeaponItem* item = nullptr;
+    std::shared_ptr<ThrowingWeaponTouchController> controller;
+    std::vector<engine::GameObject*> thrown;
+};
+
+static void Near(const engine::Vector2& a, const engine::Vector2& b, const std::string& what) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
+    EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
+}
+
+// A drag up to 0.5 keeps the start aim (straight down, or at the head); a longer one aims along the
+// drag. The object starts where the touch began.
+TEST_F(ThrowingControllerTest, ShortDragsKeepTheStartAimAndThrowsStartAtTheTouchStart) {
+    ThrowingWeaponTouchController& control = Thrower(R"("throwForceCoeff": 8)");
+    Near(Throw({1.0f, 1.0f}, {1.4f, 1.0f}), {0.0f, -8.0f}, "0.4 drag");
+    const engine::Vector3 at = thrown.back()->GetTransform().Position();
+    EXPECT_EQ(at, engine::Vector3(1.0f, 1.0f, 0.0f));
+    Near(Throw({1.0f, 1.0f}, {2.0f, 1.0f}), {8.0f, 0.0f}, "1.0 drag");
+    EXPECT_FALSE(control.Touched());
+
+    SpawnCharacter();
+    Thrower(R"("throwForceCoeff": 2, "aimToTobbleAtStart": true)");
+    const engine::Vector2 head = P(Game::TobbleModule::TobbleBodyPartsEnum::Head).Position();
+    const engine::Vector2 from = head + engine::Vector2(2.0f, 1.0f);
+    Near(Throw(from, from + engine::Vector2(0.0f, 0.4f)), (head - from) * 2.0f, "at the head");
+}
+
+// With useConstThrowDistance a short and a long drag along one direction throw alike.
+TEST_F(ThrowingControllerTest, ConstantDistanceThrowsEveryDragAlike) {
+    Thrower(R"("throwForceCoeff": 6, "useConstThrowDistance": true)");
+    Near(Throw({0.0f, 0.0f}, {0.6f, 0.8f}), {3.6f, 4.8f}, "short");
+    Near(Throw({0.0f, 0.0f}, {3.0f, 4.0f}), {3.6f, 4.8f}, "long");
+}
+
+// Only finger 0 aims and throws: another finger is declined and its moves and lift change nothing.
+TEST_F(ThrowingControllerTest, AnotherFingerIsDeclinedAndIgnored) {
+    ThrowingWeaponTouchController& control = Thrower(R"("throwForceCoeff": 8)");
+    EXPECT_EQ(control.StartTouch(0, {0.0f, 0.0f}), &control);
+    EXPECT_EQ(control.StartTouch(1, {5.0f, 5.0f}), nullptr);
+    control.UpdateTouch(1, {9.0f, 9.0f});
+    control.EndTouch(1, {9.0f, 9.0f});
+    EXPECT_TRUE(control.Touched());
+    EXPECT_TRUE(thrown.empty());
+    EXPECT_EQ(control.Position(), engine::Vector2(0.0f, 0.0f));
+}
+
+// A template without a limiter gets one of 10 that destroys nothing with the weapon; a thrown
+// object without a body is removed and the throw fails naming it.
+TEST_F(ThrowingControllerTest, TheAddedLimiterKeepsTenAndABodilessThrowIsRemovedAndRefused) {
+    Thrower(R"("throwForceCoeff": 8)");
+    auto* limiter = item->limiter.Get();
+    ASSERT_NE(limiter, nullptr);
+    EXPECT_EQ(limiter->limit, 10);
+    EXPECT_FALSE(limiter->destroyItemsWithMe);
+    EXPECT_FALSE(limiter->IsLimitPassed());
+
+    item->itemsSpawners.front()->itemTemplateVariants = {engine::AssetRef<engine::GameObject>("T/Bodiless")};
+    try {
+        Throw({0.0f, 0.0f}, {0.0f, 0.0f});
+        FAIL() << "a bodiless throw went ahead";
+    } catch (const engine::InvalidOperationException& error) {
+        EXPECT_STREQ(error.what(), "Not available Rigidbody2D component on item:Bodiless(Clone)");
+    }
+    RunFrame();
+    EXPECT_EQ(engine::GameObject::Find("Bodiless(Clone)"), nullptr) << "the stray stayed";
+}
+
+// The shipped rock thrown without a drag flies at the character's head and hurts it.
+TEST_F(ThrowingControllerTest, TheShippedRockThrownAtTheHeadHitsAndPaysCoins) {
+    Content::RockContent::Register();
+    SpawnCharacter();
+    RunFrames(120);
+    auto record = engine::Resources::Load<WeaponConfig>("Configs/Weapons/Rock");
+    ASSERT_NE(record, nullptr);
+    engine::GameObject* made =
+        engine::Object::Instantiate(engine::Templates::Load(Content::RockContent::Rock));
+    auto* rock = made->GetComponent<ThrowingWeaponItem>();
+    rock->Initialize("Rock", record);
+    controller = std::make_shared<ThrowingWeaponTouchController>();
+    controller->Initialize(rock, record->WeaponControllerSettings());
+    RunFrame();
+    const float health = Damage().Health();
+    const engine::Vector2 head = P(Game::TobbleModule::TobbleBodyPartsEnum::Head).Position();
+    const engine::Vector2 from = head + engine::Vector2(1.5f, 0.5f);
+    controller->StartTouch(0, from);
+    RunFrame();
+    auto* preview = rock->WeaponTouchTurretTrajectoryPredictor();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->GetGameObject().ActiveSelf());
+    const auto dots = preview->GetDotPositions();
+    ASSERT_EQ(dots.size(), 20u);
+    EXPECT_LT(dots[19].x, from.x) << "the row heads for the character";
+    controller->EndTouch(0, from);
+    EXPECT_FALSE(preview->GetGameObject().ActiveSelf());
+    Run(1.0, 1.0 / 60.0);
+    EXPECT_LT(Damage().Health(), health);
+    EXPECT_NE(std::find_if(journal.begin(), journal.end(),
+                           [](const std::string& line) { return line.rfind("hit coins Rock", 0) == 0; }),
+              journal.end())
+        << ::testing::PrintToString(journal);
+}
+
+}  // namespace
+}  // namespace ControllerTests
