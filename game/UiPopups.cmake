@@ -37,6 +37,7 @@ tobble_library(game_ui_popups
   DEPS
     game_ui
     game_purchases
+    game_promo_fetch
     game_arenas
     game_services_hub
     game_player_data

@@ -63,6 +63,15 @@ std::string ApplicationIdentifier() {
     return General::Utilities::TargetSettings::ApplicationIdentifier();
 }
 
+void WarnNoServerOnce() {
+    static std::once_flag logged;
+    std::call_once(logged, [] {
+        engine::Log::Warning(
+            "[StoreAnalyticsHelper] no purchase server address in this build; "
+            "purchase events are not sent");
+    });
+}
+
 }  // namespace
 
 StoreAnalyticsHelper::StoreAnalyticsHelper(
@@ -266,12 +275,7 @@ void StoreAnalyticsHelper::SendInfoToServer(const std::string& body, bool cacheF
                                             std::function<void(bool delivered, bool keep)> done) {
     const std::string base = ServerBaseAddress();
     if (base.empty()) {
-        static std::once_flag logged;
-        std::call_once(logged, [] {
-            engine::Log::Warning(
-                "[StoreAnalyticsHelper] no purchase server address in this build; "
-                "purchase events are not sent");
-        });
+        WarnNoServerOnce();
         if (done) {
             done(false, false);
         }
@@ -378,6 +382,89 @@ void StoreAnalyticsHelper::FlushNext(std::shared_ptr<std::vector<std::string>> b
 
 void StoreAnalyticsHelper::SendSubscriptionOnStartEvent(Abstraction::IStoreManager& manager) {
     PollActiveSubscriptions(&manager, 2000);
+}
+
+void StoreAnalyticsHelper::SendAvailableSubscriptionsInfo(std::optional<std::string> appstoreUserId,
+                                                          std::vector<std::shared_ptr<StoreItem>> items) {
+    // Without an advertising-identifier service no id will come: the body goes out without one.
+    if (!hasAdvertisingId && advertisingIdentifierService) {
+        std::weak_ptr<StoreAnalyticsHelper> weak = weak_from_this();
+        General::Scheduler::Instance()->CallMethodWithDelay(
+            this, General::Abstraction::IScheduler::Selector([weak, appstoreUserId, items] {
+                if (auto self = weak.lock()) {
+                    self->SendAvailableSubscriptionsInfo(appstoreUserId, items);
+                }
+            }),
+            0.25f, true);
+        return;
+    }
+    if (ApplicationIdentifier().empty()) {
+        engine::Log::Error(
+            "Failed to get purchase analytics AppId. The 'SendAvailableSubscriptionsInfoAsync' analytics "
+            "event is invalid.");
+    }
+    PostAvailableSubscriptionsInfo(AvailableSubscriptionsBody(appstoreUserId, items, advertisingId).dump());
+}
+
+engine::Json StoreAnalyticsHelper::AvailableSubscriptionsBody(
+    const std::optional<std::string>& appstoreUserId, const std::vector<std::shared_ptr<StoreItem>>& items,
+    const std::string& idfa) const {
+    engine::Json body = engine::Json::object();
+    body["appstoreUserId"] = appstoreUserId ? engine::Json(*appstoreUserId) : engine::Json(nullptr);
+    body["idfa"] = TextOrNull(idfa);
+    body["deviceId"] = deviceId;
+    body["osVersion"] = General::DeviceInfo::OperationSystemVersion();
+    body["appVersion"] = engine::Application::Version();
+    body["appId"] = ApplicationIdentifier();
+    engine::Json subscriptions = engine::Json::array();
+    for (const auto& item : items) {
+        if (!item || !item->IsSubscription()) {
+            continue;
+        }
+        engine::Json entry = engine::Json::object();
+        entry["productId"] = item->ProductId();
+        entry["price"] = item->RealPrice();
+        entry["currency"] = item->CurrencyCode();
+        subscriptions.push_back(std::move(entry));
+    }
+    body["subscriptions"] = std::move(subscriptions);
+    return body;
+}
+
+void StoreAnalyticsHelper::PostAvailableSubscriptionsInfo(const std::string& body) {
+    const std::string base = ServerBaseAddress();
+    if (base.empty()) {
+        WarnNoServerOnce();
+        return;
+    }
+    std::shared_ptr<engine::WebRequest> request =
+        engine::WebRequest::Post(base + AmazonSubscriptionsInfoPath, body);
+    request->SetRequestHeader("Content-Type", "application/json");
+    {
+        std::lock_guard guard(addressLock);
+        request->SetTimeout(timeoutOverride.value_or(RequestTimeoutSeconds));
+    }
+    std::weak_ptr<StoreAnalyticsHelper> weak = weak_from_this();
+    std::weak_ptr<engine::WebRequest> weakRequest = request;
+    request->SetCompletionCallback([weak, weakRequest]() {
+        engine::MainThreadQueue::Post([weak, weakRequest]() {
+            const auto self = weak.lock();
+            const auto finished = weakRequest.lock();
+            if (!self || !finished) {
+                return;
+            }
+            self->inFlight.erase(finished);
+            const int status = finished->ResponseCode();
+            if (status >= 200 && status <= 299) {
+                CustomDebug::Log("Subscriptions info event success. Response body:\n " + finished->Text());
+            } else {
+                CustomDebug::LogError("Subscriptions info event failed. Response body:\n " +
+                                      finished->Text());
+            }
+        });
+    });
+    inFlight.insert(request);
+    request->Send();
 }
 
 void StoreAnalyticsHelper::PollActiveSubscriptions(Abstraction::IStoreManager* manager, int timeLeftMs) {

@@ -73,11 +73,21 @@ public:
                                   const PurchaseReceiptParser& receipt, bool onStart,
                                   const std::string& idfa) const;
     void TriggerCachedRequests();
+    // Amazon Appstore, when the store is ready: once the advertising identifier arrived (asked every
+    // 250 ms), posts the subscription items' prices to AmazonSubscriptionsInfoPath. The answer is
+    // only logged; nothing is cached or sent again. No user id (no Amazon extension) is null.
+    void SendAvailableSubscriptionsInfo(std::optional<std::string> appstoreUserId,
+                                        std::vector<std::shared_ptr<StoreItem>> items);
+    // The Amazon body as sent (tests read its key order).
+    engine::Json AvailableSubscriptionsBody(const std::optional<std::string>& appstoreUserId,
+                                            const std::vector<std::shared_ptr<StoreItem>>& items,
+                                            const std::string& idfa) const;
 
     static std::vector<std::string> CachedRequests();
     bool IsFlushing() const { return flushing; }
 
 private:
+    void PostAvailableSubscriptionsInfo(const std::string& body);
     void SendInfoToServer(const std::string& body, bool cacheFirst,
                           std::function<void(bool delivered, bool keep)> done);
     void PollActiveSubscriptions(General::Abstraction::IStoreManager* manager, int timeLeftMs);

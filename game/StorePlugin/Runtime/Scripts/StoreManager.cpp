@@ -301,6 +301,10 @@ void StoreManager::OnInitialized(Purchasing::IStoreController& controller,
         }
         itemDataReceived.Invoke(item);
     }
+    if (StoreUtilities::StoreType() == StoreKind::AmazonAppStore) {
+        // The purchasing module has no Amazon extension here, so the report carries no user id.
+        storeAnalyticsHelper->SendAvailableSubscriptionsInfo(std::nullopt, storeItems);
+    }
     storeAnalyticsHelper->SendSubscriptionOnStartEvent(*this);
 }
 

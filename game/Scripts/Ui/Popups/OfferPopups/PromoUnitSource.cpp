@@ -1,6 +1,6 @@
 #include "game/Scripts/Ui/Popups/OfferPopups/PromoUnitSource.h"
 
-#include "engine/base/Log.h"
+#include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
 
 namespace Ui::Popups::OfferPopups {
 
@@ -11,15 +11,18 @@ std::shared_ptr<PromoUnitSource>& Slot() {
 }
 }  // namespace
 
+using Modules::PromoFetch::ZkPromo;
+using Modules::PromoFetch::ZkPromoFetchManager;
+using Modules::PromoFetch::ZkPromoVisitType;
+
 std::string PromoUnitSource::ActiveUnitLink(const std::string& placement) {
-    engine::Log::Warning("[PromoUnitSource] no promo unit for " + placement);
-    return {};
+    return ZkPromoFetchManager::PromoFetcherActiveUnit(placement, ZkPromo::PriorityPromo).promoURL;
 }
 
 void PromoUnitSource::VisitActiveUnit(VisitType visitType, const std::string& placement) {
-    engine::Log::Info(std::string("[PromoUnitSource] visit ") +
-                      (visitType == VisitType::Opened ? "Opened" : "Skipped") + " of " + placement +
-                      " not reported: no promo fetcher");
+    ZkPromoFetchManager::VisitActiveUnit(
+        visitType == VisitType::Opened ? ZkPromoVisitType::Opened : ZkPromoVisitType::Skipped, placement,
+        ZkPromo::PriorityPromo);
 }
 
 PromoUnitSource& PromoUnitSource::Current() {

@@ -6,8 +6,9 @@
 namespace Ui::Popups::OfferPopups {
 
 // The active promo unit of a placement as the social-visit popup sees it: its link, and where the
-// player's answer is reported. The promo-link fetcher answers it once it exists; until then there
-// is no unit (an empty link, which the link opener refuses) and visits are only logged.
+// player's answer is reported. The default source answers the promo-link fetcher's live priority-promo
+// unit (an empty link, which the link opener refuses, when the Android side has none) and reports
+// visits to it; tests replace it.
 class PromoUnitSource {
 public:
     enum class VisitType { Opened = 0, Skipped = 1 };

@@ -155,6 +155,78 @@ TEST_F(StoreAnalyticsHelperTest, StartupEventWaitsForTheAttributionIdAndSaysOnSt
     EXPECT_EQ(body["adjustId"], "attr-late");
 }
 
+// The Amazon subscription prices: one body in the table's order with the catalogue's subscription
+// items only; a refused one is neither cached nor sent again; no user id is null.
+TEST_F(StoreAnalyticsHelperTest, AmazonSubscriptionPricesGoOutOnceAndAreNeverCached) {
+    constexpr const char* Amazon = StoreAnalyticsHelper::AmazonSubscriptionsInfoPath;
+    Start();
+    std::vector<std::shared_ptr<Modules::Store::StoreItem>> items;
+    for (const auto& item : manager->StoreItems()) {
+        items.push_back(std::dynamic_pointer_cast<Modules::Store::StoreItem>(item));
+    }
+    const auto weekly = manager->GetStoreItem("tobble.subscription.weekly");
+    ASSERT_TRUE(weekly);
+    server.Enqueue(Amazon, 503, "busy");
+    manager->AnalyticsHelper()->SendAvailableSubscriptionsInfo("amzn-user", items);
+    ASSERT_TRUE(Until([&] { return server.RequestCount(Amazon) == 1; }));
+    const auto post = server.Requests().back();
+    EXPECT_EQ(post.method, "POST");
+    EXPECT_EQ(post.Header("Content-Type"), "application/json");
+    const engine::Json body = engine::Json::parse(post.body);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : body.items()) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"appstoreUserId", "idfa", "deviceId", "osVersion", "appVersion",
+                                              "appId", "subscriptions"}));
+    EXPECT_EQ(body["appstoreUserId"], "amzn-user");
+    EXPECT_EQ(body["idfa"], advertising->id);
+    ASSERT_EQ(body["subscriptions"].size(), 1U);
+    EXPECT_EQ(body["subscriptions"][0].dump(), engine::Json({{"productId", weekly->ProductId()},
+                                                             {"price", weekly->RealPrice()},
+                                                             {"currency", weekly->CurrencyCode()}})
+                                                   .dump());
+    Frames(std::chrono::milliseconds(300));
+    EXPECT_TRUE(StoreAnalyticsHelper::CachedRequests().empty());
+
+    server.Enqueue(Amazon, 200, "{}");
+    manager->AnalyticsHelper()->SendAvailableSubscriptionsInfo(std::nullopt, items);
+    ASSERT_TRUE(Until([&] { return server.RequestCount(Amazon) == 2; }));
+    EXPECT_TRUE(engine::Json::parse(server.Requests().back().body)["appstoreUserId"].is_null());
+    Frames(std::chrono::milliseconds(300));
+    EXPECT_EQ(server.RequestCount(Amazon), 2U) << "nothing is sent again";
+    EXPECT_TRUE(StoreAnalyticsHelper::CachedRequests().empty());
+}
+
+class AmazonStoreAnalyticsTest : public StoreAnalyticsHelperTest {
+protected:
+    void SetUp() override {
+        storeName = "AmazonApps";
+        StoreAnalyticsHelperTest::SetUp();
+        Modules::Store::StoreUtilities::SetStoreTypeOverride(Modules::Store::StoreKind::AmazonAppStore);
+    }
+};
+
+// On Amazon the ready store reports the subscription prices once, without a user id (the purchasing
+// module has no Amazon extension).
+TEST_F(AmazonStoreAnalyticsTest, TheReadyStoreReportsItsSubscriptionPrices) {
+    constexpr const char* Amazon = StoreAnalyticsHelper::AmazonSubscriptionsInfoPath;
+    server.Enqueue(Amazon, 200, "{}");
+    Start();
+    ASSERT_TRUE(Until([&] { return server.RequestCount(Amazon) == 1; }));
+    std::string sent;
+    for (const auto& request : server.Requests()) {
+        if (request.path == Amazon) {
+            sent = request.body;
+        }
+    }
+    const engine::Json body = engine::Json::parse(sent);
+    EXPECT_TRUE(body["appstoreUserId"].is_null());
+    ASSERT_EQ(body["subscriptions"].size(), 1U);
+    EXPECT_EQ(body["subscriptions"][0]["productId"],
+              manager->GetStoreItem("tobble.subscription.weekly")->ProductId());
+}
+
 TEST_F(StoreAnalyticsHelperTest, DeveloperPayloadKeysInOrder) {
     Start();
     const engine::Json payload = engine::Json::parse(manager->AnalyticsHelper()->DeveloperPayload());
