@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/ApplicationPaths.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/AndroidManifestSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/ScreenOrientationSettings.h"
@@ -77,6 +78,8 @@ protected:
         // Quitting writes the player file and ends the game's threads, as at the end of a run.
         engine::Application::Quit();
         ForgetGame();
+        // The next test opens the preferences of its own data folder, not this one's deleted file.
+        engine::Preferences::Close();
         Modules::General::Notifications::AppNotificationManager::SetPlatform(nullptr);
         phone.reset();
         engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
