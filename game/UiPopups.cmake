@@ -24,6 +24,7 @@ tobble_library(game_ui_popups
     ${_up}/Popups/OfferPopups/PromoUnitSource.cpp
     ${_up}/Popups/OfferPopups/SocialSubscriptionPopup.cpp
     ${_up}/Popups/OfferPopups/SpecialOfferPopup.cpp
+    ${_up}/Popups/PercentWeapon/GetPercentWeaponPopup.cpp
     ${_up}/Popups/RateUsPopup.cpp
     ${_up}/Popups/SocialsPopup.cpp
     ${_up}/Popups/SubscriptionReward/SubscriptionRewardPopup.cpp
@@ -31,6 +32,7 @@ tobble_library(game_ui_popups
     ${_up}/Popups/UiPopupServices.cpp
     ${_up}/Popups/UiPopupsRegistration.cpp
     ${_up}/Popups/WeaponRewardGettingPopup/WeaponRewardGettingPopup.cpp
+    ${_up}/Screens/FirstStartSubscription/FirstStartSubscriptionScreen.cpp
     ${_up}/Screens/Subscription/SubscriptionScreen.cpp
     ${_up}/Screens/WarningScreen/WarningPopup.cpp
     ${_up}/UiManager/Provisional/ProvisionalTicketKoPopup.cpp

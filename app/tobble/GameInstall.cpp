@@ -52,6 +52,7 @@ void InstallGame() {
     Content::UiContent::Register();
     Content::PopupsContent::Register();
     Content::ResultContent::Register();  // after the popup family: replaces its provisional KO popup
+    Content::ResultContent::RegisterSubscriptionSale();
     Content::HudContent::Register();
     Game::BuildEnvironment::EnvironmentSettings::RegisterSettings();
     Content::StartupContent::Register();

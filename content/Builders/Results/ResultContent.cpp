@@ -5,6 +5,8 @@
 
 #include "content/Builders/Common/UiRects.h"
 #include "content/Builders/Popups/PopupsContent.h"
+#include "engine/anim/timeline/PlayableDirector.h"
+#include "engine/anim/timeline/TimelineAsset.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -14,11 +16,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "game/Scripts/Ui/Components/AnimatedButton.h"
 #include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
+#include "game/Scripts/Ui/Popups/PercentWeapon/GetPercentWeaponPopup.h"
 #include "game/Scripts/Ui/Popups/SubscriptionReward/SubscriptionRewardPopup.h"
+#include "game/Scripts/Ui/Screens/FirstStartSubscription/FirstStartSubscriptionScreen.h"
 #include "game/Scripts/Ui/Screens/Subscription/SubscriptionScreen.h"
 #include "game/Scripts/Ui/UiManager/PopupMap.h"
+#include "game/Scripts/Ui/UiManager/ScreenMap.h"
 
 namespace Content {
 
@@ -303,6 +310,165 @@ void BuildSubscriptionScreen(GameObject& root) {
     close->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(close);
 }
 
+// A fixed-length timeline for a step's looping dance.
+void Timeline(GameObject& parent, const char* name, double seconds) {
+    GameObject* object = Child(parent, name);
+    auto* director = object->AddComponent<PlayableDirector>();
+    auto timeline = std::make_shared<TimelineAsset>();
+    timeline->SetFixedDuration(seconds);
+    director->SetPlayableAsset(timeline);
+    director->SetPlayOnAwake(false);
+}
+
+// The dancing character of the introduction, drawn from the kit's shapes.
+void Dancer(GameObject& parent) {
+    GameObject* rig = Child(parent, "_Animation1");
+    Place(*rig, {0.0f, 60.0f}, {600.0f, 800.0f});
+    const Color skin(1.0f, 0.80f, 0.62f, 1.0f);
+    const Color shirt(0.95f, 0.35f, 0.45f, 1.0f);
+    const Color trousers(0.25f, 0.35f, 0.75f, 1.0f);
+    Picture(*rig, "LeftLeg", "Panel", trousers, {-70.0f, -250.0f}, {90.0f, 300.0f});
+    Picture(*rig, "RightLeg", "Panel", trousers, {70.0f, -250.0f}, {90.0f, 300.0f});
+    Picture(*rig, "LeftArm", "Panel", shirt, {-200.0f, 90.0f}, {80.0f, 280.0f})
+        ->GetGameObject()
+        .GetTransform()
+        .SetLocalEulerAngles({0.0f, 0.0f, -35.0f});
+    Picture(*rig, "RightArm", "Panel", shirt, {200.0f, 90.0f}, {80.0f, 280.0f})
+        ->GetGameObject()
+        .GetTransform()
+        .SetLocalEulerAngles({0.0f, 0.0f, 35.0f});
+    Picture(*rig, "Body", "Panel", shirt, {0.0f, 20.0f}, {280.0f, 340.0f});
+    Picture(*rig, "Head", "Circle", skin, {0.0f, 290.0f}, {240.0f, 240.0f});
+    Picture(*rig, "LeftEye", "Circle", Color(0.1f, 0.1f, 0.15f, 1.0f), {-45.0f, 305.0f}, {36.0f, 36.0f});
+    Picture(*rig, "RightEye", "Circle", Color(0.1f, 0.1f, 0.15f, 1.0f), {45.0f, 305.0f}, {36.0f, 36.0f});
+    Picture(*rig, "Mouth", "Panel", Color(0.55f, 0.1f, 0.15f, 1.0f), {0.0f, 235.0f}, {90.0f, 24.0f});
+}
+
+// The step indicator: four dots in a toggle group, the first one on.
+void StepToggles(GameObject& parent) {
+    GameObject* group = Child(parent, "_StateToggleGroup");
+    Place(*group, {0.0f, -560.0f}, {400.0f, 60.0f});
+    auto* toggleGroup = group->AddComponent<ToggleGroup>();
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "Step" + std::to_string(i);
+        Image* dot = Picture(*group, name.c_str(), "Circle", Color(1.0f, 1.0f, 1.0f, 0.35f),
+                             {-150.0f + 100.0f * static_cast<float>(i), 0.0f}, {46.0f, 46.0f});
+        Image* on = Picture(dot->GetGameObject(), "On", "Circle", Color(1.0f, 0.85f, 0.25f, 1.0f),
+                            {0.0f, 0.0f}, {46.0f, 46.0f});
+        auto* toggle = dot->GetGameObject().AddComponent<Toggle>();
+        toggle->SetGraphic(on);
+        toggle->SetIsOnWithoutNotify(i == 0);
+        toggle->SetGroup(toggleGroup);
+    }
+}
+
+// The first launch's introduction: the caption and the dancer in "_ContentRoot", the step dots, next in
+// "_NextStateButtonRoot", the weekly offer ("_SubscriptionStateWindow", off until the last step) over
+// them and the white flash of a step change on top (it takes no touches).
+void BuildFirstStartSubscriptionScreen(GameObject& root) {
+    root.SetLayer(UiLayer);
+    Stretch(root);
+    GameObject* background = Child(root, "_Background");
+    Stretch(*background);
+    Image* backdrop = background->AddComponent<Image>();
+    backdrop->SetColor(Color(0.30f, 0.16f, 0.45f, 1.0f));
+    backdrop->SetRaycastTarget(true);
+    Timeline(root, "_SecondStateTimeline", 1.0);
+    Timeline(root, "_ThirdStateTimeline", 0.8);
+    GameObject* content = Child(root, "_ContentRoot");
+    Stretch(*content);
+    content->AddComponent<CanvasGroup>();
+    Label(*content, "_StateNameText", "RELAX!", 150, {0.0f, 640.0f}, {1000.0f, 200.0f},
+          Color(1.0f, 0.85f, 0.25f, 1.0f));
+    Dancer(*content);
+    StepToggles(root);
+    GameObject* buttons = Child(root, "_NextStateButtonRoot");
+    Stretch(*buttons);
+    buttons->AddComponent<CanvasGroup>();
+    KitButton(*buttons, "_NextButton", "NEXT", Color(0.2f, 0.7f, 0.35f, 1.0f), {0.0f, -720.0f},
+              {560.0f, 150.0f});
+
+    GameObject* offer = Child(root, "_SubscriptionStateWindow");
+    Stretch(*offer);
+    Image* dim = Picture(*offer, "Panel", "Panel", Color(0.06f, 0.07f, 0.14f, 1.0f), {0.0f, -420.0f},
+                         {1000.0f, 900.0f});
+    dim->SetRaycastTarget(true);
+    GameObject& body = dim->GetGameObject();
+    Label(body, "Title", "GO VIP!", BannerSize, {0.0f, 330.0f}, {900.0f, 150.0f},
+          Color(1.0f, 0.85f, 0.25f, 1.0f));
+    Label(body, "Perks", "No ads, a daily bonus and every premium weapon.", BodySize, {0.0f, 200.0f},
+          {900.0f, 120.0f});
+    Label(body, "_CostText", "{0} / week", 72, {0.0f, 70.0f}, {900.0f, 110.0f});
+    KitButton(body, "_SubscribeButton", "SUBSCRIBE", Color(0.2f, 0.7f, 0.35f, 1.0f), {0.0f, -80.0f},
+              {640.0f, 150.0f});
+    Label(body, "_BuyInfo", "", 36, {0.0f, -250.0f}, {900.0f, 150.0f}, Color(0.8f, 0.82f, 0.9f, 1.0f));
+    KitButton(body, "_RestorePurchaseButton", "RESTORE", Color(0.3f, 0.45f, 0.85f, 1.0f), {0.0f, -380.0f},
+              {420.0f, 110.0f});
+    Image* close = Picture(body, "_CloseButton", "Cross", Color(0.85f, 0.25f, 0.25f, 1.0f), {420.0f, 370.0f},
+                           {110.0f, 110.0f});
+    close->SetRaycastTarget(true);
+    close->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(close);
+    offer->SetActive(false);
+
+    GameObject* white = Child(root, "_WhiteBackground");
+    Stretch(*white);
+    Image* flash = white->AddComponent<Image>();
+    flash->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    flash->SetRaycastTarget(false);
+}
+
+// A weapon picture of the percent popup, filled vertically (from the bottom, or from the top).
+Image* FilledWeapon(GameObject& parent, const char* name, const Color& color, int origin) {
+    Image* image = Picture(parent, name, "WeaponCard", color, {0.0f, 60.0f}, {420.0f, 420.0f});
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Vertical);
+    image->SetFillOrigin(origin);
+    image->SetPreserveAspect(true);
+    return image;
+}
+
+// The percent weapon: the weapon's picture uncovered as the bar fills (the bar shows the picture in
+// colour from the bottom, the mask a dark copy over the rest), the percents, the video button with
+// "+{0}%", close, and next and lose (both off until needed). The popup effect scales "_Root".
+void BuildGetPercentWeaponPopup(GameObject& root) {
+    root.SetLayer(UiLayer);
+    Stretch(root);
+    GameObject* background = Child(root, "_Background");
+    Stretch(*background);
+    Image* dim = background->AddComponent<Image>();
+    dim->SetColor(Color(0.0f, 0.0f, 0.0f, 0.65f));
+    dim->SetRaycastTarget(true);
+    GameObject* popupRoot = Child(root, "_Root");
+    Stretch(*popupRoot);
+    popupRoot->AddComponent<CanvasGroup>();
+    Image* panel = Picture(*popupRoot, "Panel", "Panel", Color(0.16f, 0.18f, 0.30f, 1.0f), {0.0f, 0.0f},
+                           {900.0f, 1240.0f});
+    GameObject& body = panel->GetGameObject();
+    Label(body, "Title", "UNLOCK A WEAPON", 60, {-30.0f, 520.0f}, {700.0f, 110.0f},
+          Color(1.0f, 0.85f, 0.25f, 1.0f));
+    Label(body, "_DescriptionText", "", BodySize + 10, {0.0f, 400.0f}, {840.0f, 90.0f});
+    Picture(body, "WeaponBack", "Panel", Color(0.10f, 0.11f, 0.20f, 1.0f), {0.0f, 60.0f}, {480.0f, 480.0f});
+    FilledWeapon(body, "_PercentBarImage", Color::White(), 0);
+    FilledWeapon(body, "_PercentWeaponImageMask", Color(0.05f, 0.05f, 0.10f, 0.92f), 1);
+    Label(body, "_PercentsText", "0%", CoinsSize, {0.0f, -260.0f}, {600.0f, 130.0f});
+    Image* apply = KitButton(body, "_ApplyButton", "", Color(0.2f, 0.7f, 0.35f, 1.0f), {0.0f, -430.0f},
+                             {600.0f, 150.0f});
+    Label(apply->GetGameObject(), "_ApplyButtonText", "+{0}%", BodySize + 6, {80.0f, 0.0f}, {420.0f, 120.0f});
+    Picture(apply->GetGameObject(), "Video", "Panel", Color(1.0f, 1.0f, 1.0f, 0.9f), {-200.0f, 0.0f},
+            {90.0f, 64.0f});
+    KitButton(body, "_NextButton", "NEXT", Color(0.2f, 0.7f, 0.35f, 1.0f), {0.0f, -430.0f}, {600.0f, 150.0f})
+        ->GetGameObject()
+        .SetActive(false);
+    KitButton(body, "_LoseButton", "NO, THANKS", Color(0.55f, 0.25f, 0.3f, 1.0f), {0.0f, -570.0f},
+              {460.0f, 100.0f})
+        ->GetGameObject()
+        .SetActive(false);
+    Image* close = Picture(body, "_CloseButton", "Cross", Color(0.85f, 0.25f, 0.25f, 1.0f), {400.0f, 570.0f},
+                           {110.0f, 110.0f});
+    close->SetRaycastTarget(true);
+    close->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(close);
+}
+
 }  // namespace
 
 void ResultContent::Register() {
@@ -311,9 +477,14 @@ void ResultContent::Register() {
     Templates::Register(KoPopupPath, &BuildKoPopup);
     Templates::Register(SubscriptionRewardPopupPath, &BuildSubscriptionRewardPopup);
     Templates::Register(SubscriptionScreenPath, &BuildSubscriptionScreen);
+    Templates::Register(FirstStartSubscriptionPath, &BuildFirstStartSubscriptionScreen);
+    Templates::Register(GetPercentWeaponPopupPath, &BuildGetPercentWeaponPopup);
     PopupMap::Register<Ui::Popups::Ko::KoPopup>(WindowType::Ko);
     PopupMap::Register<Ui::Popups::SubscriptionReward::SubscriptionRewardPopup>(
         WindowType::SubscriptionRewardPopup);
+    PopupMap::Register<Ui::Popups::PercentWeapon::GetPercentWeaponPopup>(WindowType::GetPercentWeaponOffer);
+    Ui::UiManager::ScreenMap::Register<Ui::Screens::FirstStartSubscription::FirstStartSubscriptionScreen>(
+        WindowType::FirstStartSubscription);
 }
 
 void ResultContent::RegisterSubscriptionSale() {

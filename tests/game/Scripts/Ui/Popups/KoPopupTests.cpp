@@ -18,12 +18,14 @@
 #include "game/Scripts/Game/GameServices/EconomicServices/IEconomicsService.h"
 #include "game/Scripts/Game/GameServices/KoServices/KoService.h"
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
+#include "game/Scripts/Game/GameServices/WeaponServices/PercentWeaponsService.h"
 #include "game/Scripts/Ui/Popups/Ko/AwesomeKoPopupAnimation.h"
 #include "game/Scripts/Ui/Popups/Ko/ExtremeKoPopupAnimation.h"
 #include "game/Scripts/Ui/Popups/Ko/IKoFollowUpPopup.h"
 #include "game/Scripts/Ui/Popups/Ko/IRouletteRewardScreen.h"
 #include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
 #include "game/Scripts/Ui/Popups/Ko/KoPopupPlugAnimation.h"
+#include "game/Scripts/Ui/Popups/PercentWeapon/GetPercentWeaponPopup.h"
 #include "game/Scripts/Ui/UiManager/IUiScreenManager.h"
 
 namespace PopupsTests {
@@ -235,6 +237,43 @@ TEST_F(KoPopupTest, PercentFollowUpAsksAgainWithoutItself) {
     EXPECT_EQ(PercentStandIn::nextKo, OfferType::RateUsOffer);
     EXPECT_EQ(ko->NextOfferType(), OfferType::RateUsOffer);
     EXPECT_TRUE(Closed());
+}
+
+// The whole path with the real percent popup: the KO popup hands over to it and closes; the popup
+// runs its free reward; its close reopens the KO popup with the follow-up asked without the percent
+// offer, which then shows that follow-up instead of asking again.
+TEST_F(KoPopupTest, PercentFollowUpLeadsBackToTheKoWithTheNextOffer) {
+    Ui::UiManager::PopupMap::Register<Ui::Popups::PercentWeapon::GetPercentWeaponPopup>(
+        WindowType::GetPercentWeaponOffer);
+    ui->popups->container.popupsContainer.Set(
+        WindowType::GetPercentWeaponOffer,
+        engine::AssetRef<engine::GameObject>(Content::ResultContent::GetPercentWeaponPopupPath));
+    auto percents = std::make_shared<Game::GameServices::WeaponServices::PercentWeaponsService>();
+    percents->Initialize();
+    ASSERT_TRUE(percents->Model() && percents->Model()->HasCurrentWeapon());
+    Services::CreateServiceSingleton<Game::GameServices::WeaponServices::PercentWeaponsService,
+                                     Game::GameServices::WeaponServices::PercentWeaponsService>(percents);
+    const float before = percents->Model()->CurrentWeaponPercents();
+    followUps->offer = OfferType::GetPercentWeaponOffer;
+    followUps->answersAfter = {OfferType::RateUsOffer};
+    auto ko = OpenKo();
+    Run(2.7);
+    EXPECT_TRUE(Closed());
+    const auto percent = std::dynamic_pointer_cast<Ui::Popups::PercentWeapon::GetPercentWeaponPopup>(
+        ui->popups->TryGetActivePopup(WindowType::GetPercentWeaponOffer));
+    ASSERT_TRUE(percent);
+    EXPECT_EQ(percent->NextKoOfferType(), OfferType::RateUsOffer);
+    Run(0.8);
+    EXPECT_GT(percents->Model()->CurrentWeaponPercents(), before) << "the free reward";
+    Click(*percent, "_CloseButton");
+    const auto again = std::dynamic_pointer_cast<KoPopup>(ui->popups->TryGetActivePopup(WindowType::Ko));
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, ko);
+    EXPECT_EQ(again->NextOfferType(), OfferType::RateUsOffer);
+    const std::size_t asked = followUps->asked.size();
+    Run(0.5);
+    EXPECT_EQ(followUps->asked.size(), asked) << "the preset follow-up is not asked again";
+    EXPECT_TRUE(again->HasNextAction());
 }
 
 // A preset follow-up: no banner, no result panel, and the choice as soon as the background is in.

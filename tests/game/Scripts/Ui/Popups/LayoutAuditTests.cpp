@@ -107,8 +107,8 @@ TEST_F(LayoutAuditTest, TextsAreReadableAndButtonsTappableAtPhoneAndDesktopSizes
 }
 
 // The result screens: the KO popup with every part shown at once (the grades' banners, the result,
-// the follow-ups and the exit button, at full scale), the subscriber's reward popup and the
-// subscription sale.
+// the follow-ups and the exit button, at full scale), the subscriber's reward popup, the
+// subscription sale, the first launch's introduction (its offer shown) and the percent weapon.
 TEST_F(LayoutAuditTest, ResultScreensWithEveryPartShown) {
     Content::ResultContent::Register();
     const std::pair<int, int> sizes[] = {{540, 960}, {1280, 720}};
@@ -118,7 +118,9 @@ TEST_F(LayoutAuditTest, ResultScreensWithEveryPartShown) {
         engine::Canvas* canvas = MakeCanvas();
         for (const char* path :
              {Content::ResultContent::KoPopupPath, Content::ResultContent::SubscriptionRewardPopupPath,
-              Content::ResultContent::SubscriptionScreenPath}) {
+              Content::ResultContent::SubscriptionScreenPath,
+              Content::ResultContent::FirstStartSubscriptionPath,
+              Content::ResultContent::GetPercentWeaponPopupPath}) {
             SCOPED_TRACE(path);
             engine::GameObject* popup =
                 engine::Object::Instantiate(engine::Templates::Load(path), &canvas->GetTransform());

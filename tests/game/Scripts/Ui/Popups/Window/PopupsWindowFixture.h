@@ -135,6 +135,24 @@ protected:
         ClickAt(CentreOnScreen(*found));
     }
 
+    // The subscription sale a later launch opens after the warning (none was bought): waits for it
+    // (or for the HUD, when the launch skips it) and closes it by a click on its close button.
+    static void CloseTheSale() {
+        std::shared_ptr<Ui::UiManager::EffectGuiBehaviour> sale;
+        const auto open = [&sale] {
+            sale = Popups() ? Popups()->TryGetActivePopup(Ui::UiManager::WindowType::Subscription) : nullptr;
+            return sale && sale->CurrentState() == Ui::UiManager::EffectGUIBehaviourState::Visible;
+        };
+        const auto hud = [] {
+            const auto ui = Game::GameServices::GameServicesHub::UiService();
+            return ui && ui->ScreenManager()->ActiveScreenType() == Ui::UiManager::WindowType::MainUi;
+        };
+        if (RunUntil([&] { return open() || hud(); }, 5.0) && !hud() && sale) {
+            Frames(10);
+            ClickOn(*sale, "_CloseButton");
+        }
+    }
+
     // The banner locks the popup manager holds on the game's ad manager.
     static int BannerLocks() {
         const auto ads = std::dynamic_pointer_cast<Modules::Advertising::BaseAdvertisingManager>(

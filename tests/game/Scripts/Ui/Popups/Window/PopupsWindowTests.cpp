@@ -49,6 +49,7 @@ protected:
     void CloseLaunchWindows() {
         const auto ui = Game::GameServices::GameServicesHub::UiService();
         ASSERT_TRUE(ui);
+        CloseTheSale();
         const auto hud = [&ui] { return ui->ScreenManager()->ActiveScreenType() == WindowType::MainUi; };
         const auto none = [] {
             if (Popups()->CountOfActivePopups() > 0) {

@@ -11,12 +11,17 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/EconomicServices/IEconomicsService.h"
+#include "game/Scripts/Game/GameServices/WeaponServices/PercentWeaponsService.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
+#include "game/Scripts/Ui/Popups/PercentWeapon/GetPercentWeaponPopup.h"
 #include "game/Scripts/Ui/Popups/SubscriptionReward/SubscriptionRewardPopup.h"
+#include "game/Scripts/Ui/Screens/FirstStartSubscription/FirstStartSubscriptionScreen.h"
+#include "game/Scripts/Ui/Screens/Subscription/SubscriptionScreen.h"
 #include "tests/game/Scripts/Ui/Popups/Window/PopupsWindowFixture.h"
 
 namespace ResultWindowsTests {
@@ -59,6 +64,7 @@ protected:
             Frames(30);
             ClickOn(*warning, "_NextStepButton");
         }
+        CloseTheSale();
         if (!RunUntil(hud, 5.0)) {
             ADD_FAILURE() << "screen " << static_cast<int>(screens->ActiveScreenType());
             return false;
@@ -218,6 +224,128 @@ TEST_P(KoWindowTest, TheSubscriptionRewardPaysWhatItShowsOnAClickOnClaim) {
     ASSERT_TRUE(RunUntil([&reward] { return reward->CurrentState() >= S::Hidden; }, 2.0));
     EXPECT_FLOAT_EQ(currency->SmallTokenAmount(), soft + static_cast<float>(coins));
     EXPECT_FLOAT_EQ(currency->BigTokenAmount(), hard + static_cast<float>(gems));
+}
+
+// A later launch opens the sale after the warning: its picture with the weekly plan chosen, a click on
+// the yearly plan moves the frame, a click on close lets the HUD in.
+TEST_P(KoWindowTest, TheLaunchSaleChoosesAPlanByAClickAndClosesToTheHud) {
+    PresetPlayerFile(LaterLaunch);
+    Boot();
+    std::shared_ptr<Ui::UiManager::EffectGuiBehaviour> warning;
+    ASSERT_TRUE(RunUntil(
+        [&warning] {
+            warning = Popups() ? Popups()->TryGetActivePopup(WindowType::WarningPopup) : nullptr;
+            return warning && warning->CurrentState() == S::Visible;
+        },
+        15.0))
+        << Journal();
+    Frames(30);
+    ClickOn(*warning, "_NextStepButton");
+    std::shared_ptr<Ui::Screens::Subscription::SubscriptionScreen> sale;
+    ASSERT_TRUE(RunUntil(
+        [&sale] {
+            sale = std::dynamic_pointer_cast<Ui::Screens::Subscription::SubscriptionScreen>(
+                Popups()->TryGetActivePopup(WindowType::Subscription));
+            return sale && sale->CurrentState() == S::Visible;
+        },
+        5.0))
+        << "no sale" << Journal();
+    EXPECT_EQ(sale->SubscriptionType(), 1);
+    Frames(10);
+    HideTheArena();
+    Frame();
+    EXPECT_TRUE(MatchesReference(References, "Subscription"));
+    ClickOn(*sale, "_SubscriptionImage0");
+    EXPECT_EQ(sale->SubscriptionType(), 0);
+    EXPECT_TRUE(sale->GetElement("_SubscriptionFrame0")->ActiveSelf());
+    EXPECT_FALSE(sale->GetElement("_SubscriptionFrame1")->ActiveSelf());
+    const auto screens = GameServicesHub::UiService()->ScreenManager();
+    EXPECT_NE(screens->ActiveScreenType(), WindowType::MainUi);
+    ClickOn(*sale, "_CloseButton");
+    ASSERT_TRUE(RunUntil([&sale] { return sale->CurrentState() >= S::Hidden; }, 2.0));
+    EXPECT_TRUE(RunUntil([&screens] { return screens->ActiveScreenType() == WindowType::MainUi; }, 3.0));
+}
+
+// A fresh player file plays the introduction: three clicks on next walk its steps (a picture of the
+// first and of the offer), the sounds lowered at the second step and back at the offer; a click on
+// the offer's close switches to the HUD and the launch goes on with the character.
+TEST_P(KoWindowTest, AFirstLaunchPlaysTheIntroductionByThreeClicksAndClosesToTheHud) {
+    using Ui::Screens::FirstStartSubscription::FirstStartSubscriptionScreen;
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return GameServicesHub::UiService() != nullptr; }, 15.0)) << Journal();
+    const auto screens = GameServicesHub::UiService()->ScreenManager();
+    std::shared_ptr<FirstStartSubscriptionScreen> intro;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            intro = std::dynamic_pointer_cast<FirstStartSubscriptionScreen>(screens->ActiveScreen());
+            return intro && intro->CurrentState() == S::Visible;
+        },
+        15.0))
+        << "screen " << static_cast<int>(screens->ActiveScreenType()) << Journal();
+    const auto volume = [] {
+        float decibels = 1.0f;
+        const auto sound = GameServicesHub::SoundManager();
+        if (sound && sound->Mixer) {
+            sound->Mixer->GetFloat(Common::Sound::SoundManager::UiVolumeKey, decibels);
+        }
+        return decibels;
+    };
+    Frames(30);
+    HideTheArena();
+    Frame();
+    EXPECT_TRUE(MatchesReference(References, "FirstStartSubscription"));
+    const char* captions[] = {"HILARIOUS!", "BOOM!"};
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        ClickOn(*intro, "_NextButton");
+        ASSERT_TRUE(RunUntil([&intro] { return !intro->IsChangingState(); }, 3.0));
+        if (step < 2) {
+            engine::Text* caption = nullptr;
+            ASSERT_TRUE(intro->TryGetElementComponent("_StateNameText", caption) && caption != nullptr);
+            EXPECT_EQ(caption->GetText(), captions[step]);
+        }
+        if (step == 0) {
+            EXPECT_FLOAT_EQ(volume(), -10.0f);
+        }
+    }
+    EXPECT_FLOAT_EQ(volume(), 0.0f);
+    const engine::GameObject* offer = intro->GetElement("_SubscriptionStateWindow");
+    ASSERT_TRUE(offer != nullptr && offer->ActiveInHierarchy()) << Journal();
+    HideTheArena();
+    Frame();
+    EXPECT_TRUE(MatchesReference(References, "FirstStartSubscriptionOffer"));
+    ClickOn(*intro, "_CloseButton");
+    EXPECT_TRUE(RunUntil([&screens] { return screens->ActiveScreenType() == WindowType::MainUi; }, 3.0));
+    EXPECT_TRUE(RunUntil([&intro] { return intro->CurrentState() >= S::Hidden; }, 3.0));
+    EXPECT_TRUE(RunUntil([] { return Shown(); }, 10.0)) << "no character" << Journal();
+}
+
+// The percent weapon over the running game: the free reward fills the bar, the picture, then a click
+// on close hides it.
+TEST_P(KoWindowTest, ThePercentWeaponFillsItsBarAndAClickOnCloseLeavesIt) {
+    ASSERT_TRUE(BootToArena());
+    const auto percents = GameServicesHub::PercentWeaponsService();
+    ASSERT_TRUE(percents && percents->Model() && percents->Model()->HasCurrentWeapon()) << Journal();
+    percents->Model()->CurrentWeaponPercents(0.0f);
+    const auto popup = std::dynamic_pointer_cast<Ui::Popups::PercentWeapon::GetPercentWeaponPopup>(
+        Popups()->Get(WindowType::GetPercentWeaponOffer));
+    ASSERT_TRUE(popup) << Journal();
+    Popups()->ShowPopup(popup, WindowType::None, 0.0f);
+    ASSERT_TRUE(RunUntil([&popup] { return popup->CurrentState() == S::Visible; }, 2.0));
+    RunUntil([] { return false; }, 0.8);
+    EXPECT_FALSE(popup->IsRefreshing());
+    HideTheArena();
+    if (engine::GameObject* hud = engine::GameObject::Find("MainUiCanvas")) {
+        hud->GetComponent<engine::Canvas>()->SetEnabled(false);
+    }
+    Frame();
+    EXPECT_TRUE(MatchesReference(References, "GetPercentWeaponOffer"));
+    if (engine::GameObject* hud = engine::GameObject::Find("MainUiCanvas")) {
+        hud->GetComponent<engine::Canvas>()->SetEnabled(true);
+    }
+    ClickOn(*popup, "_CloseButton");
+    EXPECT_TRUE(RunUntil([&popup] { return popup->CurrentState() >= S::Hidden; }, 2.0));
+    EXPECT_FALSE(Popups()->TryGetActivePopup(WindowType::Ko)) << "no follow-up: the KO popup stays closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KoWindowTest, ::testing::Values(WindowSize{540, 960}, WindowSize{1280, 720}),

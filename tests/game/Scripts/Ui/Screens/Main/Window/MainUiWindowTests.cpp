@@ -72,6 +72,7 @@ protected:
             Frames(30);
             ClickOn(*warning, "_NextStepButton");
         }
+        CloseTheSale();
         if (!RunUntil(hud, 5.0)) {
             ADD_FAILURE() << "screen " << static_cast<int>(screens->ActiveScreenType());
             return nullptr;
