@@ -17,6 +17,8 @@
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
+#include "game/Scripts/Game/Weapons/WeaponItem.h"
+#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "game/Scripts/Ui/HealthBar/ColoredProgressBar.h"
 #include "game/Scripts/Ui/Screens/Main/FavoriteWeaponsPanel.h"
 #include "game/Scripts/Ui/Screens/Main/MainUi.h"
@@ -155,7 +157,8 @@ protected:
 // After the launch the HUD lies over the arena with its controls on screen; slaps of the mouse on
 // the character roll the coin counter up to the player's coins and fill the health bar; a first click
 // on the trash bin opens it and a second clears the arena, and the character comes back; a click on
-// the favourites handle opens the bar.
+// the favourites handle opens the bar, and a click on its pistol takes the pistol, bounces the weapon
+// icon onto the pistol's picture and closes the bar.
 TEST_P(MainUiWindowTest, TheHudOverTheArenaTakesTheMouse) {
     const auto hud = BootToHud();
     ASSERT_TRUE(hud) << Journal();
@@ -212,9 +215,7 @@ TEST_P(MainUiWindowTest, TheHudOverTheArenaTakesTheMouse) {
     EXPECT_FALSE(bin->IsOpen());
     EXPECT_TRUE(RunUntil([] { return Shown(); }, 5.0)) << "no respawn" << Journal();
 
-    // Two favourites; a click on the handle opens the bar over the arena. (A click on an item reaches
-    // it, but the booted game's switcher cannot yet make the shipped weapons: the icon's switch is
-    // checked in the HUD's own tests.)
+    // Two favourites; a click on the handle opens the bar over the arena.
     const auto context = Modules::General::Services::GetService<Game::BusinessLogic::Base::IContextService>();
     ASSERT_TRUE(context);
     const auto favourites =
@@ -232,6 +233,33 @@ TEST_P(MainUiWindowTest, TheHudOverTheArenaTakesTheMouse) {
     Frames(30);
     if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
         engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) + "-hud-bar.png");
+    }
+
+    // A click on the pistol in the bar takes it; the icon bounces onto its picture; the bar closes.
+    const auto pistol = std::find_if(panel->Items().begin(), panel->Items().end(),
+                                     [](const auto& item) { return item->WeaponId() == "Pistol"; });
+    ASSERT_NE(pistol, panel->Items().end());
+    ClickAt(CentreOnScreen(*(*pistol)->sceneObject()));
+    const auto switcher = GameServicesHub::WeaponSwitcher();
+    ASSERT_TRUE(switcher);
+    const auto holdsPistol = [&switcher] {
+        return switcher->ActiveWeapon() != nullptr && switcher->ActiveWeapon()->Id() == "Pistol";
+    };
+    EXPECT_TRUE(RunUntil(holdsPistol, 2.0)) << "the pistol was not taken" << Journal();
+    EXPECT_FALSE(panel->IsOpened());
+    const auto configs = GameServicesHub::ConfigsService();
+    const auto pistolConfig = configs ? configs->WeaponsConfigsContainer()->TryGetConfig("Pistol") : nullptr;
+    ASSERT_TRUE(pistolConfig && pistolConfig->UiConfig());
+    const auto picture = pistolConfig->UiConfig()->ContentSprite().Get();
+    ASSERT_NE(picture, nullptr);
+    auto* icon = hud->GetElement(MainUi::WeaponIconKey)->GetComponent<engine::Image>();
+    ASSERT_NE(icon, nullptr);
+    Frames(30);  // the 0.45 s bounce
+    EXPECT_EQ(icon->GetSprite(), picture);
+    EXPECT_NEAR(icon->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
+        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
+                                             "-hud-pistol.png");
     }
 }
 
