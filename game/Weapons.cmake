@@ -6,13 +6,18 @@ tobble_library(game_weapons
     ${_gw}/Blood/WeaponBloodParticlesSetting.cpp
     ${_gw}/Blood/WeaponBloodSettingsHandler.cpp
     ${_gw}/Controls/Physics/PinnedItem.cpp
+    ${_gw}/Controls/Spawn/WeaponItemSpawner.cpp
+    ${_gw}/Controls/Spawn/WeaponItemsLauncherFromTouch.cpp
     ${_gw}/Controls/Spawn/WeaponItemsSpawnByTouch.cpp
+    ${_gw}/Controls/Spawn/WeaponRandomPositionInBordersItemsSpawner.cpp
     ${_gw}/Controls/Spawn/WeaponThrowItemLauncher.cpp
+    ${_gw}/Controls/Spawn/WeaponWhenAllElementsTouchedActivator.cpp
     ${_gw}/Controls/Physics/ShurikenRotator.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyBounceNormalizer.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyImpulse.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyImpulseFromContact.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyMagnet.cpp
+    ${_gw}/Controls/Physics/WeaponRigidBodyMotionByTrajectory.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyVelocityKeep.cpp
     ${_gw}/Controls/Physics/WeaponRigidbodyPositionFreezer.cpp
     ${_gw}/Controls/Physics/WeaponRigidbodyVelocity.cpp
@@ -30,6 +35,9 @@ tobble_library(game_weapons
     ${_gw}/Timelines/WeaponTimelineLauncher.cpp
     ${_gw}/Timelines/WeaponTriggerClampAnimation.cpp
     ${_gw}/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.cpp
+    ${_gw}/Touch/TouchTurret/WeaponTrajectoryBase.cpp
+    ${_gw}/Touch/TouchTurret/WeaponTrajectoryDrawerByTouch.cpp
+    ${_gw}/Touch/TouchTurret/WeaponTrajectoryPredictor.cpp
     ${_gw}/Touch/WeaponTouchLengthConverter.cpp
     ${_gw}/Touch/WeaponTouchLengthConverterEvent.cpp
     ${_gw}/Touch/WeaponTouchMessagesSender.cpp
@@ -74,6 +82,8 @@ tobble_library(game_weapons
     ${_gw}/Typical/FirearmMultiWeaponItemBase.cpp
     ${_gw}/Typical/FirearmSingleWeaponItem.cpp
     ${_gw}/Typical/FirearmSingleWeaponItemBase.cpp
+    ${_gw}/Typical/LandingWeaponItem.cpp
+    ${_gw}/Typical/LaunchWeaponItem.cpp
     ${_gw}/Typical/MeleeWeaponItem.cpp
     ${_gw}/Typical/PhysDamageItemBase.cpp
     ${_gw}/Typical/ThrowingWeaponItem.cpp
@@ -91,6 +101,8 @@ tobble_library(game_weapons
     ${_gw}/WeaponActivators/WeaponTrailActivatorBySpeed.cpp
     ${_gw}/WeaponControllers/FirearmMultiWeaponTouchController.cpp
     ${_gw}/WeaponControllers/FirearmWeaponTouchController.cpp
+    ${_gw}/WeaponControllers/LandingWeaponController.cpp
+    ${_gw}/WeaponControllers/LaunchWeaponController.cpp
     ${_gw}/WeaponControllers/MeleeWeaponController.cpp
     ${_gw}/WeaponControllers/ThrowingWeaponTouchController.cpp
     ${_gw}/WeaponControllers/WeaponTouchControllersTable.cpp

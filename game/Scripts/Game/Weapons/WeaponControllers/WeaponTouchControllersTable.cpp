@@ -2,7 +2,11 @@
 
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmMultiWeaponTouchController.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmWeaponTouchController.h"
+#include "game/Scripts/Game/Weapons/WeaponControllers/LandingWeaponController.h"
+#include "game/Scripts/Game/Weapons/WeaponControllers/LaunchWeaponController.h"
+#include "game/Scripts/Game/Weapons/WeaponControllers/MagicWeaponController.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/MeleeWeaponController.h"
+#include "game/Scripts/Game/Weapons/WeaponControllers/SimpleWeaponController.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/ThrowingWeaponTouchController.h"
 
 namespace Game::Weapons::WeaponControllers {
@@ -17,6 +21,10 @@ WeaponTouchControllersTable::Factories() {
         }
         return std::make_shared<FirearmWeaponTouchController>();
     };
+    table[std::type_index(typeid(LandingWeaponControllerSettings))] =
+        [](const WeaponControllerSettings&) -> std::shared_ptr<IWeaponTouchController> {
+        return std::make_shared<LandingWeaponController>();
+    };
     table[std::type_index(typeid(MeleeWeaponControllerSettings))] =
         [](const WeaponControllerSettings&) -> std::shared_ptr<IWeaponTouchController> {
         return std::make_shared<MeleeWeaponController>();
@@ -24,6 +32,18 @@ WeaponTouchControllersTable::Factories() {
     table[std::type_index(typeid(ThrowingWeaponControllerSettings))] =
         [](const WeaponControllerSettings&) -> std::shared_ptr<IWeaponTouchController> {
         return std::make_shared<ThrowingWeaponTouchController>();
+    };
+    table[std::type_index(typeid(LaunchWeaponControllerSettings))] =
+        [](const WeaponControllerSettings&) -> std::shared_ptr<IWeaponTouchController> {
+        return std::make_shared<LaunchWeaponController>();
+    };
+    table[std::type_index(typeid(MagicWeaponControllerSettings))] =
+        [](const WeaponControllerSettings&) -> std::shared_ptr<IWeaponTouchController> {
+        return std::make_shared<MagicWeaponController>();
+    };
+    table[std::type_index(typeid(SimpleWeaponControllerSettings))] =
+        [](const WeaponControllerSettings&) -> std::shared_ptr<IWeaponTouchController> {
+        return std::make_shared<SimpleWeaponController>();
     };
     return table;
 }

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/RefVisitor.h"
@@ -65,7 +67,7 @@ int WeaponItemsSpawnByTouch::GetTemplateIndex() {
 
 engine::GameObject* WeaponItemsSpawnByTouch::Make(const engine::Vector3& position,
                                                   const engine::Quaternion& rotation,
-                                                  engine::Transform* parent) {
+                                                  engine::Transform* parent, bool wholeTree) {
     const int index = GetTemplateIndex();
     const std::shared_ptr<engine::GameObject> original =
         index >= 0 ? spawnObjects[static_cast<std::size_t>(index)].Get() : nullptr;
@@ -80,8 +82,14 @@ engine::GameObject* WeaponItemsSpawnByTouch::Make(const engine::Vector3& positio
         made->GetTransform().SetParent(parent, true);
     }
     Utils::WeaponInitializationUtils::AddWeaponInitializationComponents(*made, GetTransform());
-    for (auto* part : made->GetComponentsInChildren<IWeaponItemInitializable>(true)) {
+    if (wholeTree) {
+        for (auto* part : made->GetComponentsInChildren<IWeaponItemInitializable>(true)) {
+            part->Initialize(weaponItem, weaponConfig);
+        }
+    } else if (auto* part = made->GetComponent<IWeaponItemInitializable>()) {
         part->Initialize(weaponItem, weaponConfig);
+    } else {
+        engine::Log::Error(engine::Format(NoInitializableMessage, made->Name()));
     }
     return made;
 }
@@ -92,13 +100,13 @@ engine::GameObject* WeaponItemsSpawnByTouch::SpawnObject(engine::Transform* spaw
         return nullptr;
     }
     return Make(spawnTransform->Position() + touchPos, spawnTransform->Rotation(),
-                asChild ? spawnTransform : nullptr);
+                asChild ? spawnTransform : nullptr, true);
 }
 
 engine::GameObject* WeaponItemsSpawnByTouch::Spawn(const engine::Vector3& position,
                                                    const engine::Quaternion& rotation) {
     engine::Transform* first = spawnTransforms.empty() ? nullptr : spawnTransforms.front().Get();
-    return Make(position, rotation, asChild ? first : nullptr);
+    return Make(position, rotation, asChild ? first : nullptr, false);
 }
 
 engine::GameObject* WeaponItemsSpawnByTouch::Spawn(bool) {

@@ -1,5 +1,8 @@
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 
+#include <algorithm>
+
+#include "engine/async/Tweens.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RefVisitor.h"
@@ -28,6 +31,52 @@ void WeaponTouchTurretTrajectoryPredictor::Start() {
                 at < GetTransform().ChildCount() ? GetTransform().GetChild(at) : nullptr) {
             child->GetGameObject().SetActive(true);
         }
+    }
+    TryKillFade();
+}
+
+void WeaponTouchTurretTrajectoryPredictor::OnDestroy() {
+    if (fade.tween) {
+        fade.tween->Kill();
+        fade.tween.reset();
+    }
+}
+
+void WeaponTouchTurretTrajectoryPredictor::EnableDots() {
+    if (isDotsFaded) {
+        Fade(fadeColor, baseColor);
+        isDotsFaded = false;
+    }
+}
+
+void WeaponTouchTurretTrajectoryPredictor::DisableDots() {
+    if (!isDotsFaded) {
+        Fade(baseColor, fadeColor);
+        isDotsFaded = true;
+    }
+}
+
+void WeaponTouchTurretTrajectoryPredictor::Fade(const engine::Color& from, const engine::Color& to) {
+    TryKillFade();
+    fade.tween = engine::Tweens::Value(0.0f, 1.0f, fadeDuration, [this, from, to](float value) {
+        const float at = std::clamp(value, 0.0f, 1.0f);
+        Tint(from + (to - from) * at);
+    });
+    fade.tween->SetTarget(engine::ObjectRef(this))->OnComplete([this, to] { Tint(to); });
+}
+
+void WeaponTouchTurretTrajectoryPredictor::Tint(const engine::Color& color) {
+    for (auto& dot : dots) {
+        if (engine::SpriteRenderer* renderer = dot.Get()) {
+            renderer->SetColor(color);
+        }
+    }
+}
+
+void WeaponTouchTurretTrajectoryPredictor::TryKillFade() {
+    if (fade.tween) {
+        engine::TweenPtr running = std::move(fade.tween);
+        running->Kill(true);
     }
 }
 

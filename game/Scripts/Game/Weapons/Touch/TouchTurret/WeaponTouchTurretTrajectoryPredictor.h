@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/async/Tween.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
@@ -18,7 +20,8 @@ namespace Game::Weapons::Touch::TouchTurret {
 // per frame and on demand. The dots are the children's sprite renderers (taken when the component
 // wakes, when none were given); the missing ones up to `dotsCount` are made when it starts, each
 // smaller than the one before. A count below 1 draws nothing (the record checks refuse such
-// templates).
+// templates). `DisableDots` and `EnableDots` fade every dot between `baseColor` and `fadeColor`
+// over `fadeDuration` (a new fade first completes the running one); the fade dies with the row.
 class WeaponTouchTurretTrajectoryPredictor final
     : public engine::ComponentT<WeaponTouchTurretTrajectoryPredictor> {
 public:
@@ -41,12 +44,16 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void SetPosition(const engine::Vector2& start) { startPosition = start; }
     void SetDirection(const engine::Vector2& value);
     void DrawTrajectory();
     // The world x and y of each dot, in row order (read now).
     std::vector<engine::Vector2> GetDotPositions() const;
+    void EnableDots();
+    void DisableDots();
+    bool IsDotsFaded() const { return isDotsFaded; }
     float DeltaTime() const { return dotsCount > 0 ? time / static_cast<float>(dotsCount) : 0.0f; }
     // The point of dot i's path at its time.
     engine::Vector2 PointAt(int index) const;
@@ -58,9 +65,21 @@ public:
 
 private:
     void MakeDot(int index);
+    void Fade(const engine::Color& from, const engine::Color& to);
+    void Tint(const engine::Color& color);
+    void TryKillFade();
 
     engine::Vector2 startPosition = engine::Vector2(0.0f, 0.0f);
     engine::Vector2 direction = engine::Vector2(1.0f, 0.0f);
+    // The running fade; a copy of the row starts without one.
+    struct FadeHandle {
+        engine::TweenPtr tween;
+        FadeHandle() = default;
+        FadeHandle(const FadeHandle&) {}
+        FadeHandle& operator=(const FadeHandle&) { return *this; }
+    };
+    FadeHandle fade;
+    bool isDotsFaded = false;
 };
 
 }  // namespace Game::Weapons::Touch::TouchTurret

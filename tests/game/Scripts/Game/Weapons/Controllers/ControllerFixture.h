@@ -34,8 +34,14 @@ public:
                                                                     : nullptr;
     }
     Game::TobbleModule::Tobble* Tobble() const override { return current; }
+    // The part set by the test, while there is a character.
+    Game::TobbleModule::Parts::TobbleSkeletonPart* GetNearestAliveTobblePart(
+        const engine::Vector3&) override {
+        return current != nullptr ? nearest : nullptr;
+    }
 
     Game::TobbleModule::Tobble* current = nullptr;
+    Game::TobbleModule::Parts::TobbleSkeletonPart* nearest = nullptr;
     SpawnedEvent spawned;
     KilledEvent killed;
 };
@@ -86,6 +92,7 @@ protected:
     }
     void TearDown() override {
         parts->current = nullptr;
+        parts->nearest = nullptr;
         HitFixture::TearDown();
     }
 

@@ -13,7 +13,7 @@
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmMultiWeaponTouchController.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmWeaponTouchController.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/MeleeWeaponControllerSettings.h"
-#include "game/Scripts/Game/Weapons/WeaponControllers/SimpleWeaponControllerSettings.h"
+#include "game/Scripts/Game/Weapons/WeaponControllers/TrajectoryWeaponControllerSettings.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/WeaponTouchControllersTable.h"
 #include "tests/game/Scripts/Game/Weapons/Controllers/ControllerFixture.h"
 
@@ -80,8 +80,8 @@ TEST_F(FirearmControllerTest, TheTablePicksTheFirearmControllerAndWrongKindsAreR
                      ->WeaponControllerSettings())
                 .get()),
         nullptr);
-    // Kinds whose controllers are not built: no entry, so the touch service refuses the weapon.
-    EXPECT_EQ(make(Game::Weapons::WeaponControllers::SimpleWeaponControllerSettings()), nullptr);
+    // The trajectory controller is not built: no entry, so the touch service refuses the weapon.
+    EXPECT_EQ(make(Game::Weapons::WeaponControllers::TrajectoryWeaponControllerSettings()), nullptr);
 
     struct Case {
         bool plainItem;

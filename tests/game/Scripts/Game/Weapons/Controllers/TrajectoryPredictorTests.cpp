@@ -5,7 +5,10 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
+#include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTrajectoryPredictor.h"
+#include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
 #include "tests/game/Scripts/Game/Weapons/Controllers/ControllerFixture.h"
 
 namespace ControllerTests {
@@ -78,6 +81,66 @@ TEST_F(TrajectoryPredictorTest, ARowOfNoDotsDrawsNothing) {
     EXPECT_TRUE(row->dots.empty());
     EXPECT_EQ(row->DeltaTime(), 0.0f);
     row->DrawTrajectory();
+}
+
+// Hiding twice fades once; showing during a half-done hide first completes the hide (every dot at
+// the fade colour), then fades back to the base colour over the fade's duration.
+TEST_F(TrajectoryPredictorTest, FadesCompleteTheRunningOneAndHideOnlyOnce) {
+    WeaponTouchTurretTrajectoryPredictor& row = Row(TrajectoryType::Linear);
+    row.fadeColor = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    const auto alpha = [&row](std::size_t dot) { return row.dots[dot]->GetColor().a; };
+    row.EnableDots();  // shown already: nothing to do
+    RunFrames(3, 0.1);
+    EXPECT_EQ(alpha(0), 1.0f);
+    row.DisableDots();
+    RunFrames(3, 0.1);  // the fade counts from the frame after it was made
+    const float halfway = alpha(0);
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 1.0f);
+    EXPECT_EQ(alpha(29), halfway);
+    row.DisableDots();
+    EXPECT_TRUE(row.IsDotsFaded());
+    RunFrame(0.05);
+    EXPECT_LE(alpha(0), halfway) << "a second hide restarted the fade";
+    row.EnableDots();
+    EXPECT_EQ(alpha(0), 0.0f) << "the running hide was not completed first";
+    EXPECT_EQ(alpha(29), 0.0f);
+    EXPECT_FALSE(row.IsDotsFaded());
+    RunFrames(7, 0.1);
+    EXPECT_EQ(alpha(0), 1.0f);
+    EXPECT_EQ(alpha(29), 1.0f);
+}
+
+// The predicted row steps from the object along its right axis: 20 units/s over 30 dots in 2 s puts
+// the dots 4/3 apart, 2/3 with a converter at 0.5; Parabolic takes the row's gravity into the
+// velocity before each move. It is drawn on the Updater's pass, and its dots show when it starts.
+TEST_F(TrajectoryPredictorTest, ThePredictedRowIsAnEulerStepPerDot) {
+    Common::UpdaterSystem::Updater::ResetInstance();
+    engine::GameObject* object = Create("Predicted");
+    object->GetTransform().SetPosition(engine::Vector3(1.0f, 2.0f, 0.0f));
+    object->GetTransform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    auto* row = object->AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTrajectoryPredictor>();
+    ASSERT_EQ(row->dots.size(), 30u);
+    EXPECT_FALSE(row->dots[5]->GetGameObject().ActiveSelf());
+    RunFrame();
+    EXPECT_TRUE(row->dots[5]->GetGameObject().ActiveSelf());
+    Common::UpdaterSystem::Updater::Instance().CustomUpdate(0.02f);
+    const auto at = [&row](std::size_t i) {
+        const engine::Vector3 p = row->dots[i]->GetTransform().Position();
+        return engine::Vector2(p.x, p.y);
+    };
+    Near(at(0), {1.0f, 2.0f}, "dot 0 at the object");
+    Near(at(3), {1.0f, 2.0f + 4.0f}, "three steps of 4/3");
+    auto* converter = object->AddComponent<Game::Weapons::Touch::WeaponTouchLengthConverter>();
+    converter->ConverterValue(0.5f);
+    row->touchLengthConverterComponent = converter;
+    row->DrawTrajectory(false);
+    Near(at(3), {1.0f, 2.0f + 2.0f}, "three steps of 2/3");
+    row->DrawTrajectory(true);
+    // v1 = 10 - 2, v2 = 10 - 4: the first move already carries one step of gravity.
+    const float dt = 1.0f / 15.0f;
+    Near(at(2), {1.0f, 2.0f + (10.0f - 2.0f) * dt + (10.0f - 4.0f) * dt}, "gravity before the move");
+    Common::UpdaterSystem::Updater::ResetInstance();
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "game/Scripts/Game/Weapons/WeaponControllers/LandingWeaponController.h"
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+
+namespace Game::Weapons::WeaponControllers {
+
+LandingWeaponController::LandingWeaponController()
+    : WeaponTouchController("LandingWeaponItem", "LandingWeaponControllerSettings") {}
+
+Common::Touch::ITouchHandler* LandingWeaponController::StartTouch(int, const engine::Vector2& position) {
+    Typical::LandingWeaponItem* item = WeaponItem();
+    if (item == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject* spawned = nullptr;
+    for (const auto& at : item->SpawnTransforms()) {
+        if (settings->UseTouchPosition()) {
+            touchTransform = GetTouchWorldPos(position);
+        }
+        engine::Transform* spawnTransform = at.Get();
+        if (spawnTransform == nullptr) {
+            continue;
+        }
+        spawned = item->Spawn(spawnTransform, touchTransform);
+        break;
+    }
+    if (spawned == nullptr) {
+        return this;
+    }
+    auto* handler = spawned->GetComponentInChildren<Common::Touch::ITouchHandler>();
+    if (handler == nullptr) {
+        return nullptr;
+    }
+    if (const auto* component = dynamic_cast<const engine::Behaviour*>(handler);
+        component != nullptr && !component->Enabled()) {
+        return this;
+    }
+    return handler;
+}
+
+}  // namespace Game::Weapons::WeaponControllers
