@@ -1,9 +1,12 @@
 # Helpers shared by every library, executable, test and benchmark of the project.
 # Each library lists its sources one per line, so adding a file is a one-line change.
 
+# ccache sees paths inside the checkout relative to the build directory, so every clone and
+# build directory of the project shares one cache.
 find_program(TOBBLE_CCACHE ccache)
 if(TOBBLE_CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${TOBBLE_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+    ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${TOBBLE_CCACHE})
 endif()
 
 find_package(Threads REQUIRED)
@@ -22,6 +25,12 @@ if(TOBBLE_SANITIZE)
     -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined,float-cast-overflow)
   target_link_options(tobble_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
+endif()
+# lld links the test executables about ten times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld TOBBLE_HAS_LLD)
+if(TOBBLE_HAS_LLD)
+  target_link_options(tobble_options INTERFACE -fuse-ld=lld)
 endif()
 target_include_directories(tobble_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(tobble_options INTERFACE Threads::Threads)
