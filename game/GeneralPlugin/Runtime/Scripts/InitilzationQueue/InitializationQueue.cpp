@@ -176,18 +176,24 @@ void InitializationQueue::RegisterService() {
         Finish(*service);
         return;
     }
-    // A report that arrives after the queue was dropped (tests reset it) is ignored.
+    // A report that arrives after the queue was dropped (tests reset it) is ignored. The queue keeps
+    // the starting service; its callbacks reach it weakly, so a service that keeps its callbacks
+    // until it reports does not keep itself alive through them.
     std::weak_ptr<const bool> alive = lifetime;
+    starting = service;
+    std::weak_ptr<const InitializableService> weak = service;
     initializable->InitializeService(
-        defaultContainer, CompleteCallback([this, alive, service] {
-            if (!alive.expired()) {
-                Finish(*service);
+        defaultContainer, CompleteCallback([this, alive, weak] {
+            const auto reported = weak.lock();
+            if (!alive.expired() && reported) {
+                Finish(*reported);
             }
         }),
-        ErrorCallback([this, alive, service](Abstraction::IInitializableService& reporter,
-                                             Abstraction::InitializationStatus status) {
-            if (!alive.expired()) {
-                Fail(*service, reporter, status);
+        ErrorCallback([this, alive, weak](Abstraction::IInitializableService& reporter,
+                                          Abstraction::InitializationStatus status) {
+            const auto reported = weak.lock();
+            if (!alive.expired() && reported) {
+                Fail(*reported, reporter, status);
             }
         }));
 }

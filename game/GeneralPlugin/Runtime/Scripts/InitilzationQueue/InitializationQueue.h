@@ -94,6 +94,7 @@ private:
     Ioc::IServiceContainer& defaultContainer;
     std::vector<InitializableService> services;
     std::vector<InitializableService> queue;
+    std::shared_ptr<const InitializableService> starting;  // the service whose report is awaited
     CompleteCallback onComplete;
     ErrorCallback onError;
     engine::Event<const Ioc::AnyPtr&> onServicePreInit;
