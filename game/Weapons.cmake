@@ -34,6 +34,11 @@ tobble_library(game_weapons
     ${_gw}/Timelines/WeaponAudioRandomClip.cpp
     ${_gw}/Timelines/WeaponTimelineLauncher.cpp
     ${_gw}/Timelines/WeaponTriggerClampAnimation.cpp
+    ${_gw}/Touch/Elements/WeaponInputElement.cpp
+    ${_gw}/Touch/Elements/WeaponInputElementEventForValue.cpp
+    ${_gw}/Touch/Elements/WeaponInputElementSlider.cpp
+    ${_gw}/Touch/Elements/WeaponInputElementSliderWithDeceleration.cpp
+    ${_gw}/Touch/Elements/WeaponInputElementSpinner.cpp
     ${_gw}/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.cpp
     ${_gw}/Touch/TouchTurret/WeaponTrajectoryBase.cpp
     ${_gw}/Touch/TouchTurret/WeaponTrajectoryDrawerByTouch.cpp
@@ -87,6 +92,7 @@ tobble_library(game_weapons
     ${_gw}/Typical/MeleeWeaponItem.cpp
     ${_gw}/Typical/PhysDamageItemBase.cpp
     ${_gw}/Typical/ThrowingWeaponItem.cpp
+    ${_gw}/Typical/TrajectoryWeaponItem.cpp
     ${_gw}/Typical/WallPhysDamageItem.cpp
     ${_gw}/Typical/WeaponFirearm.cpp
     ${_gw}/Typical/WeaponPhysDamageItem.cpp
@@ -105,6 +111,7 @@ tobble_library(game_weapons
     ${_gw}/WeaponControllers/LaunchWeaponController.cpp
     ${_gw}/WeaponControllers/MeleeWeaponController.cpp
     ${_gw}/WeaponControllers/ThrowingWeaponTouchController.cpp
+    ${_gw}/WeaponControllers/TrajectoryWeaponController.cpp
     ${_gw}/WeaponControllers/WeaponTouchControllersTable.cpp
     ${_gw}/WeaponItem.cpp
     ${_gw}/WeaponSwitch/WeaponResetter.cpp

@@ -8,6 +8,7 @@
 #include "game/Scripts/Game/Weapons/WeaponControllers/MeleeWeaponController.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/SimpleWeaponController.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/ThrowingWeaponTouchController.h"
+#include "game/Scripts/Game/Weapons/WeaponControllers/TrajectoryWeaponController.h"
 
 namespace Game::Weapons::WeaponControllers {
 
@@ -32,6 +33,10 @@ WeaponTouchControllersTable::Factories() {
     table[std::type_index(typeid(ThrowingWeaponControllerSettings))] =
         [](const WeaponControllerSettings&) -> std::shared_ptr<IWeaponTouchController> {
         return std::make_shared<ThrowingWeaponTouchController>();
+    };
+    table[std::type_index(typeid(TrajectoryWeaponControllerSettings))] =
+        [](const WeaponControllerSettings&) -> std::shared_ptr<IWeaponTouchController> {
+        return std::make_shared<TrajectoryWeaponController>();
     };
     table[std::type_index(typeid(LaunchWeaponControllerSettings))] =
         [](const WeaponControllerSettings&) -> std::shared_ptr<IWeaponTouchController> {

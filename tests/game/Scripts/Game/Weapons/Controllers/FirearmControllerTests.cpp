@@ -80,8 +80,9 @@ TEST_F(FirearmControllerTest, TheTablePicksTheFirearmControllerAndWrongKindsAreR
                      ->WeaponControllerSettings())
                 .get()),
         nullptr);
-    // The trajectory controller is not built: no entry, so the touch service refuses the weapon.
-    EXPECT_EQ(make(Game::Weapons::WeaponControllers::TrajectoryWeaponControllerSettings()), nullptr);
+    // The trajectory settings have their own entry (their controller's tests are in
+    // TrajectoryControllerTests.cpp).
+    EXPECT_NE(make(Game::Weapons::WeaponControllers::TrajectoryWeaponControllerSettings()), nullptr);
 
     struct Case {
         bool plainItem;
