@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/scene/ComponentT.h"
 #include "engine/scene/Ref.h"
 #include "game/Scripts/Common/Skeletal/SkeletalAnimationController.h"
@@ -47,8 +48,13 @@ public:
 
     void ListRefs(engine::RefVisitor& refs) override;
 
+    // Where a newly initialised gun rests from the character's body (world units).
+    static constexpr engine::Vector2 RestOffset{0.6f, 0.3f};
+
 private:
     enum class Phase { Idle, FirstDelay, Ready, Active, Inactive };
+
+    void RestBesideCharacter();
 
     void StartRoutine();
     void Wait(Phase next, float seconds);

@@ -94,6 +94,17 @@ TEST_F(PistolWindowTest, TheHeldPistolShowsItsFlashAndBullet) {
         engine::Object::Instantiate(engine::Templates::Load(Content::PistolContent::Pistol));
     auto* pistol = made->GetComponent<FirearmSingleWeaponItem>();
     pistol->Initialize("Pistol", record);
+    // Before any touch the gun rests beside the character, on screen and below the HUD's top band
+    // (the template's origin is the top of the arena).
+    const engine::Vector3 resting = pistol->GetTransform().Position();
+    const engine::Vector2 rest = Screen({resting.x, resting.y});
+    const engine::Vector2 body = P(Game::TobbleModule::TobbleBodyPartsEnum::Body).Position();
+    EXPECT_NEAR(resting.x, body.x + FirearmSingleWeaponItem::RestOffset.x, 0.01f);
+    EXPECT_NEAR(resting.y, body.y + FirearmSingleWeaponItem::RestOffset.y, 0.01f);
+    EXPECT_GT(rest.x, 0.0f);
+    EXPECT_LT(rest.x, 540.0f);
+    EXPECT_GT(rest.y, 0.0f);
+    EXPECT_LT(rest.y, 960.0f * 0.8f) << "the gun rests under the top band";
     auto controller = std::make_shared<FirearmWeaponTouchController>();
     controller->Initialize(pistol, record->WeaponControllerSettings());
     const engine::Vector2 finger =
