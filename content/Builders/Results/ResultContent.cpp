@@ -371,7 +371,7 @@ void BuildFirstStartSubscriptionScreen(GameObject& root) {
     GameObject* background = Child(root, "_Background");
     Stretch(*background);
     Image* backdrop = background->AddComponent<Image>();
-    backdrop->SetColor(Color(0.30f, 0.16f, 0.45f, 1.0f));
+    backdrop->SetColor(ResultContent::FirstStartBackdropColor());
     backdrop->SetRaycastTarget(true);
     Timeline(root, "_SecondStateTimeline", 1.0);
     Timeline(root, "_ThirdStateTimeline", 0.8);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
 namespace Content {
 
 // The templates of the result and reward screens and the registration of their window classes: the
@@ -19,6 +21,8 @@ public:
     // SubscriptionScreen for the window type Subscription (the game calls it beside Register; suites
     // that open the sale without the launch call it themselves).
     static void RegisterSubscriptionSale();
+    // The first-start introduction's backdrop, which fills the window.
+    static engine::Color FirstStartBackdropColor() { return {0.30f, 0.16f, 0.45f, 1.0f}; }
 };
 
 }  // namespace Content

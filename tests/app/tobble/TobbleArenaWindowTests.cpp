@@ -7,13 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "content/Builders/Arenas/ArenaContent.h"
+#include "content/Builders/Results/ResultContent.h"
 #include "content/Builders/Startup/StartupContent.h"
-#include "engine/base/Json.h"
 #include "engine/render/ImageCodec.h"
 #include "tests/engine/render/XvfbDisplay.h"
 
@@ -22,8 +20,8 @@ extern char** environ;
 namespace TobbleArenaWindowTests {
 namespace {
 
-// Runs the game in a window on a private X server for 300 frames (five seconds: the character has
-// been shown and has settled) in fresh data folders, and reads back the last frame.
+// Runs the game in a window on a private X server for 300 frames (five seconds) in fresh data
+// folders, and reads back the last frame.
 class TobbleArenaWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,14 +67,6 @@ protected:
     std::filesystem::path folder;
 };
 
-// The colour of a shipped character sprite record.
-engine::Color SpriteColor(const std::string& name) {
-    std::ifstream file(std::string(TOBBLE_RESOURCES) + "/Sprites/Character/" + name + ".json");
-    const engine::Json record = engine::Json::parse(file);
-    const engine::Json& color = record.at("color");
-    return {color.at("r").get<float>(), color.at("g").get<float>(), color.at("b").get<float>(), 1.0f};
-}
-
 bool Near(const engine::Color32& pixel, const engine::Color& color, float tolerance = 4.0f) {
     auto close = [tolerance](std::uint8_t value, float expected) {
         return std::abs(value - expected * 255.0f) <= tolerance;
@@ -84,13 +74,11 @@ bool Near(const engine::Color32& pixel, const engine::Color& color, float tolera
     return close(pixel.r, color.r) && close(pixel.g, color.g) && close(pixel.b, color.b);
 }
 
-struct Found {
-    int count = 0;
-    int top = 1 << 30;
-    int bottom = -1;
-};
-
-TEST_F(TobbleArenaWindowTest, TheArenaFillsTheWindowAndTheCharacterStandsOnItsFloor) {
+// A fresh profile is a first launch: the introduction lies over the arena and waits for the player's
+// taps (the arena and the character under it are checked by the in-process window suites, which tap
+// through the launch). The window is wholly drawn: nowhere does the empty stage show, and the
+// introduction's backdrop is seen at the top and bottom of the window.
+TEST_F(TobbleArenaWindowTest, TheFirstLaunchFillsTheWindowWithTheIntroduction) {
     engine::testing::XvfbDisplay display;
     if (!display.Ok()) {
         GTEST_SKIP() << "Xvfb is not available";
@@ -106,58 +94,17 @@ TEST_F(TobbleArenaWindowTest, TheArenaFillsTheWindowAndTheCharacterStandsOnItsFl
     // y counts down from the top row (the decoded image holds the bottom row first).
     auto at = [&](int x, int y) { return image.pixels[static_cast<std::size_t>((h - 1 - y) * w + x)]; };
 
-    // Nowhere does the camera's clear colour show: background, walls and floor cover the window.
     const engine::Color clear = Content::StartupContent::BackgroundColor();
     for (int y = 1; y < h; y += h / 16) {
         for (int x = 1; x < w; x += w / 16) {
             ASSERT_FALSE(Near(at(x, y), clear)) << "the empty stage shows at " << x << "," << y;
         }
     }
-    EXPECT_TRUE(Near(at(w / 2, h / 10), Content::ArenaContent::BackgroundColor()));
-    EXPECT_TRUE(Near(at(1, h / 2), Content::ArenaContent::WallColor()));
-    EXPECT_TRUE(Near(at(w - 2, h / 2), Content::ArenaContent::WallColor()));
-
-    // The floor: from the bottom row up the middle column, in the lower half of the window.
-    const engine::Color floor = Content::ArenaContent::FloorColor();
-    for (int x : {w / 4, w / 2, 3 * w / 4}) {
-        EXPECT_TRUE(Near(at(x, h - 2), floor)) << "no floor at the bottom, column " << x;
+    const engine::Color backdrop = Content::ResultContent::FirstStartBackdropColor();
+    for (int x : {2, w / 2, w - 3}) {
+        EXPECT_TRUE(Near(at(x, 2), backdrop)) << "no introduction at the top, column " << x;
+        EXPECT_TRUE(Near(at(x, h - 3), backdrop)) << "no introduction at the bottom, column " << x;
     }
-    int floorTop = h - 1;
-    while (floorTop > 0 && Near(at(w / 2, floorTop - 1), floor)) {
-        --floorTop;
-    }
-    EXPECT_GT(floorTop, h / 2);
-    EXPECT_LT(floorTop, h - h / 10);
-
-    // The character: its body and head colours above the floor, the head above the body, and its
-    // lowest pixel (the feet) on the floor's top line; none of its colours below it.
-    const engine::Color bodyColor = SpriteColor("Body");
-    const engine::Color headColor = SpriteColor("Head");
-    const engine::Color background = Content::ArenaContent::BackgroundColor();
-    Found body, head, any;
-    for (int y = 0; y < h; ++y) {
-        for (int x = w / 8; x < w - w / 8; ++x) {
-            const engine::Color32 pixel = at(x, y);
-            const bool isBody = Near(pixel, bodyColor);
-            const bool isHead = Near(pixel, headColor);
-            if (y >= floorTop) {
-                EXPECT_FALSE(isBody || isHead) << "character colour below the floor at " << x << "," << y;
-                continue;
-            }
-            for (auto [hit, found] : {std::pair{isBody, &body}, std::pair{isHead, &head},
-                                      std::pair{!Near(pixel, background, 24.0f), &any}}) {
-                if (hit) {
-                    ++found->count;
-                    found->top = std::min(found->top, y);
-                    found->bottom = std::max(found->bottom, y);
-                }
-            }
-        }
-    }
-    ASSERT_GT(body.count, 100) << "the character's body is not seen";
-    ASSERT_GT(head.count, 100) << "the character's head is not seen";
-    EXPECT_LT(head.top, body.top) << "the character is not upright";
-    EXPECT_GE(any.bottom, floorTop - h / 50) << "the character does not stand on the floor";
 }
 
 }  // namespace
