@@ -13,18 +13,7 @@ Common::Touch::ITouchHandler* LandingWeaponController::StartTouch(int, const eng
     if (item == nullptr) {
         return nullptr;
     }
-    engine::GameObject* spawned = nullptr;
-    for (const auto& at : item->SpawnTransforms()) {
-        if (settings->UseTouchPosition()) {
-            touchTransform = GetTouchWorldPos(position);
-        }
-        engine::Transform* spawnTransform = at.Get();
-        if (spawnTransform == nullptr) {
-            continue;
-        }
-        spawned = item->Spawn(spawnTransform, touchTransform);
-        break;
-    }
+    engine::GameObject* spawned = SpawnAtFirstTransform(*item, position, touchTransform);
     if (spawned == nullptr) {
         return this;
     }

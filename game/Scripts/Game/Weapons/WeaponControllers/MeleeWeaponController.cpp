@@ -12,18 +12,7 @@ Common::Touch::ITouchHandler* MeleeWeaponController::StartTouch(int, const engin
     if (item == nullptr) {
         return nullptr;
     }
-    engine::GameObject* spawned = nullptr;
-    for (const auto& at : item->SpawnTransforms()) {
-        if (settings->UseTouchPosition()) {
-            touchTransform = GetTouchWorldPos(position);
-        }
-        engine::Transform* spawnTransform = at.Get();
-        if (spawnTransform == nullptr) {
-            continue;
-        }
-        spawned = item->Spawn(spawnTransform, touchTransform);
-        break;
-    }
+    engine::GameObject* spawned = SpawnAtFirstTransform(*item, position, touchTransform);
     if (spawned == nullptr) {
         return this;
     }

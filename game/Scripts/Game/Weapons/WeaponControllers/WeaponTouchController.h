@@ -69,6 +69,22 @@ public:
     }
 
 protected:
+    // Makes the item's object at its first present spawn transform, offset by the touch's world point
+    // (kept in touchTransform) when the settings use the touch position; null when no transform is
+    // present. For items that spawn by touch (SpawnTransforms, Spawn) with such settings.
+    engine::GameObject* SpawnAtFirstTransform(TItem& item, const engine::Vector2& position,
+                                              engine::Vector3& touchTransform) {
+        for (const auto& at : item.SpawnTransforms()) {
+            if (settings->UseTouchPosition()) {
+                touchTransform = GetTouchWorldPos(position);
+            }
+            if (engine::Transform* spawnTransform = at.Get(); spawnTransform != nullptr) {
+                return item.Spawn(spawnTransform, touchTransform);
+            }
+        }
+        return nullptr;
+    }
+
     engine::Ref<TItem> weaponItem;
     std::shared_ptr<TSettings> settings;
     int priority = 0;
