@@ -6,11 +6,15 @@ tobble_library(game_weapons
     ${_gw}/Blood/WeaponBloodParticlesSetting.cpp
     ${_gw}/Blood/WeaponBloodSettingsHandler.cpp
     ${_gw}/Controls/Physics/PinnedItem.cpp
+    ${_gw}/Controls/Spawn/WeaponDeactivationItemsSpawner.cpp
+    ${_gw}/Controls/Spawn/WeaponExplosionItemsSpawner.cpp
     ${_gw}/Controls/Spawn/WeaponItemSpawner.cpp
     ${_gw}/Controls/Spawn/WeaponItemsLauncherFromTouch.cpp
     ${_gw}/Controls/Spawn/WeaponItemsSpawnByTouch.cpp
+    ${_gw}/Controls/Spawn/WeaponOnTrashBinSwitcher.cpp
     ${_gw}/Controls/Spawn/WeaponRandomPositionInBordersItemsSpawner.cpp
     ${_gw}/Controls/Spawn/WeaponThrowItemLauncher.cpp
+    ${_gw}/Controls/Spawn/WeaponTurretLauncher.cpp
     ${_gw}/Controls/Spawn/WeaponWhenAllElementsTouchedActivator.cpp
     ${_gw}/Controls/Physics/ShurikenRotator.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyBounceNormalizer.cpp
@@ -30,8 +34,10 @@ tobble_library(game_weapons
     ${_gw}/Particles/WeaponParticlesSetting.cpp
     ${_gw}/Particles/WeaponParticlesSettingsHandler.cpp
     ${_gw}/Particles/WeaponParticlesTobbleSpeechSettings.cpp
+    ${_gw}/Particles/WeaponParticlesTobbleTemperatureSetting.cpp
     ${_gw}/Particles/WeaponParticlesTobbleToxicitySetting.cpp
     ${_gw}/Timelines/WeaponAudioRandomClip.cpp
+    ${_gw}/Timelines/WeaponTimelineContent.cpp
     ${_gw}/Timelines/WeaponTimelineLauncher.cpp
     ${_gw}/Timelines/WeaponTriggerClampAnimation.cpp
     ${_gw}/Touch/Elements/WeaponInputElement.cpp
@@ -39,10 +45,12 @@ tobble_library(game_weapons
     ${_gw}/Touch/Elements/WeaponInputElementSlider.cpp
     ${_gw}/Touch/Elements/WeaponInputElementSliderWithDeceleration.cpp
     ${_gw}/Touch/Elements/WeaponInputElementSpinner.cpp
+    ${_gw}/Touch/TouchTurret/WeaponTouchTurret.cpp
     ${_gw}/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.cpp
     ${_gw}/Touch/TouchTurret/WeaponTrajectoryBase.cpp
     ${_gw}/Touch/TouchTurret/WeaponTrajectoryDrawerByTouch.cpp
     ${_gw}/Touch/TouchTurret/WeaponTrajectoryPredictor.cpp
+    ${_gw}/Touch/TouchTurret/WeaponTransformRotationByThrowingToWalls.cpp
     ${_gw}/Touch/WeaponTouchLengthConverter.cpp
     ${_gw}/Touch/WeaponTouchLengthConverterEvent.cpp
     ${_gw}/Touch/WeaponTouchMessagesSender.cpp

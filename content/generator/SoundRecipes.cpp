@@ -104,6 +104,11 @@ constexpr SoundRecipe kRecipes[] = {
     {"Elements/firearms/bullet_hit_2", W::Noise, 2000, 400, 0.2f, 0.001f, 0.035f, 0.0f, 0.01f, 0.06f, 0.8f},
     {"Elements/cold_weapons/bat_hit_1", W::Sine, 220, 80, 0.4f, 0.001f, 0.05f, 0.0f, 0.02f, 0.09f, 0.9f},
     {"Elements/cold_weapons/bat_hit_2", W::Triangle, 190, 70, 0.45f, 0.001f, 0.06f, 0.0f, 0.02f, 0.1f, 0.9f},
+    // The bat's swish, looped while it swings (its volume follows the swing), and the rock's knocks.
+    {"Elements/cold_weapons/bat_woosh", W::Noise, 700, 1400, 0.0f, 0.04f, 0.0f, 1.0f, 0.04f, 0.25f, 0.5f},
+    {"Elements/cold_weapons/rock_hit_1", W::Sine, 320, 110, 0.5f, 0.001f, 0.03f, 0.0f, 0.01f, 0.07f, 0.8f},
+    {"Elements/cold_weapons/rock_hit_2", W::Triangle, 280, 100, 0.55f, 0.001f, 0.035f, 0.0f, 0.01f, 0.08f,
+     0.8f},
     {"Elements/firearms/Flamethrower_loop", W::Noise, 1200, 1200, 0.0f, 0.002f, 0.0f, 1.0f, 0.002f, 0.211f,
      0.6f},
     {"Elements/power_of_gods/tornado", W::Noise, 400, 900, 0.0f, 0.014f, 0.0f, 1.0f, 0.026f, 0.158f, 0.7f},

@@ -7,14 +7,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/AssetRef.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/GameInput/CommonDraggableItem.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponItemsSpawnByTouch.h"
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponItemsLimiter.h"
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponLimitedItem.h"
 #include "game/Scripts/Game/Weapons/Typical/MeleeWeaponItem.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
 
 namespace Content {
 
@@ -33,8 +37,20 @@ void BuildClub(engine::GameObject& root) {
     auto* drag = root.AddComponent<Game::GameInput::CommonDraggableItem>();
     drag->TouchPriority = 1;
     auto* damage = root.AddComponent<Game::Weapons::Typical::WeaponPhysDamageItem>();
+    using Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
+    const std::shared_ptr<WeaponConfig> record = engine::AssetRef<WeaponConfig>(BatContent::Record).Get();
+    const auto sounds = record != nullptr ? record->EffectsConfig() : nullptr;
+    // The swish follows how fast the club turns: silent below 90 degrees a second, full from 720.
+    auto* swish = root.AddComponent<Game::Weapons::WeaponActivators::WeaponSoundActivatorBySpeed>();
+    swish->effectsConfig = sounds;
+    swish->speedRange = engine::Vector2(90.0f, 720.0f);
+    swish->pitchRange = engine::Vector2(0.8f, 1.3f);
+    swish->soundRange = engine::Vector2(0.0f, 0.8f);
+    auto* knock = root.AddComponent<Game::Weapons::WeaponActivators::WeaponSoundActivatorByCollision>();
+    knock->weaponEffectsConfig = sounds;
     root.AddComponent<Common::Physics2D::Collision2DEnterSender>()->collisions = {
-        engine::Ref<Common::Physics2D::ICollision2DEnter>(damage)};
+        engine::Ref<Common::Physics2D::ICollision2DEnter>(damage),
+        engine::Ref<Common::Physics2D::ICollision2DEnter>(knock)};
     root.AddComponent<Game::Weapons::ElementsLimit::WeaponLimitedItem>();
 }
 

@@ -4,11 +4,13 @@ namespace Content {
 
 // The bat: a melee weapon whose touch puts a bat under the finger to drag and swing (at most 3 in
 // the arena, the oldest going first); the bat is a body under gravity that hurts what it hits fast
-// enough.
+// enough, knocks on contact ("CollisionSound") and swishes as it turns ("WooshSound").
 class BatContent {
 public:
     static constexpr const char* Bat = "Templates/Weapons/Bat";
     static constexpr const char* Club = "Templates/Weapons/BatClub";
+    // The record whose sound lists the club plays.
+    static constexpr const char* Record = "Configs/Weapons/Bat";
 
     static void Register();
 };

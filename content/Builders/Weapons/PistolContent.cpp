@@ -19,6 +19,7 @@
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Typical/FirearmSingleWeaponItem.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/Launcher.h"
+#include "game/Scripts/Game/Weapons/Typical/Launchers/WeaponAudioLauncher.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponFirearm.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
 
@@ -28,6 +29,13 @@ namespace {
 
 // Weapons draw in front of the character's parts, the effects (40) in front of them.
 constexpr int WeaponOrder = 30;
+
+// A sound of the weapon's named list, played on every launch.
+std::unique_ptr<Game::Weapons::Typical::Launchers::WeaponAudioLauncher> Sound(const char* list) {
+    auto sound = std::make_unique<Game::Weapons::Typical::Launchers::WeaponAudioLauncher>();
+    sound->audioClipName = list;
+    return sound;
+}
 
 engine::SpriteRenderer* Picture(engine::GameObject& object, const char* sprite, int order) {
     auto* renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -45,6 +53,11 @@ void BuildBullet(engine::GameObject& root) {
     body->SetMass(0.05f);
     root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.03f);
     auto* damage = root.AddComponent<Game::Weapons::Typical::WeaponPhysDamageItem>();
+    // A bullet is bound once, when it is shot: the shot and its case sound then; a hit knocks.
+    damage->startLaunchers.Add(Sound("ShotSound"));
+    damage->startLaunchers.Add(Sound("CaseSound"));
+    damage->damageHitLaunchers.Add(Sound("HitSound"));
+    damage->otherHitLaunchers.Add(Sound("HitSound"));
     auto* destroyer = root.AddComponent<Common::Destroyer::WeaponBulletDestroyer>();
     destroyer->delay = PistolContent::BulletLifetime;
     destroyer->destroyObj = &root.GetTransform();

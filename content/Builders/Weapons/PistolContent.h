@@ -6,7 +6,8 @@ namespace Content {
 // through one barrel launcher (a bullet from the muzzle, the muzzle flash, one ejected case and a
 // short recoil) and shows a straight dotted preview while held. The bullet is a fast bullet-flagged
 // body pushed along its right axis when it appears, hurting what it hits, and removed on its first
-// hit or after 2 s.
+// hit or after 2 s. The bullet plays the shot and case sounds ("ShotSound", "CaseSound") when it is
+// shot and "HitSound" when it hits (the lists of the pistol's record, which bullets carry).
 class PistolContent {
 public:
     static constexpr const char* Pistol = "Templates/Weapons/Pistol";

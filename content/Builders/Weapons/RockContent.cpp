@@ -7,13 +7,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/AssetRef.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponThrowItemLauncher.h"
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponLimitedItem.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Typical/ThrowingWeaponItem.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
 
 namespace Content {
 
@@ -31,8 +34,13 @@ void BuildStone(engine::GameObject& root) {
     body->SetMass(0.5f);
     root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.12f);
     auto* damage = root.AddComponent<Game::Weapons::Typical::WeaponPhysDamageItem>();
+    using Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
+    const std::shared_ptr<WeaponConfig> record = engine::AssetRef<WeaponConfig>(RockContent::Record).Get();
+    auto* knock = root.AddComponent<Game::Weapons::WeaponActivators::WeaponSoundActivatorByCollision>();
+    knock->weaponEffectsConfig = record != nullptr ? record->EffectsConfig() : nullptr;
     root.AddComponent<Common::Physics2D::Collision2DEnterSender>()->collisions = {
-        engine::Ref<Common::Physics2D::ICollision2DEnter>(damage)};
+        engine::Ref<Common::Physics2D::ICollision2DEnter>(damage),
+        engine::Ref<Common::Physics2D::ICollision2DEnter>(knock)};
     root.AddComponent<Game::Weapons::ElementsLimit::WeaponLimitedItem>();
 }
 

@@ -1,5 +1,7 @@
 #include "content/Builders/Weapons/WallDamageContent.h"
 
+#include "content/Builders/Weapons/WeaponEffectsContent.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
@@ -15,6 +17,13 @@ void WallDamageContent::AddWallDamage(engine::GameObject& wall) {
     blood->settings = {engine::Ref<Game::Weapons::Blood::WeaponBloodSetting>(particles)};
     auto* damage = wall.AddComponent<Game::Weapons::Typical::WallPhysDamageItem>();
     damage->bloodSettingsHandler = blood;
+    // The wall's own puff of dust where the character hits it.
+    engine::GameObject* dust = engine::GameObject::Create("HitDust", &wall.GetTransform());
+    WeaponEffectsContent::BuildInto(WeaponEffectsContent::DustPuff, *dust);
+    if (auto* puff = dust->GetComponent<engine::ParticleSystem>()) {
+        damage->hitDust = puff;
+        damage->hitDustCount = 10;
+    }
     auto* relay = wall.AddComponent<Common::Physics2D::Collision2DEnterSender>();
     relay->collisions = {engine::Ref<Common::Physics2D::ICollision2DEnter>(damage)};
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Game/Weapons/Timelines/WeaponTimelineContent.h"
 
 namespace Content {
 
@@ -34,6 +35,10 @@ struct Effect {
 };
 
 void Build(engine::GameObject& root, const Effect& effect) {
+    // Built asleep, so that a live object's system wakes only once its settings (bursts included)
+    // are complete.
+    const bool wasActive = root.ActiveSelf();
+    root.SetActive(false);
     auto* system = root.AddComponent<engine::ParticleSystem>();
     auto& main = system->Main();
     main.loop = false;
@@ -64,6 +69,7 @@ void Build(engine::GameObject& root, const Effect& effect) {
         material->SetMainTexture(sprite->GetTexture());
         renderer->SetSharedMaterial(std::move(material));
     }
+    root.SetActive(wasActive);
 }
 
 using Shape = engine::ParticleSystemShapeType;
@@ -119,6 +125,7 @@ const Effect DustPuffEffect{"Dust",
 }  // namespace
 
 void WeaponEffectsContent::Register() {
+    Game::Weapons::Timelines::WeaponTimelineContent::Register();
     engine::Templates::Register(MuzzleFlash,
                                 [](engine::GameObject& root) { Build(root, MuzzleFlashEffect); });
     engine::Templates::Register(CaseEjection,

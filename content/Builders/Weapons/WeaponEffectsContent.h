@@ -10,6 +10,7 @@ namespace Content {
 // start colour: the muzzle flash and the ejected case of a shot, the sparks of a hard hit and the
 // dust of a hit on the floor. None plays on awake and none destroys itself, so pooled copies can
 // be played again; the case ejection emits only what its launcher asks for (one case a shot).
+// Registering them also registers the weapons' timeline track and clip with the timeline reader.
 class WeaponEffectsContent {
 public:
     static constexpr const char* MuzzleFlash = "Templates/Weapons/Effects/MuzzleFlash";

@@ -12,6 +12,7 @@ namespace Game::Weapons::Typical {
 ThrowingWeaponItem::ThrowingWeaponItem(const ThrowingWeaponItem& other)
     : ComponentT(other),
       weaponTouchTurretTrajectoryPredictor(other.weaponTouchTurretTrajectoryPredictor),
+      weaponTransformRotationByThrowingToWalls(other.weaponTransformRotationByThrowingToWalls),
       itemsSpawners(other.itemsSpawners),
       limiter(other.limiter) {}
 
@@ -38,6 +39,13 @@ void ThrowingWeaponItem::Fill() {
         limiter = added;
     }
     weaponTouchTurretTrajectoryPredictor = GetGameObject().GetComponentInChildren<Predictor>(true);
+    if (!weaponTransformRotationByThrowingToWalls) {
+        weaponTransformRotationByThrowingToWalls = GetGameObject().GetComponentInChildren<WallRotation>(true);
+    }
+    if (WallRotation* walls = weaponTransformRotationByThrowingToWalls.Get();
+        walls != nullptr && !walls->trajectoryPredictor) {
+        walls->trajectoryPredictor = weaponTouchTurretTrajectoryPredictor;
+    }
     itemsSpawners.clear();
     for (auto* spawner :
          GetGameObject().GetComponentsInChildren<Controls::Spawn::WeaponThrowItemLauncher>(true)) {
@@ -93,6 +101,7 @@ void ThrowingWeaponItem::EndTouch(int, const engine::Vector2&) {
 void ThrowingWeaponItem::ListRefs(engine::RefVisitor& refs) {
     WeaponItem::ListRefs(refs);
     refs(weaponTouchTurretTrajectoryPredictor);
+    refs(weaponTransformRotationByThrowingToWalls);
     for (auto& spawner : itemsSpawners) {
         refs(spawner);
     }

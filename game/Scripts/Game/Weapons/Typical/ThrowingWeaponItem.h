@@ -11,6 +11,7 @@
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponThrowItemLauncher.h"
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponItemsLimiter.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
+#include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTransformRotationByThrowingToWalls.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 
 namespace Game::Weapons::Typical {
@@ -23,8 +24,10 @@ namespace Game::Weapons::Typical {
 class ThrowingWeaponItem final : public engine::ComponentT<ThrowingWeaponItem, WeaponItem> {
 public:
     using Predictor = Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor;
+    using WallRotation = Touch::TouchTurret::WeaponTransformRotationByThrowingToWalls;
 
     engine::Ref<Predictor> weaponTouchTurretTrajectoryPredictor;
+    engine::Ref<WallRotation> weaponTransformRotationByThrowingToWalls;
     std::vector<engine::Ref<Controls::Spawn::WeaponThrowItemLauncher>> itemsSpawners;
     engine::Ref<ElementsLimit::WeaponItemsLimiter> limiter;
     engine::Event<engine::GameObject*> onItemSpawned;
@@ -34,7 +37,8 @@ public:
 
     void Initialize(const std::string& weaponId, const std::shared_ptr<WeaponConfig>& config) override;
     // Also takes the first limiter under the weapon (adding one of 10 that destroys nothing with the
-    // weapon when there is none), the first preview and every throw spawner.
+    // weapon when there is none), the first preview, the first wall rotation when none is set
+    // (bound to the preview when it has no row) and every throw spawner.
     void Fill() override;
     void SetRevert(bool value) { IsReverted = value; }
     void Launch(const engine::Vector3& impulse, const engine::Vector3& position,
@@ -42,6 +46,9 @@ public:
 
     Predictor* WeaponTouchTurretTrajectoryPredictor() const {
         return weaponTouchTurretTrajectoryPredictor.Get();
+    }
+    WallRotation* WeaponTransformRotationByThrowingToWalls() const {
+        return weaponTransformRotationByThrowingToWalls.Get();
     }
     engine::Transform* LaunchTransform();
 

@@ -4,6 +4,8 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/scene/RefVisitor.h"
+#include "engine/scene/Transform.h"
 #include "game/Scripts/Common/Sound/MixerController.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
@@ -66,9 +68,15 @@ void WallPhysDamageItem::ApplyDamage(const engine::Collision2D& collision) {
     }
 }
 
-void WallPhysDamageItem::PlayFx(int layer, const engine::Vector2& /*point*/) {
-    if (engine::LayerMask::LayerToName(layer) != "Tobble" || weaponConfig == nullptr ||
-        weaponConfig->EffectsConfig() == nullptr) {
+void WallPhysDamageItem::PlayFx(int layer, const engine::Vector2& point) {
+    if (engine::LayerMask::LayerToName(layer) != "Tobble") {
+        return;
+    }
+    if (engine::ParticleSystem* dust = hitDust.Get()) {
+        dust->GetTransform().SetPosition(engine::Vector3(point.x, point.y, 0.0f));
+        dust->Emit(hitDustCount);
+    }
+    if (weaponConfig == nullptr || weaponConfig->EffectsConfig() == nullptr) {
         return;
     }
     const auto* clips = weaponConfig->EffectsConfig()->AudioClips.Dictionary().Find(WallHitSoundKey);
@@ -78,6 +86,11 @@ void WallPhysDamageItem::PlayFx(int layer, const engine::Vector2& /*point*/) {
     const auto& clip =
         (*clips)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips->size())))];
     PlayHitSound(clip.Get());
+}
+
+void WallPhysDamageItem::ListRefs(engine::RefVisitor& refs) {
+    PhysDamageItemBase::ListRefs(refs);
+    refs(hitDust);
 }
 
 void WallPhysDamageItem::PlayHitSound(const std::shared_ptr<engine::AudioClip>& clip) {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentT.h"
+#include "engine/scene/Ref.h"
 #include "game/Scripts/Game/DamageReceiver/IDamageSource.h"
 #include "game/Scripts/Game/Weapons/Typical/PhysDamageItemBase.h"
 
@@ -15,8 +17,9 @@ class WeaponConfig;
 namespace Game::Weapons::Typical {
 
 // The damage of the arena's walls: a character flung into a wall hard enough is hurt, marked and
-// bleeds, and a hit on the character's layer plays one of the wall-hit sounds. It is its own damage
-// source, with the id and record "Walls"; trigger contacts never hurt.
+// bleeds, and a hit on the character's layer puffs `hitDust` (moved to the contact point, emitting
+// `hitDustCount` particles; none without it) and plays one of the wall-hit sounds. It is its own
+// damage source, with the id and record "Walls"; trigger contacts never hurt.
 class WallPhysDamageItem : public engine::ComponentT<WallPhysDamageItem, PhysDamageItemBase>,
                            public DamageReceiver::IDamageSource {
 public:
@@ -27,6 +30,9 @@ public:
 
     // The record "Walls"; taken from the configs service when the object wakes.
     std::shared_ptr<WeaponConfig> weaponConfig;
+    // The wall's own puff where the character hits it (a world-space particle system).
+    engine::Ref<engine::ParticleSystem> hitDust;
+    int hitDustCount = 8;
 
     // Takes the record "Walls" (the configs service's error when it lacks it). Without a configs
     // service yet, the record is taken at the first contact. Blood settings of its handler that have
@@ -38,6 +44,7 @@ public:
     const PhysicsDamageDataRecord* PhysicsDamageData() const override;
 
     void CollisionEnter2D(const engine::Collision2D& collision) override;
+    void ListRefs(engine::RefVisitor& refs) override;
 
 protected:
     void ApplyDamage(const engine::Collision2D& collision) override;

@@ -102,8 +102,11 @@ void ThrowingWeaponTouchController::EndTouch(int fingerId, const engine::Vector2
     const engine::Vector2 direction = NormalizedOrZero(aimVector);
     engine::Quaternion rotation = engine::Quaternion::Identity();
     if (!settings->IsIgnoreRotation()) {
-        // Turning towards the wall the throw lands on is not built yet: such throws keep the aim's angle.
-        const float degrees = std::atan2(direction.y, direction.x) * 57.29578f;
+        const auto* walls = item->WeaponTransformRotationByThrowingToWalls();
+        // A weapon asking for the wall's angle without the component to find it keeps the aim's.
+        const float degrees = settings->NeedRotationByTargetWall() && walls != nullptr
+                                  ? walls->FindAngle()
+                                  : std::atan2(direction.y, direction.x) * 57.29578f;
         rotation = engine::Quaternion::Euler(0.0f, 0.0f, degrees);
     }
     if (settings->IsFlipTransformByDirectionX()) {

@@ -81,18 +81,6 @@ engine::GameObject* WeaponThrowItemLauncher::Spawn(const engine::Vector3& positi
     return made;
 }
 
-engine::GameObject* WeaponThrowItemLauncher::Spawn(bool) {
-    throw engine::NotImplementedException();
-}
-
-engine::GameObject* WeaponThrowItemLauncher::SpawnObject(engine::Transform*, const engine::Vector3&) {
-    throw engine::NotImplementedException();
-}
-
-engine::GameObject* WeaponThrowItemLauncher::Spawn(engine::Transform*) {
-    throw engine::NotImplementedException();
-}
-
 void WeaponThrowItemLauncher::ListRefs(engine::RefVisitor& refs) {
     engine::Behaviour::ListRefs(refs);
     refs(launchTransform);

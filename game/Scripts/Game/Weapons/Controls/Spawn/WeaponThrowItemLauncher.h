@@ -9,7 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/AssetRef.h"
-#include "game/Scripts/Game/Weapons/Controls/Spawn/IItemSpawner.h"
+#include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponTurretLauncher.h"
 
 namespace Game::Weapons::Typical {
 class ThrowingWeaponItem;
@@ -21,8 +21,8 @@ namespace Game::Weapons::Controls::Spawn {
 // when `itemWeights` covers every template, else a uniform one), binds the object's weapon parts to
 // the throwing item and its record, tags it for the weapon with this spawner's transform as origin
 // and raises `spawnObject`. Only the pose form is supported.
-class WeaponThrowItemLauncher final : public engine::ComponentT<WeaponThrowItemLauncher>,
-                                      public IItemSpawner {
+class WeaponThrowItemLauncher final
+    : public engine::ComponentT<WeaponThrowItemLauncher, WeaponTurretLauncher> {
 public:
     std::vector<engine::AssetRef<engine::GameObject>> itemTemplateVariants;
     std::vector<float> itemWeights;
@@ -34,11 +34,8 @@ public:
 
     // InvalidCastException for an item that is not a throwing weapon.
     void Initialize(WeaponItem* weaponItem, const std::shared_ptr<WeaponConfig>& weaponConfig) override;
-    engine::GameObject* Spawn(bool isRevert) override;
+    using WeaponTurretLauncher::Spawn;
     engine::GameObject* Spawn(const engine::Vector3& position, const engine::Quaternion& rotation) override;
-    engine::GameObject* SpawnObject(engine::Transform* spawnTransform,
-                                    const engine::Vector3& touchPos) override;
-    engine::GameObject* Spawn(engine::Transform* launchTransform) override;
 
     // The launch transform, or the own one when none is set.
     engine::Transform& LaunchTransform();

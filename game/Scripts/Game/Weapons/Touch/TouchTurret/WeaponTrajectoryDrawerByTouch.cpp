@@ -1,18 +1,24 @@
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTrajectoryDrawerByTouch.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/async/Tweens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RefVisitor.h"
+#include "game/Scripts/Game/Environment/SceneBounds.h"
 
 namespace Game::Weapons::Touch::TouchTurret {
 
 WeaponTrajectoryDrawerByTouch::WeaponTrajectoryDrawerByTouch(const WeaponTrajectoryDrawerByTouch& other)
-    : ComponentT(other), step(other.step), fadeOutDeltaTime(other.fadeOutDeltaTime) {}
+    : ComponentT(other),
+      step(other.step),
+      fadeOutDeltaTime(other.fadeOutDeltaTime),
+      spawnAddDotsDeltaTime(other.spawnAddDotsDeltaTime) {}
 
 void WeaponTrajectoryDrawerByTouch::OnDestroy() {
     engine::Tweens::Kill(engine::TweenId(this));
+    StopAdditionalDots();
 }
 
 engine::SpriteRenderer* WeaponTrajectoryDrawerByTouch::ActivateDot(int index,
@@ -42,6 +48,9 @@ void WeaponTrajectoryDrawerByTouch::DrawTrajectory(const engine::Vector2& positi
     lastDrawedDot = dot;
     trajectoryDots.push_back(dot->GetTransform().Position());
     trajectoryTransformsDots.emplace_back(&dot->GetTransform());
+    if (!addDotsStartedToDraw && static_cast<int>(trajectoryDots.size()) >= MinCountOfDotsForAdditional) {
+        StartAdditionalDots();
+    }
 }
 
 void WeaponTrajectoryDrawerByTouch::ResetTrajectory() {
@@ -50,7 +59,10 @@ void WeaponTrajectoryDrawerByTouch::ResetTrajectory() {
             renderer->GetGameObject().SetActive(false);
         }
     }
+    StopAdditionalDots();
     currentDotIndex = 0;
+    addDotsStartedToDraw = false;
+    addDotsWasSpawned = false;
     trajectoryDots.clear();
     trajectoryTransformsDots.clear();
 }
@@ -70,6 +82,54 @@ void WeaponTrajectoryDrawerByTouch::FadeNext(std::vector<engine::Ref<engine::Tra
         }
         FadeNext(std::move(rest), next + 1);
     })->SetId(engine::TweenId(this));
+}
+
+void WeaponTrajectoryDrawerByTouch::StartAdditionalDots() {
+    addDotsStartedToDraw = true;
+    const engine::Vector3 first = trajectoryDots[0];
+    const engine::Vector3 away = first - trajectoryDots[1];
+    const engine::Vector2 direction(away.x, away.y);
+    const float length = direction.Magnitude();
+    const engine::Vector2 stepDirection =
+        length > 1e-5f ? direction * (step / length) : engine::Vector2(0.0f, 0.0f);
+    SetAdditionalDots(engine::Vector2(first.x, first.y) + stepDirection, stepDirection);
+    // The extension's own dots come after the pool's drawn ones, so it never moves a drawn dot.
+    currentAddDotIndex = dotsCount;
+    CreateAdditionalDots();
+}
+
+void WeaponTrajectoryDrawerByTouch::CreateAdditionalDots() {
+    StopAdditionalDots();
+    const bool stuck = addDotsDirection.Magnitude() <= 1e-5f;
+    if (stuck || Environment::SceneBounds::IsPointOutOfScene(addDotPosition)) {
+        addDotsWasSpawned = true;
+        addDotsWasSpawnedAction.Invoke();
+        return;
+    }
+    engine::Tweens::DelayedCall(spawnAddDotsDeltaTime, [this] {
+        AddNextDot();
+    })->SetId(engine::TweenId(&addDotPosition));
+}
+
+void WeaponTrajectoryDrawerByTouch::AddNextDot() {
+    while (currentAddDotIndex >= static_cast<int>(dots.size())) {
+        CreateDot();
+    }
+    if (engine::SpriteRenderer* dot = ActivateDot(currentAddDotIndex, addDotPosition)) {
+        // In front of the path: appended, then rotated to the front.
+        trajectoryDots.push_back(dot->GetTransform().Position());
+        std::rotate(trajectoryDots.begin(), trajectoryDots.end() - 1, trajectoryDots.end());
+        trajectoryTransformsDots.emplace_back(&dot->GetTransform());
+        std::rotate(trajectoryTransformsDots.begin(), trajectoryTransformsDots.end() - 1,
+                    trajectoryTransformsDots.end());
+    }
+    addDotPosition = addDotPosition + addDotsDirection;
+    ++currentAddDotIndex;
+    CreateAdditionalDots();
+}
+
+void WeaponTrajectoryDrawerByTouch::StopAdditionalDots() {
+    engine::Tweens::Kill(engine::TweenId(&addDotPosition));
 }
 
 void WeaponTrajectoryDrawerByTouch::ListRefs(engine::RefVisitor& refs) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/ComponentT.h"
@@ -16,6 +17,12 @@ namespace Game::Weapons::Touch::TouchTurret {
 // laid last is kept, so the next path starts at least `step` from it). The fade-out hides the drawn
 // dots one by one, `fadeOutDeltaTime` apart in game time, over the path as it was when the fade
 // began (a reset during it does not disturb it); destroying the drawer stops it.
+// Once the path holds `MinCountOfDotsForAdditional` dots it is extended from its first dot, away
+// from the second, `step` apart, to the arena's edge: one dot each `spawnAddDotsDeltaTime` (game
+// time), put in front of the path, so that what follows the path enters from the edge. These dots
+// are made beyond the drawn ones and reused by later paths. When the next one would lie outside the
+// arena (or the direction is zero) `AddDotsWasSpawned` is set and `addDotsWasSpawnedAction` raised.
+// A reset or the drawer's destruction stops a running extension.
 class WeaponTrajectoryDrawerByTouch final
     : public engine::ComponentT<WeaponTrajectoryDrawerByTouch, WeaponTrajectoryBase> {
 public:
@@ -23,6 +30,8 @@ public:
 
     float step = 2.0f;
     float fadeOutDeltaTime = 0.1f;
+    float spawnAddDotsDeltaTime = 0.2f;
+    engine::Event<> addDotsWasSpawnedAction;
 
     WeaponTrajectoryDrawerByTouch() = default;
     WeaponTrajectoryDrawerByTouch(const WeaponTrajectoryDrawerByTouch& other);
@@ -33,6 +42,14 @@ public:
     void ResetTrajectory();
     engine::SpriteRenderer* ActivateDot(int index, const engine::Vector2& position);
     void FadeOutTrajectoryDots();
+    // Lays the additional dots from `addDotPosition` on, `addDotsDirection` apart (the drawer sets
+    // both when it starts the extension itself).
+    void CreateAdditionalDots();
+    void SetAdditionalDots(const engine::Vector2& position, const engine::Vector2& direction) {
+        addDotPosition = position;
+        addDotsDirection = direction;
+    }
+    bool AddDotsWasSpawned() const { return addDotsWasSpawned; }
 
     const std::vector<engine::Vector3>& TrajectoryDots() const { return trajectoryDots; }
     const std::vector<engine::Ref<engine::Transform>>& TrajectoryTransformsDots() const {
@@ -43,11 +60,19 @@ public:
 
 private:
     void FadeNext(std::vector<engine::Ref<engine::Transform>> rest, std::size_t next);
+    void StartAdditionalDots();
+    void AddNextDot();
+    void StopAdditionalDots();
 
     std::vector<engine::Vector3> trajectoryDots;
     std::vector<engine::Ref<engine::Transform>> trajectoryTransformsDots;
     engine::Ref<engine::SpriteRenderer> lastDrawedDot;
     int currentDotIndex = 0;
+    int currentAddDotIndex = 0;
+    engine::Vector2 addDotsDirection = engine::Vector2(0.0f, 0.0f);
+    engine::Vector2 addDotPosition = engine::Vector2(0.0f, 0.0f);
+    bool addDotsStartedToDraw = false;
+    bool addDotsWasSpawned = false;
 };
 
 }  // namespace Game::Weapons::Touch::TouchTurret

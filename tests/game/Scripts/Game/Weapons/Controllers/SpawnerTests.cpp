@@ -14,6 +14,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
+#include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponDeactivationItemsSpawner.h"
+#include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponExplosionItemsSpawner.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponItemSpawner.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponItemsLauncherFromTouch.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponItemsSpawnByTouch.h"
@@ -315,6 +317,94 @@ TEST_F(SpawnerTest, ActivatorShowsWithTwoFingersAfterTheDelayEvenAcrossALift) {
     EXPECT_EQ(events, (std::vector<std::string>{"off", "on"}));
     activator.TouchEnd();
     EXPECT_FALSE(element->ActiveSelf());
+}
+
+// A deactivation makes three copies 0.5 s apart, each bound, tagged and reported (OnSpawn, then
+// OnSpawnSceneObject) at the transform's pose of its moment; destroying the spawner stops the rest.
+TEST_F(SpawnerTest, DeactivationSpawnerFollowsItsTransformAndStopsWithIt) {
+    auto& spawner = Make<WeaponDeactivationItemsSpawner>();
+    spawner.GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
+    spawner.GetTransform().SetRotation(engine::Quaternion::EulerZ(30.0f));
+    spawner.templatesAmount = 3;
+    spawner.spawnDelay = 0.5f;
+    std::vector<std::string> events;
+    std::vector<engine::GameObject*> made;
+    spawner.OnSpawn.Add([&](engine::GameObject* object) {
+        events.push_back("spawn");
+        made.push_back(object);
+    });
+    spawner.OnSpawnSceneObject.Add([&](WeaponDeactivationItemsSpawner* from, engine::GameObject* object) {
+        events.push_back(from == &spawner && object == made.back() ? "scene" : "scene?");
+    });
+    spawner.OnDeactivation();
+    EXPECT_TRUE(made.empty()) << "no template: nothing";
+
+    spawner.spawnTemplate = engine::AssetRef<engine::GameObject>("S/A");
+    spawner.OnDeactivation();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->GetTransform().Position(), engine::Vector3(1.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(made[0]->GetTransform().EulerAngles().z, 30.0f, 1e-3f);
+    EXPECT_EQ(made[0]->GetComponent<Bound>()->bound, 1);
+    EXPECT_EQ(Game::Weapons::Utils::WeaponInitializationUtils::GetWeaponIdentifier(made[0]->GetTransform()),
+              "Spawning");
+    spawner.GetTransform().SetPosition({2.0f, 0.0f, 0.0f});
+    Run(0.4, 0.05);
+    EXPECT_EQ(made.size(), 1u);
+    Run(0.15, 0.05);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1]->GetTransform().Position(), engine::Vector3(2.0f, 0.0f, 0.0f));
+    EXPECT_EQ(events, (std::vector<std::string>{"spawn", "scene", "spawn", "scene"}));
+    engine::Object::Destroy(&spawner.GetGameObject());
+    Run(1.0, 0.05);
+    EXPECT_EQ(made.size(), 2u) << "the routine outlived its spawner";
+}
+
+// As a child, unturned without inheriteRotation; an object without an initialisable part is
+// logged and stays.
+TEST_F(SpawnerTest, DeactivationSpawnerParentsUnturnedAndLogsAnUnboundObject) {
+    auto& spawner = Make<WeaponDeactivationItemsSpawner>();
+    spawner.GetTransform().SetRotation(engine::Quaternion::EulerZ(30.0f));
+    spawner.inheriteRotation = false;
+    spawner.spawnTemplate = engine::AssetRef<engine::GameObject>("S/A");
+    engine::GameObject* made = nullptr;
+    spawner.OnSpawn.Add([&made](engine::GameObject* object) { made = object; });
+    spawner.OnDeactivation();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NEAR(made->GetTransform().EulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_EQ(made->GetTransform().Parent(), nullptr);
+
+    spawner.asChild = true;
+    spawner.spawnTemplate = engine::AssetRef<engine::GameObject>("S/Bare");
+    spawner.OnDeactivation();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetTransform().Parent(), &spawner.GetTransform());
+    EXPECT_TRUE(log->Contains("Not available IWeaponItemInitializable on " + made->Name()));
+    RunFrame();
+    EXPECT_TRUE(engine::Ref<engine::GameObject>(made)) << "the unbound object stays";
+}
+
+// An explosion throws its pieces as its children, tagged, each pushed by at most impulseSpeed.
+TEST_F(SpawnerTest, ExplosionSpawnerThrowsItsPiecesAsChildren) {
+    engine::Random::InitState(7);
+    engine::GameObject* blast = Create("Blast");
+    blast->SetActive(false);
+    blast->AddComponent<Game::Weapons::Utils::WeaponIdentifier>()->Identifier("Spawning");
+    auto* spawner = blast->AddComponent<WeaponExplosionItemsSpawner>();
+    spawner->SpawnObjectVariants = Templates({"S/A", "S/B"});
+    spawner->SpawnsCount = 3;
+    spawner->impulseSpeed = 4.0f;
+    blast->SetActive(true);
+    RunFrame();
+    ASSERT_EQ(blast->GetTransform().ChildCount(), 3u);
+    float fastest = 0.0f;
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::Transform& piece = *blast->GetTransform().GetChild(i);
+        EXPECT_EQ(Game::Weapons::Utils::WeaponInitializationUtils::GetWeaponIdentifier(piece), "Spawning");
+        const float speed = piece.GetGameObject().GetComponent<engine::Rigidbody2D>()->Velocity().Magnitude();
+        EXPECT_LE(speed, 4.0f + 1e-3f);
+        fastest = std::max(fastest, speed);
+    }
+    EXPECT_GT(fastest, 0.0f) << "nothing was pushed";
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Game/Environment/SceneBounds.h"
+#include "game/Scripts/Game/Environment/WorldBounds.h"
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponItemsLimiter.h"
+#include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTransformRotationByThrowingToWalls.h"
 #include "game/Scripts/Game/Weapons/Typical/ThrowingWeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/ThrowingWeaponTouchController.h"
 #include "tests/game/Scripts/Game/Weapons/Controllers/ControllerFixture.h"
@@ -21,6 +24,8 @@ namespace {
 
 using Game::Weapons::Controls::Spawn::WeaponThrowItemLauncher;
 using Game::Weapons::ElementsLimit::WeaponItemsLimiter;
+using Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor;
+using Game::Weapons::Touch::TouchTurret::WeaponTransformRotationByThrowingToWalls;
 using Game::Weapons::Typical::ThrowingWeaponItem;
 using Game::Weapons::WeaponControllers::ThrowingWeaponTouchController;
 
@@ -40,6 +45,17 @@ protected:
                 engine::AssetRef<engine::GameObject>("T/Stone")};
             made.AddComponent<ThrowingWeaponItem>()->Fill();
         });
+        // A thrower with a 30-dot straight preview and the wall rotation (bound to it by Fill).
+        engine::Templates::Register("T/WallThrower", [](engine::GameObject& made) {
+            engine::GameObject* launcher = engine::GameObject::Create("Launcher", &made.GetTransform());
+            launcher->AddComponent<WeaponThrowItemLauncher>()->itemTemplateVariants = {
+                engine::AssetRef<engine::GameObject>("T/Stone")};
+            engine::GameObject::Create("Trajectory", &made.GetTransform())
+                ->AddComponent<WeaponTouchTurretTrajectoryPredictor>();
+            engine::GameObject::Create("Walls", &made.GetTransform())
+                ->AddComponent<WeaponTransformRotationByThrowingToWalls>();
+            made.AddComponent<ThrowingWeaponItem>()->Fill();
+        });
     }
     void TearDown() override {
         WeaponItemsLimiter::ResetModels();
@@ -47,10 +63,10 @@ protected:
     }
 
     // The thrower with its controller for the settings' fields (a JSON fragment).
-    ThrowingWeaponTouchController& Thrower(const std::string& fields) {
+    ThrowingWeaponTouchController& Thrower(const std::string& fields, const char* path = "T/Thrower") {
         config = Weapon(R"({"weaponControllerSettings": {"$type": "ThrowingWeaponControllerSettings", )" +
                         fields + "}}");
-        engine::GameObject* made = engine::Object::Instantiate(engine::Templates::Load("T/Thrower"));
+        engine::GameObject* made = engine::Object::Instantiate(engine::Templates::Load(path));
         item = made->GetComponent<ThrowingWeaponItem>();
         item->Initialize("Thrower", config);
         controller = std::make_shared<ThrowingWeaponTouchController>();
@@ -136,6 +152,76 @@ TEST_F(ThrowingControllerTest, TheAddedLimiterKeepsTenAndABodilessThrowIsRemoved
     }
     RunFrame();
     EXPECT_EQ(engine::GameObject::Find("Bodiless(Clone)"), nullptr) << "the stray stayed";
+}
+
+// The landing angle is that of the first dot within a unit of a line (walls at -5 and 5, floor -9,
+// roof 9), tested left, right, roof, floor; a dot beyond a line counts; a row near nothing gives 0.
+TEST_F(ThrowingControllerTest, TheLandingAngleIsThatOfTheFirstDotNearALine) {
+    MakeSceneBounds(6.0f);
+    auto& row = Must(Create("Row")->AddComponent<WeaponTouchTurretTrajectoryPredictor>());
+    auto& walls = Must(Create("Walls")->AddComponent<WeaponTransformRotationByThrowingToWalls>());
+    EXPECT_FLOAT_EQ(walls.FindAngle(), 0.0f) << "no row";
+    walls.trajectoryPredictor = &row;
+    RunFrame();
+    ASSERT_EQ(row.dots.size(), 30u);
+    struct Case {
+        engine::Vector2 start, direction;
+        float angle;
+        const char* what;
+    };
+    // Dots 1/15 apart; along (1, -1) from (3.5, -7) dot 11 is the first within 1 of the right wall
+    // (dot 22 is the first near the floor).
+    for (const Case& c :
+         {Case{{0.0f, 0.0f}, {1.0f, 0.0f}, 0.0f, "inside"},
+          Case{{3.5f, -7.0f}, {1.0f, -1.0f}, 90.0f, "right wall at dot 11"},
+          Case{{-4.5f, 0.0f}, {1.0f, 0.0f}, 270.0f, "left wall"},
+          Case{{0.0f, 8.5f}, {0.0f, 1.0f}, 180.0f, "roof"}, Case{{0.0f, -8.5f}, {0.0f, -1.0f}, 0.0f, "floor"},
+          Case{{7.0f, 0.0f}, {1.0f, 0.0f}, 90.0f, "beyond the right wall"}}) {
+        row.SetPosition(c.start);
+        row.SetDirection(c.direction);
+        row.DrawTrajectory();
+        EXPECT_FLOAT_EQ(walls.FindAngle(), c.angle) << c.what;
+    }
+    float angle = -1.0f;
+    EXPECT_FALSE(WeaponTransformRotationByThrowingToWalls::TryGetAngleNearToBound({0.0f, 0.0f}, angle));
+    EXPECT_FLOAT_EQ(angle, 0.0f);
+}
+
+// With needRotationByTargetWall the thrown object lands turned to the wall its preview reaches; a
+// weapon without the wall rotation keeps the aim's angle.
+TEST_F(ThrowingControllerTest, AThrowAtTheRightWallTurnsTheObjectTo90) {
+    // An arena of walls at -5 and 5 with no camera of its own (touches stay world points).
+    engine::GameObject* arena = Create("WorldBounds");
+    arena->SetActive(false);
+    auto* world = arena->AddComponent<Game::Environment::WorldBounds>();
+    const auto marker = [&](const char* name, float x, float y) {
+        engine::GameObject* at = Create(name, &arena->GetTransform());
+        at->GetTransform().SetPosition({x, y, 0.0f});
+        return engine::Ref<engine::Transform>(&at->GetTransform());
+    };
+    world->roofLevel = marker("Roof", 0.0f, 5.0f);
+    world->floorLevel = marker("Floor", 0.0f, -5.0f);
+    world->leftWall = marker("Left", -5.0f, 0.0f);
+    world->rightWall = marker("Right", 5.0f, 0.0f);
+    arena->SetActive(true);
+    Create("SceneBounds")->AddComponent<Game::Environment::SceneBounds>()->worldBounds =
+        engine::Ref<Game::Environment::WorldBounds>(world);
+    ThrowingWeaponTouchController& control =
+        Thrower(R"("throwForceCoeff": 8, "needRotationByTargetWall": true)", "T/WallThrower");
+    auto& walls = Must(item->WeaponTransformRotationByThrowingToWalls());
+    EXPECT_TRUE(walls.trajectoryPredictor == item->WeaponTouchTurretTrajectoryPredictor())
+        << "Fill bound the rotation to the preview";
+    control.StartTouch(0, {4.5f, 0.0f});  // the row starts half a unit from the right wall
+    RunFrame();
+    control.EndTouch(0, {4.5f, 0.0f});
+    ASSERT_EQ(thrown.size(), 1u);
+    EXPECT_NEAR(thrown.back()->GetTransform().EulerAngles().z, 90.0f, 1e-3f);
+
+    thrown.clear();
+    Thrower(R"("throwForceCoeff": 8, "needRotationByTargetWall": true)");
+    Throw({0.0f, 0.0f}, {-1.0f, 1.0f});
+    ASSERT_EQ(thrown.size(), 1u);
+    EXPECT_NEAR(thrown.back()->GetTransform().EulerAngles().z, 135.0f, 1e-3f) << "the aim's angle";
 }
 
 // The shipped rock thrown without a drag flies at the character's head and hurts it.

@@ -10,6 +10,7 @@
 #include "game/Scripts/Game/TobbleModule/Components/TobbleSkeletonPartDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/ITobbleTemperatureHandler.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
 #include "game/Scripts/Game/Weapons/Particles/PooledWeaponParticles.h"
@@ -17,6 +18,7 @@
 #include "game/Scripts/Game/Weapons/Particles/WeaponParticlesPhysKickSetting.h"
 #include "game/Scripts/Game/Weapons/Particles/WeaponParticlesSettingsHandler.h"
 #include "game/Scripts/Game/Weapons/Particles/WeaponParticlesTobbleSpeechSettings.h"
+#include "game/Scripts/Game/Weapons/Particles/WeaponParticlesTobbleTemperatureSetting.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "tests/game/Scripts/Game/Weapons/Typical/HitFixture.h"
 
@@ -64,6 +66,72 @@ TEST_F(ParticleSettingsTest, OneReportOnALivePartIsOnePlainHitAndACutPartTakesNo
     damage.SetEnabled(false);
     handler->OnParticleCollision(bodyObject);
     EXPECT_FLOAT_EQ(controller.Health(), after);
+}
+
+// The character's temperature as a stand-in handler: it adds what it is given and notes the part.
+class StandInTemperature final : public Game::TobbleModule::ITobbleTemperatureHandler {
+public:
+    float currentTemperature() const override { return current; }
+    float targetHotTemperature() const override { return hot; }
+    void SetTargetHotTemperature(float value) override { hot = value; }
+    float targetColdTemperature() const override { return cold; }
+    void SetTargetColdTemperature(float value) override { cold = value; }
+    void AddTeperature(float deltaTemp, Part* part) override {
+        current += deltaTemp;
+        lastPart = part;
+    }
+    float current = 0.0f, hot = 0.0f, cold = 0.0f;
+    Part* lastPart = nullptr;
+};
+
+// Waking sets the handler's targets to the bounds in use (1 and -1 for bounds not in use); ten
+// particles at 0.1 each add 1.0 to the part's character only when the result stays within them.
+TEST_F(ParticleSettingsTest, TemperatureIsAddedOnlyWithinTheBoundsInUse) {
+    auto temperature = std::make_shared<StandInTemperature>();
+    Modules::General::Services::CreateServiceSingleton<Game::TobbleModule::ITobbleTemperatureHandler,
+                                                       StandInTemperature>(temperature);
+    Tobble& character = SpawnCurrent();
+    Run(0.2);
+    Part& body = Must(Must(character.Skeleton()).GetPart(Game::TobbleModule::TobbleBodyPartsEnum::Body));
+    engine::GameObject& bodyObject = Must(body.PartDataComponent()).GetGameObject();
+    const auto Setting = [this](bool useMax, bool useMin, float perParticle) {
+        engine::GameObject* heater = Create("Heater");
+        heater->SetActive(false);
+        auto* setting = heater->AddComponent<WeaponParticlesTobbleTemperatureSetting>();
+        setting->UseMaxTemperature = useMax;
+        setting->UseMinTemperature = useMin;
+        setting->TemperaturePerParticle = perParticle;
+        heater->SetActive(true);
+        return setting;
+    };
+    Setting(true, true, 0.1f);
+    EXPECT_FLOAT_EQ(temperature->hot, 2.0f);
+    EXPECT_FLOAT_EQ(temperature->cold, -2.0f);
+    Setting(false, false, 0.1f);
+    EXPECT_FLOAT_EQ(temperature->hot, 1.0f);
+    EXPECT_FLOAT_EQ(temperature->cold, -1.0f);
+
+    const std::vector<engine::ParticleCollisionEvent> ten(10);
+    struct Case {
+        float current, perParticle;
+        bool useMax, useMin;
+        float after;
+        const char* what;
+    };
+    for (const Case& c : {Case{1.5f, 0.1f, true, true, 1.5f, "2.5 passes the maximum 2"},
+                          Case{0.5f, 0.1f, true, true, 1.5f, "within"},
+                          Case{-1.5f, -0.1f, true, true, -1.5f, "-2.5 passes the minimum -2"},
+                          Case{1.5f, 0.1f, false, true, 2.5f, "no maximum in use"},
+                          Case{-1.5f, -0.1f, true, false, -2.5f, "no minimum in use"}}) {
+        temperature->current = c.current;
+        temperature->lastPart = nullptr;
+        Setting(c.useMax, c.useMin, c.perParticle)->TryToApplySetting(bodyObject, ten);
+        EXPECT_NEAR(temperature->current, c.after, 1e-5f) << c.what;
+        EXPECT_EQ(temperature->lastPart, c.after != c.current ? &body : nullptr) << c.what;
+    }
+    temperature->current = 0.0f;
+    Setting(true, true, 0.1f)->TryToApplySetting(*Create("Stone"), ten);
+    EXPECT_FLOAT_EQ(temperature->current, 0.0f) << "not a character part";
 }
 
 TEST_F(ParticleSettingsTest, EachParticleKicksTheBodyAlongItsFlightByTheMass) {

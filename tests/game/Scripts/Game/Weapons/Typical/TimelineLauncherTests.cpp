@@ -2,8 +2,14 @@
 
 #include <memory>
 
+#include "content/Builders/Weapons/WeaponEffectsContent.h"
+#include "engine/anim/timeline/AudioPlayableAsset.h"
 #include "engine/anim/timeline/PlayableDirector.h"
 #include "engine/anim/timeline/TimelineAsset.h"
+#include "engine/anim/timeline/TimelineContent.h"
+#include "engine/audio/AudioSource.h"
+#include "game/Scripts/Game/Weapons/Timelines/WeaponAudioRandomClip.h"
+#include "game/Scripts/Game/Weapons/Timelines/WeaponAudioTrack.h"
 #include "game/Scripts/Game/Weapons/Timelines/WeaponTimelineLauncher.h"
 #include "game/Scripts/Game/Weapons/Timelines/WeaponTimelineSignalReceiver.h"
 #include "game/Scripts/Game/Weapons/Timelines/WeaponTriggerClampAnimation.h"
@@ -116,6 +122,38 @@ TEST_F(TimelineLauncherTest, TheTriggerClampGoesBackToItsStartWhenStoppedMidway)
     EXPECT_NEAR(trigger->GetTransform().LocalEulerAngles().z, 0.0f, 1e-4f);
     Run(0.3);
     EXPECT_EQ(trigger->GetTransform().LocalPosition(), engine::Vector3(0.2f, 0.1f, 0.0f));
+}
+
+// A weapon timeline file names the weapon's audio track and its random clip (registered with the
+// weapons' effects): the clip keeps its sound list and key and voices a sound of that list.
+TEST_F(TimelineLauncherTest, AWeaponTimelineFileReadsTheRandomClipAndVoicesItsList) {
+    Content::WeaponEffectsContent::Register();
+    const auto timeline = engine::TimelineContent::FromJson(
+        R"({"tracks": [{"type": "WeaponAudioTrack", "name": "Voice",
+                        "clips": [{"type": "WeaponAudioRandomClip", "start": 0, "duration": 0.5,
+                                   "fields": {"audioPackKey": "Swing", "loop": true, "audioConfig":
+                                              {"AudioClips": {"list": [{"key": "Swing", "value": [
+                                                  "Sounds/Elements/cold_weapons/bat_hit_1",
+                                                  "Sounds/Elements/cold_weapons/bat_hit_2"]}]}}}}]}]})",
+        "Timelines/Weapons/Swing.json");
+    ASSERT_NE(timeline, nullptr);
+    const auto track = timeline->Tracks().at(0);
+    EXPECT_NE(dynamic_cast<WeaponAudioTrack*>(track.get()), nullptr);
+    auto* clip = dynamic_cast<WeaponAudioRandomClip*>(track->Clips().at(0)->Asset().get());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->audioPackKey, "Swing");
+    EXPECT_TRUE(clip->Loop());
+    ASSERT_NE(clip->audioConfig, nullptr);
+    const auto& list = clip->audioConfig->AudioClips["Swing"];
+    ASSERT_EQ(list.size(), 2u);
+
+    auto* source = Create("Speaker")->AddComponent<engine::AudioSource>();
+    director->SetPlayableAsset(timeline);
+    director->SetGenericBinding(track.get(), engine::ObjectRef(&source->GetGameObject()));
+    director->Play();
+    RunFrame();
+    ASSERT_NE(source->Clip(), nullptr);
+    EXPECT_TRUE(source->Clip() == list[0].Get() || source->Clip() == list[1].Get());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Builders/Weapons/WallDamageContent.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleDamageMarks.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleBloodParticles.h"
@@ -90,6 +91,12 @@ TEST_F(WallHitTest, WallCollisionsCallTheWallFormsAndTheRecordIsSound) {
     EXPECT_EQ(journal[1], "wall mark Walls");
     EXPECT_EQ(journal[2], "blood Walls handler");
     EXPECT_EQ(journal[3], "applied");
+    // The wall's own puff of dust, where the box met it.
+    const auto& item = Must(wall->GetComponent<WallPhysDamageItem>());
+    const engine::ParticleSystem& dust = Must(item.hitDust.Get());
+    EXPECT_GT(dust.ParticleCount(), 0);
+    EXPECT_NEAR(dust.GetTransform().Position().x, -1.75f, 0.1f);
+    EXPECT_NEAR(dust.GetTransform().Position().y, 1.0f, 0.3f);
 }
 
 // The game's wall on the character: health, coins, the mark and the blood, in that order.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -137,8 +138,12 @@ TEST_F(WallHitHeadlessTest, TheScriptedFlingIsAWallHitPaidInHealthAndCoins) {
 
 class WallHitWindowTest : public WallHitScene<TobbleTests::WindowFixture<HitFixture, 540, 960>> {
 protected:
-    // Blood-red pixels of the frame on screen.
-    int BloodPixels(const std::string& name) {
+    // The pixels of the frame on screen that are blood-red, and those of the wall's grey dust.
+    struct Counts {
+        int blood = 0;
+        int dust = 0;
+    };
+    Counts Pixels(const std::string& name) {
         const std::string shot = (std::filesystem::temp_directory_path() /
                                   ("tobble_wall_hit_" + name + "_" + std::to_string(getpid()) + ".png"))
                                      .string();
@@ -150,26 +155,30 @@ protected:
         }
         EXPECT_EQ(image.width, 540);
         EXPECT_EQ(image.height, 960);
-        int red = 0;
+        Counts counts;
         for (const engine::Color32& pixel : image.pixels) {
             const float r = pixel.r / 255.0f, g = pixel.g / 255.0f, b = pixel.b / 255.0f;
-            red += r > 0.62f && g < 0.12f && b < 0.12f ? 1 : 0;
+            counts.blood += r > 0.62f && g < 0.12f && b < 0.12f ? 1 : 0;
+            const bool grey = r > 0.3f && r < 0.75f && r >= b && r - b < 0.12f && std::abs(r - g) < 0.08f;
+            counts.dust += grey ? 1 : 0;
         }
-        return red;
+        return counts;
     }
 };
 
-// The frame just after the character hit the wall shows its blood beside the wall.
-TEST_F(WallHitWindowTest, TheFrameAfterAWallHitShowsTheBlood) {
+// The frame just after the character hit the wall shows its blood and the wall's dust beside it.
+TEST_F(WallHitWindowTest, TheFrameAfterAWallHitShowsTheBloodAndTheDust) {
     RunFrame();
-    EXPECT_EQ(BloodPixels("before"), 0);
+    const Counts before = Pixels("before");
+    EXPECT_EQ(before.blood, 0);
     journal.clear();
     ASSERT_TRUE(Fling(2)) << "no wall hit";
     ASSERT_GT(LiveParticles(), 0) << "the blood is gone before the frame";
     Aim();
     RunFrame(1.0 / 60.0);
-    const int red = BloodPixels("after");
-    EXPECT_GT(red, 20) << "no blood (" << red << " pixels)";
+    const Counts after = Pixels("after");
+    EXPECT_GT(after.blood, 20) << "no blood (" << after.blood << " pixels)";
+    EXPECT_GT(after.dust, before.dust + 5000) << "no dust (" << before.dust << " then " << after.dust << ")";
 }
 
 }  // namespace

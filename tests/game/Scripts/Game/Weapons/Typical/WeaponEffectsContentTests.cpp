@@ -3,6 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "content/Builders/Weapons/BatContent.h"
+#include "content/Builders/Weapons/PistolContent.h"
+#include "content/Builders/Weapons/RockContent.h"
 #include "content/Builders/Weapons/WeaponEffectsContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/ParticleSystem.h"
@@ -13,6 +16,10 @@
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponEffectsConfig.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
+#include "game/Scripts/Game/Weapons/Typical/Launchers/WeaponAudioLauncher.h"
+#include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
 #include "tests/game/Scripts/Game/Weapons/Typical/HitFixture.h"
 
 namespace HitTests {
@@ -74,6 +81,55 @@ TEST_F(WeaponEffectsContentTest, ShotCaseAndHitSoundListsResolve) {
             EXPECT_NE(clip.Get(), nullptr);
         }
     }
+}
+
+// What the shipped weapons play: the pistol's bullet its shot and case when shot and a hit sound on
+// either kind of hit, from the pistol's record (which bullets carry); the bat's club its swish and
+// knock, and the rock's stone its knock, from their records. Every list resolves to short clips.
+TEST_F(WeaponEffectsContentTest, TheShippedWeaponsPlayListsTheirRecordsHold) {
+    using Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponEffectsConfig;
+    Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
+    Content::PistolContent::Register();
+    Content::BatContent::Register();
+    Content::RockContent::Register();
+    const auto Check = [](const WeaponEffectsConfig* sounds, const std::string& key) {
+        SCOPED_TRACE(key);
+        ASSERT_NE(sounds, nullptr);
+        ASSERT_NE(sounds->AudioClips.Dictionary().Find(key), nullptr);
+        const auto& clips = sounds->AudioClips[key];
+        EXPECT_FALSE(clips.empty());
+        for (const auto& clip : clips) {
+            EXPECT_LT(Must(clip.Get().get()).Length(), 0.4f);
+        }
+    };
+    using Game::Weapons::Typical::Launchers::LauncherList;
+    using Game::Weapons::Typical::Launchers::WeaponAudioLauncher;
+    const auto Names = [](const LauncherList& list) {
+        std::vector<std::string> names;
+        for (const auto& launcher : list.Items()) {
+            names.push_back(Must(dynamic_cast<WeaponAudioLauncher*>(launcher.get())).audioClipName);
+        }
+        return names;
+    };
+    const auto& bullet = Must(Must(engine::Templates::Load(Content::PistolContent::Bullet))
+                                  .GetComponent<Game::Weapons::Typical::WeaponPhysDamageItem>());
+    EXPECT_EQ(Names(bullet.startLaunchers), (std::vector<std::string>{"ShotSound", "CaseSound"}));
+    EXPECT_EQ(Names(bullet.damageHitLaunchers), std::vector<std::string>{"HitSound"});
+    EXPECT_EQ(Names(bullet.otherHitLaunchers), std::vector<std::string>{"HitSound"});
+    const auto pistol = engine::Resources::Load<WeaponConfig>("Configs/Weapons/Pistol");
+    for (const char* key : {"ShotSound", "CaseSound", "HitSound"}) {
+        Check(Must(pistol.get()).EffectsConfig().get(), key);
+    }
+
+    using Game::Weapons::WeaponActivators::WeaponSoundActivatorByCollision;
+    using Game::Weapons::WeaponActivators::WeaponSoundActivatorBySpeed;
+    const engine::GameObject& club = Must(engine::Templates::Load(Content::BatContent::Club));
+    Check(Must(club.GetComponent<WeaponSoundActivatorBySpeed>()).effectsConfig.get(), "WooshSound");
+    Check(Must(club.GetComponent<WeaponSoundActivatorByCollision>()).weaponEffectsConfig.get(),
+          "CollisionSound");
+    const engine::GameObject& stone = Must(engine::Templates::Load(Content::RockContent::Stone));
+    Check(Must(stone.GetComponent<WeaponSoundActivatorByCollision>()).weaponEffectsConfig.get(),
+          "CollisionSound");
 }
 
 }  // namespace
