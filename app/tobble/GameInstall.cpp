@@ -6,6 +6,7 @@
 #include "content/Builders/Popups/PopupsContent.h"
 #include "content/Builders/Results/ResultContent.h"
 #include "content/Builders/Services/ServicesContent.h"
+#include "content/Builders/Slots/SlotsContent.h"
 #include "content/Builders/Startup/StartupContent.h"
 #include "content/Builders/Ui/UiContent.h"
 #include "content/Builders/Weapons/BatContent.h"
@@ -54,6 +55,7 @@ void InstallGame() {
     Content::ResultContent::Register();  // after the popup family: replaces its provisional KO popup
     Content::ResultContent::RegisterSubscriptionSale();
     Content::HudContent::Register();
+    Content::SlotsContent::Register();
     Game::BuildEnvironment::EnvironmentSettings::RegisterSettings();
     Content::StartupContent::Register();
     Content::ServicesContent::Register();

@@ -2,11 +2,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Builders/Common/UiRects.h"
 #include "content/Builders/Popups/PopupsContent.h"
+#include "engine/anim/animator/AnimationClip.h"
+#include "engine/anim/timeline/AnimationPlayableAsset.h"
+#include "engine/anim/timeline/AnimationTrack.h"
 #include "engine/anim/timeline/PlayableDirector.h"
 #include "engine/anim/timeline/TimelineAsset.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Keyframe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -310,18 +316,66 @@ void BuildSubscriptionScreen(GameObject& root) {
     close->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(close);
 }
 
-// A fixed-length timeline for a step's looping dance.
-void Timeline(GameObject& parent, const char* name, double seconds) {
+// A fixed-length timeline for a step's looping dance (its track is added once the dancer exists).
+PlayableDirector* Timeline(GameObject& parent, const char* name, double seconds) {
     GameObject* object = Child(parent, name);
     auto* director = object->AddComponent<PlayableDirector>();
     auto timeline = std::make_shared<TimelineAsset>();
     timeline->SetFixedDuration(seconds);
     director->SetPlayableAsset(timeline);
     director->SetPlayOnAwake(false);
+    return director;
+}
+
+// One moving property of the dancer: the part's path under the rig ("" for the rig), the property and
+// its keys (time, value).
+struct Move {
+    const char* path;
+    const char* property;
+    std::vector<Keyframe> keys;
+};
+
+// The dance of a step: a clip of the moves over the timeline's whole length, on an animation track
+// bound to the dancer. Every move starts and ends on the dancer's resting pose, so the loop is seamless.
+void Dance(PlayableDirector& director, GameObject& dancer, const char* name, const std::vector<Move>& moves) {
+    auto timeline = std::static_pointer_cast<TimelineAsset>(director.GetPlayableAsset());
+    const double length = timeline->Duration();
+    auto clip = std::make_shared<AnimationClip>(name);
+    clip->SetLength(static_cast<float>(length));
+    clip->SetLooping(true);
+    for (const Move& move : moves) {
+        clip->SetCurve(move.path, move.property, AnimationCurve(move.keys));
+    }
+    auto track = timeline->CreateTrack<AnimationTrack>(std::string(name) + "Track");
+    track->AddClip(std::make_shared<AnimationPlayableAsset>(clip), 0.0, length);
+    director.SetGenericBinding(track.get(), ObjectRef(&dancer));
+}
+
+// "HILARIOUS!": the dancer bounces twice a second, both arms swing up and the head rocks.
+std::vector<Move> SecondStepDance() {
+    return {
+        {"",
+         "localPosition.y",
+         {{0.0f, 60.0f}, {0.25f, 95.0f}, {0.5f, 60.0f}, {0.75f, 95.0f}, {1.0f, 60.0f}}},
+        {"LeftArm", "localEulerAngles.z", {{0.0f, -35.0f}, {0.5f, -110.0f}, {1.0f, -35.0f}}},
+        {"RightArm", "localEulerAngles.z", {{0.0f, 35.0f}, {0.5f, 110.0f}, {1.0f, 35.0f}}},
+        {"Head",
+         "localEulerAngles.z",
+         {{0.0f, 0.0f}, {0.25f, 10.0f}, {0.5f, 0.0f}, {0.75f, -10.0f}, {1.0f, 0.0f}}},
+    };
+}
+
+// "BOOM!": a jump with both arms thrown up.
+std::vector<Move> ThirdStepDance() {
+    return {
+        {"", "localPosition.y", {{0.0f, 60.0f}, {0.4f, 170.0f}, {0.8f, 60.0f}}},
+        {"LeftArm", "localEulerAngles.z", {{0.0f, -35.0f}, {0.4f, -160.0f}, {0.8f, -35.0f}}},
+        {"RightArm", "localEulerAngles.z", {{0.0f, 35.0f}, {0.4f, 160.0f}, {0.8f, 35.0f}}},
+    };
 }
 
 // The dancing character of the introduction, drawn from the kit's shapes.
-void Dancer(GameObject& parent) {
+GameObject* Dancer(GameObject& parent) {
     GameObject* rig = Child(parent, "_Animation1");
     Place(*rig, {0.0f, 60.0f}, {600.0f, 800.0f});
     const Color skin(1.0f, 0.80f, 0.62f, 1.0f);
@@ -342,6 +396,7 @@ void Dancer(GameObject& parent) {
     Picture(*rig, "LeftEye", "Circle", Color(0.1f, 0.1f, 0.15f, 1.0f), {-45.0f, 305.0f}, {36.0f, 36.0f});
     Picture(*rig, "RightEye", "Circle", Color(0.1f, 0.1f, 0.15f, 1.0f), {45.0f, 305.0f}, {36.0f, 36.0f});
     Picture(*rig, "Mouth", "Panel", Color(0.55f, 0.1f, 0.15f, 1.0f), {0.0f, 235.0f}, {90.0f, 24.0f});
+    return rig;
 }
 
 // The step indicator: four dots in a toggle group, the first one on.
@@ -373,14 +428,16 @@ void BuildFirstStartSubscriptionScreen(GameObject& root) {
     Image* backdrop = background->AddComponent<Image>();
     backdrop->SetColor(ResultContent::FirstStartBackdropColor());
     backdrop->SetRaycastTarget(true);
-    Timeline(root, "_SecondStateTimeline", 1.0);
-    Timeline(root, "_ThirdStateTimeline", 0.8);
+    PlayableDirector* second = Timeline(root, "_SecondStateTimeline", 1.0);
+    PlayableDirector* third = Timeline(root, "_ThirdStateTimeline", 0.8);
     GameObject* content = Child(root, "_ContentRoot");
     Stretch(*content);
     content->AddComponent<CanvasGroup>();
     Label(*content, "_StateNameText", "RELAX!", 150, {0.0f, 640.0f}, {1000.0f, 200.0f},
           Color(1.0f, 0.85f, 0.25f, 1.0f));
-    Dancer(*content);
+    GameObject* dancer = Dancer(*content);
+    Dance(*second, *dancer, "SecondStepDance", SecondStepDance());
+    Dance(*third, *dancer, "ThirdStepDance", ThirdStepDance());
     StepToggles(root);
     GameObject* buttons = Child(root, "_NextStateButtonRoot");
     Stretch(*buttons);

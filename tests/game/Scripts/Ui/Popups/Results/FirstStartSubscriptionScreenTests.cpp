@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,6 +227,25 @@ TEST_F(FirstStartSubscriptionScreenTest, AHideAtTheLoweredStepRestoresTheVolume)
     EXPECT_LT(screen->CurrentState(), EffectGUIBehaviourState::Hidden);
     Run(0.2);
     EXPECT_GE(screen->CurrentState(), EffectGUIBehaviourState::Hidden);
+}
+
+// The dancer moves to each step's timeline: it bounces with its arms up in the second step (looping), jumps
+// in the third, and stands still in the first.
+TEST_F(FirstStartSubscriptionScreenTest, TheDancerDancesToTheSecondAndThirdSteps) {
+    OpenScreen();
+    engine::Transform& dancer = screen->GetElement("_Animation1")->GetTransform();
+    engine::Transform& arm = *dancer.Find("LeftArm");
+    const float restY = dancer.LocalPosition().y;
+    const float restArm = arm.LocalEulerAngles().z;
+    Run(0.5);
+    EXPECT_FLOAT_EQ(dancer.LocalPosition().y, restY) << "the first step has no dance";
+    Click(*screen, "_NextButton");
+    Run(0.3 + 1.75);  // the flash, then one and three quarter loops: a bounce's top, the arms coming down
+    EXPECT_GT(dancer.LocalPosition().y, restY + 20.0f);
+    EXPECT_GT(std::abs(std::remainder(arm.LocalEulerAngles().z - restArm, 360.0f)), 20.0f);
+    Click(*screen, "_NextButton");
+    Run(0.3 + 0.4 + 0.8);  // the flash, then one and a half jumps: in the air
+    EXPECT_GT(dancer.LocalPosition().y, restY + 60.0f);
 }
 
 }  // namespace
