@@ -6,6 +6,7 @@
 #include "content/Builders/Popups/PopupsContent.h"
 #include "content/Builders/Results/ResultContent.h"
 #include "content/Builders/Services/ServicesContent.h"
+#include "content/Builders/ShopWindows/ShopWindowsContent.h"
 #include "content/Builders/Slots/SlotsContent.h"
 #include "content/Builders/Startup/StartupContent.h"
 #include "content/Builders/Ui/UiContent.h"
@@ -55,6 +56,7 @@ void InstallGame() {
     Content::ResultContent::Register();  // after the popup family: replaces its provisional KO popup
     Content::ResultContent::RegisterSubscriptionSale();
     Content::HudContent::Register();
+    Content::ShopWindowsContent::Register();
     Content::SlotsContent::Register();
     Game::BuildEnvironment::EnvironmentSettings::RegisterSettings();
     Content::StartupContent::Register();

@@ -16,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/File.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
+#include "game/Scripts/Game/BusinessLogic/Models/WeaponFragment.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
@@ -25,6 +27,7 @@
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
 #include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
+#include "game/Scripts/Ui/Screens/Roulette/RouletteScreen.h"
 #include "tests/game/Bout/BootedGameFixture.h"
 
 namespace BoutTests {
@@ -229,20 +232,31 @@ TEST_F(ScriptedBoutTest, DragSlapKnockOutCloseAndRespawnAtTheNextLevel) {
     });
     ko->StateChanged() += onState;
     // The way out is tapped: the exit button once it shows, or the free ticket, which never shows it
-    // (its roulette is not built: once open, the popup closes).
+    // (once open, the lucky-ticket roulette spins, and the popup closes as the roulette pays).
     const auto result = std::dynamic_pointer_cast<Ui::Popups::Ko::KoPopup>(ko);
     ASSERT_TRUE(result) << "the KO popup is the result popup";
     const auto exitShown = [&result] { return result->GetElement("_ExitButton")->ActiveInHierarchy(); };
     ASSERT_TRUE(RunUntil([&] { return result->HasNextAction() || exitShown(); }, 4.0)) << Journal();
-    if (result->TicketReward() && !result->CanShowSkipButton()) {
+    const auto screens = GameServicesHub::UiService()->ScreenManager();
+    const float gemsBefore = currency->BigTokenAmount();
+    const bool ticket = result->TicketReward() && !result->CanShowSkipButton();
+    std::shared_ptr<Game::BusinessLogic::Descriptions::RouletteDescriptions::RouletteData> won;
+    if (ticket) {
         Frames(30);
         TapOn(*result, "_ContinueButton");
+        ASSERT_TRUE(RunUntil([&] { return screens->ActiveScreenType() == WindowType::Roulette; }, 4.0))
+            << "the ticket opens the roulette" << Journal();
+        const auto roulette =
+            std::dynamic_pointer_cast<Ui::Screens::Roulette::RouletteScreen>(screens->ActiveScreen());
+        ASSERT_TRUE(roulette && roulette->rouletteItem() && roulette->rouletteItem()->targetCell());
+        won = roulette->rouletteItem()->targetCell()->data;
     } else {
         ASSERT_TRUE(RunUntil(exitShown, 6.0)) << Journal();
         Frames(20);
         TapOn(*result, "_ExitButton");
     }
-    ASSERT_TRUE(RunUntil([&hidden] { return hidden; }, 4.0)) << "the KO popup did not close" << Journal();
+    ASSERT_TRUE(RunUntil([&hidden] { return hidden; }, ticket ? 10.0 : 4.0))
+        << "the KO popup did not close" << Journal();
     ko->StateChanged() -= onState;
     ASSERT_TRUE(RunUntil([] { return Character() != nullptr && !Character()->dropped(); }, 1.0))
         << "no respawn";
@@ -251,6 +265,27 @@ TEST_F(ScriptedBoutTest, DragSlapKnockOutCloseAndRespawnAtTheNextLevel) {
     EXPECT_FALSE(Shown());
     ASSERT_TRUE(RunUntil([] { return Shown(); }, 2.0));
     EXPECT_NEAR(Now() - respawnedAt, 0.5, 0.1);
+    if (ticket) {
+        EXPECT_TRUE(RunUntil([&] { return screens->ActiveScreenType() == WindowType::MainUi; }, 6.0))
+            << "the roulette leaves for the HUD" << Journal();
+        // The roulette paid its winner: coins or gems through the currency, fragments to the weapon.
+        namespace RD = Game::BusinessLogic::Descriptions::RouletteDescriptions;
+        const int amount = won->GetRandomReward();
+        if (const auto coins = std::dynamic_pointer_cast<RD::CurrencyRouletteData>(won)) {
+            if (coins->simpleResourceType == Game::BusinessLogic::Models::SimpleResourceType::Soft) {
+                ASSERT_EQ(paid.size(), 12u);
+                EXPECT_FLOAT_EQ(paid.back(), static_cast<float>(amount));
+            } else {
+                EXPECT_FLOAT_EQ(currency->BigTokenAmount(), gemsBefore + static_cast<float>(amount));
+            }
+        } else if (const auto fragments = std::dynamic_pointer_cast<RD::WeaponRouletteData>(won)) {
+            const auto weapon = Game::BusinessLogic::Models::WeaponCollection::GetWeapon(fragments->weaponId);
+            const auto* pieces =
+                dynamic_cast<const Game::BusinessLogic::Models::WeaponFragment*>(weapon.get());
+            ASSERT_NE(pieces, nullptr);
+            EXPECT_GE(pieces->AccumulatedFragments(), amount);
+        }
+    }
     currency->OnSmallTokenAmountChanged() -= onCoins;
 
     // The player file holds the level and exactly the coins paid: ten hits, then the KO's 5 (the
@@ -259,8 +294,9 @@ TEST_F(ScriptedBoutTest, DragSlapKnockOutCloseAndRespawnAtTheNextLevel) {
     for (float amount : paid) {
         total += amount;
     }
-    ASSERT_EQ(paid.size(), 11u);
-    EXPECT_FLOAT_EQ(paid.back(), 5.0f) << "the KO pays the minimum without the double-KO purchase";
+    // The roulette's coins, when it paid coins, come last.
+    ASSERT_EQ(paid.size(), ticket && paid.size() == 12u ? 12u : 11u);
+    EXPECT_FLOAT_EQ(paid[10], 5.0f) << "the KO pays the minimum without the double-KO purchase";
     const float expected = coinsBefore + total;
     const engine::Json saved = SavedPlayer([expected](const engine::Json& file) {
         return file["CurrentLevel"]["CurrentLevelIndex"] == 1 &&

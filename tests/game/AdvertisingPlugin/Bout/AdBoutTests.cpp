@@ -214,7 +214,8 @@ protected:
             }
             return Popups()->CountOfActivePopups() == 0;
         };
-        return RunUntil([&ko] { return ko->CurrentState() >= S::Hidden; }, 5.0) &&
+        // 10 s: after the free ticket the lucky-ticket roulette spins 5 s before the popup closes.
+        return RunUntil([&ko] { return ko->CurrentState() >= S::Hidden; }, 10.0) &&
                RunUntil([] { return Character() != nullptr && Shown(); }, 5.0) && RunUntil(none, 5.0);
     }
 

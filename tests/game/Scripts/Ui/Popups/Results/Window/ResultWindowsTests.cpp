@@ -187,7 +187,8 @@ TEST_P(KoWindowTest, SlapsUntilTheKnockOutShowTheGradedPopupAndAClickLeavesIt) {
         }
         ClickOn(*ko, "_ExitButton");
     }
-    ASSERT_TRUE(RunUntil([&hidden] { return hidden; }, 5.0)) << "the KO popup did not close" << Journal();
+    // 10 s: after the free ticket the lucky-ticket roulette spins 5 s before the popup closes.
+    ASSERT_TRUE(RunUntil([&hidden] { return hidden; }, 10.0)) << "the KO popup did not close" << Journal();
     ko->StateChanged() -= onState;
     EXPECT_TRUE(RunUntil([] { return Character() != nullptr && Shown(); }, 3.0)) << "no respawn";
 }

@@ -1,0 +1,64 @@
+#include "game/Scripts/Ui/Screens/Roulette/RouletteCell.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
+#include "game/Scripts/Ui/Screens/Roulette/UiSounds.h"
+
+namespace Ui::Screens::Roulette {
+
+using Basement::ZuvekFramework::AppEngine::Loops;
+
+RouletteCell::RouletteCell(engine::GameObject* templateObject, engine::RectTransform* parent)
+    : GUIBehaviour(templateObject, parent) {}
+
+void RouletteCell::Create() {
+    GUIBehaviour::Create();
+    CreateElementsMap("_");
+    engine::Image* image = nullptr;
+    if (TryGetElementComponent(ImageKey, image) && image != nullptr && data && data->Sprite()) {
+        image->SetSprite(data->Sprite().Get());
+    }
+    engine::Text* amount = nullptr;
+    if (TryGetElementComponent(RewardTextKey, amount) && amount != nullptr) {
+        text = amount;
+        amount->SetText(std::to_string(data ? data->GetRandomReward() : 0));
+    }
+    isOutsidePosition = CheckOutsideOfScreen(rectangle());
+    LoopOn(Loops::UPDATE, Action(this, &RouletteCell::Step), false);
+    Play();
+}
+
+bool RouletteCell::CheckOutsideOfScreen(const engine::RectTransform* card) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (card == nullptr || camera == nullptr) {
+        return false;
+    }
+    engine::Vector3 corners[4];
+    card->GetWorldCorners(corners);
+    const float halfWidth = camera->Aspect() * camera->OrthographicSize();
+    return std::abs(corners[2].x) >= halfWidth;
+}
+
+bool RouletteCell::Crossed(const engine::RectTransform* card, bool& wasOutside) {
+    if (card == nullptr) {
+        return false;
+    }
+    const bool outside = CheckOutsideOfScreen(card);
+    const bool crossed = outside && !wasOutside;
+    wasOutside = outside;
+    return crossed;
+}
+
+void RouletteCell::Step() {
+    const bool own = Crossed(rectangle(), isOutsidePosition);
+    const bool twin = Crossed(clonedCard.Get(), isClonedCardOutsidePosition);
+    if (own || twin) {
+        UiSounds::Play(RollSound);
+    }
+}
+
+}  // namespace Ui::Screens::Roulette
