@@ -3,6 +3,7 @@
 #include "content/Builders/Arenas/ArenaContent.h"
 #include "content/Builders/Character/CharacterContent.h"
 #include "content/Builders/Hud/HudContent.h"
+#include "content/Builders/Menu/MenuContent.h"
 #include "content/Builders/Popups/PopupsContent.h"
 #include "content/Builders/Results/ResultContent.h"
 #include "content/Builders/Services/ServicesContent.h"
@@ -56,6 +57,7 @@ void InstallGame() {
     Content::ResultContent::Register();  // after the popup family: replaces its provisional KO popup
     Content::ResultContent::RegisterSubscriptionSale();
     Content::HudContent::Register();
+    Content::MenuContent::Register();
     Content::ShopWindowsContent::Register();
     Content::SlotsContent::Register();
     Game::BuildEnvironment::EnvironmentSettings::RegisterSettings();

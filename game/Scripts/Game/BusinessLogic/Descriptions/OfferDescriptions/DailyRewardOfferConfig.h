@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/DailyRewardData.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/OfferConfigBase.h"
 
@@ -35,16 +36,30 @@ public:
                                          dailyRewardCycledDataList.size()];
     }
 
+    // The look of claimed days: the properties of the material their pictures get (its "_Color").
+    struct ClaimedMaterialData {
+        engine::Color _Color{0.5f, 0.5f, 0.5f, 1.0f};
+
+        template <class Reader>
+        void ReadFields(Reader& reader) {
+            reader.Field("_Color", _Color);
+        }
+    };
+    const ClaimedMaterialData& ClaimedMaterial() const { return claimedMaterial; }
+    void ClaimedMaterial(ClaimedMaterialData value) { claimedMaterial = value; }
+
     template <class Reader>
     void ReadFields(Reader& reader) {
         OfferConfigBase::ReadFields(reader);
         reader.Field("DailyRewardDataList", dailyRewardDataList);
         reader.Field("DailyRewardCycledDataList", dailyRewardCycledDataList);
+        reader.Field("ClaimedMaterial", claimedMaterial);
     }
 
 private:
     RewardList dailyRewardDataList;
     RewardList dailyRewardCycledDataList;
+    ClaimedMaterialData claimedMaterial;
 };
 
 }  // namespace Game::BusinessLogic::Descriptions::OfferDescriptions

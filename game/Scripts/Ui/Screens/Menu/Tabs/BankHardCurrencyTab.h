@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "game/Scripts/Ui/Components/TemplatesDataComponent.h"
+#include "game/Scripts/Ui/Screens/Menu/Tabs/AnimatedTab.h"
+
+namespace Ui::Screens::Menu::Tabs {
+
+// The strip of the gem packs of the bank record, in its order.
+class BankHardCurrencyTab final : public AnimatedTab {
+public:
+    static constexpr const char* TabName = "BANK OF GEMS";
+    static constexpr const char* CardKey = "BankHardCurrencyCard";
+
+    BankHardCurrencyTab(engine::GameObject* element,
+                        Components::TemplatesDataComponent* templatesDataComponent_);
+
+    void Create() override;
+    std::string Name() const override { return TabName; }
+    bool IsEqual(const ITab& other) const override;
+    std::string TypeName() const override { return "BankHardCurrencyTab"; }
+
+private:
+    engine::Ref<Components::TemplatesDataComponent> templatesDataComponent;
+};
+
+}  // namespace Ui::Screens::Menu::Tabs

@@ -1,0 +1,305 @@
+#pragma once
+
+// First: the weapon records name ::Utils::Collections unqualified, which the player data's
+// Game::BusinessLogic::Utils would hide once declared.
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Builders/Menu/MenuCardsContent.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Templates.h"
+#include "engine/storage/ApplicationPaths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IServerTimeChecker.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Models/OfferCollection.h"
+#include "game/Scripts/Game/BusinessLogic/Models/OfferModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/OfferTypeNames.h"
+#include "game/Scripts/Game/BusinessLogic/Models/Weapon.h"
+#include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
+#include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
+#include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
+#include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
+#include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
+#include "game/Scripts/Ui/Components/TemplatesDataComponent.h"
+#include "game/Scripts/Ui/Popups/OfferPopups/OfferStore.h"
+#include "game/Scripts/Ui/Screens/Menu/Cards/AnimatedCard.h"
+#include "game/Scripts/Ui/Screens/Menu/Cards/CardServices.h"
+#include "game/Scripts/Ui/UiManager/EffectGuiBehaviour.h"
+#include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
+#include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
+
+namespace MenuCardsTests {
+
+using ::Ui::UiManager::EffectGuiBehaviour;
+using ::Ui::UiManager::WindowType;
+
+// A window that only stands for the one the cards open (a mini bank, the subscription, a popup).
+class StandInWindow final : public EffectGuiBehaviour {
+public:
+    explicit StandInWindow(WindowType windowType) : type(windowType) {}
+    WindowType Type() const override { return type; }
+    WindowType type;
+};
+
+// Records what the cards ask of the popup manager and answers stand-in windows.
+class Popups final : public ::Ui::UiManager::IUiPopupManager {
+public:
+    using IUiPopupManager::Get;
+    void Show(WindowType windowType, WindowType, float) override { shown.push_back(windowType); }
+    std::shared_ptr<EffectGuiBehaviour> Get(WindowType windowType) override {
+        got.push_back(windowType);
+        return std::make_shared<StandInWindow>(windowType);
+    }
+    void ShowPopup(const std::shared_ptr<EffectGuiBehaviour>& popup, WindowType, float) override {
+        shown.push_back(popup->Type());
+    }
+    void ShowPopupWithTransition(const std::shared_ptr<EffectGuiBehaviour>& popup,
+                                 const std::shared_ptr<::Ui::Transitions::TransitionScreen>&,
+                                 float) override {
+        shown.push_back(popup->Type());
+    }
+    std::vector<WindowType> got;
+    std::vector<WindowType> shown;
+};
+
+class Screens final : public ::Ui::UiManager::IUiScreenManager {
+public:
+    WindowType ActiveScreenType() const override { return WindowType::Menu; }
+    std::shared_ptr<EffectGuiBehaviour> Show(WindowType windowType, WindowType transition, float) override {
+        shown.push_back(windowType);
+        transitions.push_back(transition);
+        return nullptr;
+    }
+    std::shared_ptr<EffectGuiBehaviour> ShowWithTransition(
+        WindowType windowType, const std::shared_ptr<::Ui::Transitions::TransitionScreen>&, float) override {
+        shown.push_back(windowType);
+        transitions.push_back(WindowType::WhiteTransition);
+        return nullptr;
+    }
+    std::vector<WindowType> shown;
+    std::vector<WindowType> transitions;
+};
+
+class UiStandIn final : public Game::GameServices::UiServices::IUiService {
+public:
+    void Initialize() override {}
+    std::shared_ptr<::Ui::UiManager::IUiScreenManager> ScreenManager() const override { return screens; }
+    std::shared_ptr<::Ui::UiManager::IUiPopupManager> PopupManager() const override { return popups; }
+    std::shared_ptr<Popups> popups = std::make_shared<Popups>();
+    std::shared_ptr<Screens> screens = std::make_shared<Screens>();
+};
+
+class Currency final : public Game::GameServices::CurrencyServices::ICurrencyService {
+public:
+    float SmallTokenAmount() const override { return soft; }
+    float BigTokenAmount() const override { return hard; }
+    void AddToken(float amount, Game::BusinessLogic::Models::SimpleResourceType type) override {
+        (type == Game::BusinessLogic::Models::SimpleResourceType::Soft ? soft : hard) += amount;
+    }
+    float soft = 0.0f;
+    float hard = 0.0f;
+};
+
+// Prices and purchases; the test answers purchases with Complete.
+class Store final : public ::Ui::Popups::OfferPopups::OfferStore {
+public:
+    std::string GetPrice(const std::string& purchaseId) override { return "P:" + purchaseId; }
+    void PurchaseItem(const std::string& purchaseId, engine::Delegate<void(bool)> callback) override {
+        purchases.push_back(purchaseId);
+        pending.push_back(std::move(callback));
+    }
+    void Complete(bool success) {
+        auto callbacks = std::move(pending);
+        pending.clear();
+        for (auto& callback : callbacks) {
+            callback(success);
+        }
+    }
+    std::vector<std::string> purchases;
+    std::vector<engine::Delegate<void(bool)>> pending;
+};
+
+// The server's clock, set by the test.
+class Clock final : public Modules::General::Abstraction::IServerTimeChecker {
+public:
+    engine::DateTime CheckedDate() override { return now; }
+    engine::DateTime now{2026, 6, 1, 12, 0, 0};
+};
+
+// The game's loops and a headless scene, the shipped records, the player data in a temporary folder,
+// the cards' templates under a canvas, and stand-ins for the window managers, the currency, the
+// store, the rewarded videos, the server's clock and the interface mixer (sounds are recorded).
+class MenuCardsFixture : public TobbleTests::TobbleFixture {
+protected:
+    using Context = Game::BusinessLogic::Base::PlayerContextService;
+    using Services = Modules::General::Services;
+    using Cards = ::Ui::Screens::Menu::Cards::CardServices;
+
+    void SetUp() override {
+        TobbleFixture::SetUp();
+        root = TestSupport::FreshDataRoot("tobble-menu-cards-");
+        ForgetServices();
+        Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
+        Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService,
+                                         TestSupport::ShippedConfigs>(
+            std::make_shared<TestSupport::ShippedConfigs>(true));
+        Services::CreateServiceSingleton<Modules::General::Abstraction::IServerTimeChecker, Clock>(clock);
+        Services::CreateServiceSingleton<Game::GameServices::UiServices::IUiService, UiStandIn>(ui);
+        Services::CreateServiceSingleton<Game::GameServices::CurrencyServices::ICurrencyService, Currency>(
+            currency);
+        Services::CreateServiceSingleton<Game::GameServices::OfferServices::OfferService,
+                                         Game::GameServices::OfferServices::OfferService>(offers);
+        context = TestSupport::StartPlayerContext();
+        ::Ui::Popups::OfferPopups::OfferStore::Replace(store);
+        Cards::SetRewardedVideoRequest(
+            [this](const std::string& placement, std::function<void(Cards::AdResult)> done) {
+                videos.push_back(placement);
+                pendingVideos.push_back(std::move(done));
+            });
+        Cards::SetMiniBankSetup(
+            [this](EffectGuiBehaviour& bank,
+                   const std::shared_ptr<Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig>&
+                       config) {
+                miniBankSetups.push_back({bank.Type(), config});
+            });
+        ::Ui::Screens::Menu::Cards::AnimatedCard::SetSoundRecorder(
+            [this](const std::string& sound) { sounds.push_back(sound); });
+        BuildCanvas();
+    }
+
+    void TearDown() override {
+        for (const auto& card : made) {
+            card->Drop();
+        }
+        made.clear();
+        ::Ui::Screens::Menu::Cards::AnimatedCard::SetSoundRecorder(nullptr);
+        ::Ui::Screens::Menu::Cards::AnimatedCard::SetCameraOverride(nullptr);
+        Cards::SetRewardedVideoRequest(nullptr);
+        Cards::SetMiniBankSetup(nullptr);
+        ::Ui::Popups::OfferPopups::OfferStore::Replace(nullptr);
+        if (context) {
+            context->StopSaving();
+        }
+        context.reset();
+        ForgetServices();
+        engine::ApplicationPaths::ResetToDefaults();
+        std::filesystem::remove_all(root);
+        TobbleFixture::TearDown();
+    }
+
+    static void ForgetServices() {
+        Services::Reset();
+        Game::GameServices::GameServicesHub::Reset();
+    }
+
+    // A canvas with a strip 1080 wide, and the cards' templates in a dormant root.
+    void BuildCanvas() {
+        engine::GameObject* canvasObject = Create("Canvas");
+        canvasObject->AddComponent<engine::RectTransform>()->SetSizeDelta({1080.0f, 1920.0f});
+        canvasObject->AddComponent<engine::Canvas>();
+        engine::GameObject* stripObject = Create("Strip", &canvasObject->GetTransform());
+        strip = stripObject->AddComponent<engine::RectTransform>();
+        strip->SetSizeDelta({1080.0f, 700.0f});
+        engine::Templates::Register("Tests/MenuCardTemplates", [](engine::GameObject&) {});
+        templatesRoot = engine::Templates::Load("Tests/MenuCardTemplates");
+        engine::GameObject* holder = Create("Templates");
+        holder->SetActive(false);
+        templates = holder->AddComponent<::Ui::Components::TemplatesDataComponent>();
+        Content::MenuCardsContent::BuildInto(*templatesRoot, *templates);
+    }
+
+    // A card of the class from the template, given its fields, created and kept for tear-down.
+    template <class T>
+    std::shared_ptr<T> Make(const std::string& key, const std::function<void(T&)>& setup = nullptr) {
+        engine::GameObject* original = templates->GetTemplate(key);
+        EXPECT_NE(original, nullptr) << key;
+        auto card = std::make_shared<T>(original, strip.Get(), WindowType::Menu);
+        if (setup) {
+            setup(*card);
+        }
+        card->Create();
+        made.push_back(card);
+        return card;
+    }
+    void Keep(const std::shared_ptr<::Ui::Screens::Menu::Cards::AnimatedCard>& card) { made.push_back(card); }
+
+    // Runs frames until the seconds of game time have passed.
+    static void Run(double seconds) { RunFrames(static_cast<int>(seconds / DefaultDelta + 0.5)); }
+
+    static void Click(const EffectGuiBehaviour& window, const char* element) {
+        engine::Button* button = nullptr;
+        ASSERT_TRUE(window.TryGetElementComponent(element, button) && button != nullptr) << element;
+        button->OnClick().Invoke();
+    }
+    static std::string TextOf(const EffectGuiBehaviour& window, const char* element) {
+        engine::Text* text = nullptr;
+        return window.TryGetElementComponent(element, text) && text != nullptr ? text->GetText() : "<none>";
+    }
+    static bool IsActive(const EffectGuiBehaviour& window) {
+        const engine::GameObject* object = window.sceneObject();
+        return object != nullptr && object->ActiveSelf();
+    }
+    static bool Shown(const EffectGuiBehaviour& window, const std::string& element) {
+        engine::GameObject* object = nullptr;
+        return window.TryGetElement(element, object) && object != nullptr && object->ActiveSelf();
+    }
+
+    std::shared_ptr<Game::BusinessLogic::Models::Weapon> Weapon(const char* collection,
+                                                                const char* id) const {
+        auto weapons = context->GetChild<Game::BusinessLogic::Models::WeaponCollection>("Player", collection);
+        std::shared_ptr<Game::BusinessLogic::Models::Weapon> weapon;
+        return weapons && weapons->TryGetChild(id, weapon) ? weapon : nullptr;
+    }
+    std::shared_ptr<Game::BusinessLogic::Models::OfferModel> Cell(
+        Game::BusinessLogic::Models::OfferType type) const {
+        auto cells = context->GetChild<Game::BusinessLogic::Models::OfferCollection>("Player", "Offers");
+        return cells ? cells->TryGetChild(Game::BusinessLogic::Models::OfferTypeNames::Name(type)) : nullptr;
+    }
+    int SoundCount(const std::string& sound) const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+    }
+    void AnswerVideo(Cards::AdResult result) {
+        ASSERT_FALSE(pendingVideos.empty());
+        auto done = std::move(pendingVideos.front());
+        pendingVideos.erase(pendingVideos.begin());
+        done(result);
+    }
+
+    std::filesystem::path root;
+    std::shared_ptr<Context> context;
+    std::shared_ptr<UiStandIn> ui = std::make_shared<UiStandIn>();
+    std::shared_ptr<Currency> currency = std::make_shared<Currency>();
+    std::shared_ptr<Store> store = std::make_shared<Store>();
+    std::shared_ptr<Clock> clock = std::make_shared<Clock>();
+    std::shared_ptr<Game::GameServices::OfferServices::OfferService> offers =
+        std::make_shared<Game::GameServices::OfferServices::OfferService>();
+    engine::Ref<engine::RectTransform> strip;
+    engine::GameObject* templatesRoot = nullptr;
+    ::Ui::Components::TemplatesDataComponent* templates = nullptr;
+    std::vector<std::shared_ptr<::Ui::Screens::Menu::Cards::AnimatedCard>> made;
+    std::vector<std::string> sounds;
+    std::vector<std::string> videos;
+    std::vector<std::function<void(Cards::AdResult)>> pendingVideos;
+    std::vector<std::pair<
+        WindowType, std::shared_ptr<Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig>>>
+        miniBankSetups;
+};
+
+}  // namespace MenuCardsTests
