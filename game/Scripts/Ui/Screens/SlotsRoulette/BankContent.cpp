@@ -7,7 +7,11 @@ namespace Ui::Screens::SlotsRoulette {
 
 BankContent::~BankContent() {
     Unwire();
-    StopBear();
+    // Only the tween: at the world's end the bear's hierarchy may already be freed, so nothing here
+    // touches its transform (OnDestroy and OnDisable put it back upright while it is alive).
+    if (bearAnimation) {
+        bearAnimation->Kill();
+    }
 }
 
 void BankContent::OnDestroy() {
