@@ -15,10 +15,8 @@
 #include "content/Builders/Hud/HudContent.h"
 #include "engine/base/Exceptions.h"
 #include "engine/scene/Templates.h"
-#include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/ContentTypes.h"
 #include "engine/storage/Resources.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -26,15 +24,10 @@
 #include "game/Scripts/Common/SpriteUtils/SpriteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/HealthBarConfig.h"
-#include "game/Scripts/Game/BusinessLogic/Utils/DeviceServerTimeChecker.h"
 #include "game/Scripts/Game/Effects/AnimationCurveLibrary/AnimationCurveLibrary.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
-#include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
-#include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
-#include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
-#include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "game/Scripts/Ui/Screens/Main/IMenuStartingTab.h"
@@ -43,6 +36,10 @@
 #include "game/Scripts/Ui/UiManager/IUiScreenManager.h"
 #include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
+#include "tests/support/StandInCurrency.h"
+#include "tests/support/StandInUiService.h"
+#include "tests/support/UiFixtureServices.h"
+#include "tests/support/WindowElements.h"
 
 namespace HudTests {
 
@@ -52,71 +49,29 @@ using Ui::UiManager::EffectGuiBehaviour;
 using Ui::UiManager::EffectGUIBehaviourState;
 using Ui::UiManager::WindowType;
 
-// The shipped records plus the HUD's own: the health bar and the shared sprites.
-class HudConfigs final : public Game::GameServices::ConfigServices::IConfigsService {
+// The shipped records plus the HUD's own: the curve library, the health bar and the shared sprites;
+// no slot-machine record.
+class HudConfigs final : public TestSupport::ShippedConfigs {
 public:
-    using Shipped = TestSupport::ShippedConfigs;
-    std::shared_ptr<Game::Arenas::ArenasDataContainer> ArenasDataContainer() const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::WeaponDescriptions::WeaponsConfigsContainer> WeaponsConfigsContainer() const override {
-        return shipped.WeaponsConfigsContainer();
-    }
-    std::shared_ptr<Game::TobbleModule::Configs::TobbleRenderersLayersConfig> TobbleRenderersLayersConfig()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::BundlesPreloaderConfig> BundlesPreloaderConfig() const override { return nullptr; }
     std::shared_ptr<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary> AnimationCurveLibrary()
         const override {
-        return Shipped::Load<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary>(
+        return Load<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary>(
             "Configs/Character/AnimationCurveLibrary");
     }
-    std::shared_ptr<D::UiContainerConfig> UiContainerConfig() const override { return nullptr; }
-    std::shared_ptr<D::CharacterDescriptions::CharacterConfigsContainer> CharacterConfigsContainer()
-        const override {
-        return shipped.CharacterConfigsContainer();
-    }
     std::shared_ptr<Common::SpriteUtils::SpriteConfig> SpriteConfig() const override {
-        return Shipped::Load<Common::SpriteUtils::SpriteConfig>("Configs/Ui/SpriteConfig");
+        return Load<Common::SpriteUtils::SpriteConfig>("Configs/Ui/SpriteConfig");
     }
-    std::shared_ptr<D::BankConfig> BankConfig() const override { return nullptr; }
-    std::shared_ptr<D::RouletteConfig> RouletteConfig() const override { return nullptr; }
-    std::shared_ptr<D::KoDescriptions::KoConfig> KoConfig() const override { return shipped.KoConfig(); }
     std::shared_ptr<D::HealthBarConfig> HealthBarConfig() const override {
-        return healthBar ? healthBar : Shipped::Load<D::HealthBarConfig>("Configs/Ui/HealthBarConfig");
+        return healthBar ? healthBar : Load<D::HealthBarConfig>("Configs/Ui/HealthBarConfig");
     }
-    std::shared_ptr<D::OffersConfigsContainer> OffersConfigsContainer() const override {
-        return shipped.OffersConfigsContainer();
-    }
-    std::shared_ptr<D::PurchasesConfig> PurchasesConfig() const override { return nullptr; }
-    std::shared_ptr<D::SocialsPopupConfig> SocialsPopupConfig() const override { return nullptr; }
-    std::shared_ptr<D::SavesRestoreIosConfig> SavesRestoreIosConfig() const override { return nullptr; }
     std::shared_ptr<D::SlotsRouletteConfig> SlotsRouletteConfig() const override { return nullptr; }
-    std::shared_ptr<Game::GameServices::Notifications::NotificationsConfig> NotificationsConfig()
-        const override {
-        return nullptr;
-    }
 
     // Replaces the shipped health bar record.
     std::shared_ptr<D::HealthBarConfig> healthBar;
-
-private:
-    Shipped shipped;
 };
 
-class Currency final : public Game::GameServices::CurrencyServices::ICurrencyService {
-public:
-    float SmallTokenAmount() const override { return soft; }
-    float BigTokenAmount() const override { return hard; }
-    void AddToken(float amount, Game::BusinessLogic::Models::SimpleResourceType type) override {
-        float& value = type == Game::BusinessLogic::Models::SimpleResourceType::Soft ? soft : hard;
-        value += amount;
-        OnTokenAdded().Invoke(type, value);
-    }
-    float soft = 0.0f;
-    float hard = 0.0f;
-};
+// The HUD's currency announces every add (OnTokenAdded), as the game's does.
+using Currency = TobbleTestSupport::StandInCurrency;
 
 // The character the test spawned, its kill flag and the three events.
 class Characters final : public Game::GameServices::CharacterServices::ICharacterService {
@@ -223,40 +178,26 @@ public:
     std::vector<WindowType> shown;
 };
 
-class HudUi final : public Game::GameServices::UiServices::IUiService {
-public:
-    void Initialize() override {}
-    std::shared_ptr<Ui::UiManager::IUiScreenManager> ScreenManager() const override { return screens; }
-    std::shared_ptr<Ui::UiManager::IUiPopupManager> PopupManager() const override { return popups; }
-    std::shared_ptr<Screens> screens = std::make_shared<Screens>();
-    std::shared_ptr<Popups> popups = std::make_shared<Popups>();
-};
+using HudUi = TobbleTestSupport::StandInUiService<Screens, Popups>;
 
 // The character arena's fixture (loops, headless scene, character template) with the HUD's content,
 // the shipped records, the player data in a temporary folder, a 1080 x 1920 canvas, and stand-ins
 // for the UI service, the currency, the character service, the weapon switcher, the arenas and the
 // HUD's offers.
-class HudFixture : public TobbleTests::TobbleFixture {
+class HudFixture : public TobbleTests::TobbleFixture, protected TobbleTestSupport::WindowElements {
 protected:
     using Context = Game::BusinessLogic::Base::PlayerContextService;
     using Services = Modules::General::Services;
+    using Standard = TobbleTestSupport::UiFixtureServices;
 
     void SetUp() override {
         TobbleFixture::SetUp();
         root = TestSupport::FreshDataRoot("tobble-hud-");
         ForgetServices();
         Content::HudContent::Register();
-        Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
         engine::ContentTypes::RegisterAsset<D::HealthBarConfig>();
         engine::ContentTypes::RegisterAsset<Common::SpriteUtils::SpriteConfig>();
-        Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService, HudConfigs>(
-            configs);
-        Services::CreateServiceSingleton<Modules::General::Abstraction::IServerTimeChecker,
-                                         Game::BusinessLogic::Utils::DeviceServerTimeChecker>(
-            std::make_shared<Game::BusinessLogic::Utils::DeviceServerTimeChecker>());
-        Services::CreateServiceSingleton<Game::GameServices::UiServices::IUiService, HudUi>(ui);
-        Services::CreateServiceSingleton<Game::GameServices::CurrencyServices::ICurrencyService, Currency>(
-            currency);
+        Standard::Install(configs, Standard::DeviceClock(), ui, currency);
         Services::CreateServiceSingleton<Game::GameServices::CharacterServices::ICharacterService,
                                          Characters>(characters);
         Services::CreateServiceSingleton<Game::Weapons::WeaponSwitch::WeaponSwitcher, Switcher>(switcher);
@@ -280,20 +221,11 @@ protected:
         ui->screens->windows.clear();
         ui->screens->active.reset();
         ui->screens->pending.reset();
-        if (context) {
-            context->StopSaving();
-        }
-        context.reset();
-        ForgetServices();
-        engine::ApplicationPaths::ResetToDefaults();
-        std::filesystem::remove_all(root);
+        Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
 
-    static void ForgetServices() {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-    }
+    static void ForgetServices() { Standard::Forget(); }
 
     static void Run(double seconds) { RunFrames(static_cast<int>(seconds / DefaultDelta + 0.5)); }
 
@@ -306,17 +238,11 @@ protected:
         return *hud;
     }
 
-    static void Click(const EffectGuiBehaviour& window, const char* element) {
-        engine::Button* button = nullptr;
-        ASSERT_TRUE(window.TryGetElementComponent(element, button) && button != nullptr) << element;
-        button->OnClick().Invoke();
-    }
-
     std::filesystem::path root;
     std::shared_ptr<Context> context;
     std::shared_ptr<HudConfigs> configs = std::make_shared<HudConfigs>();
     std::shared_ptr<HudUi> ui = std::make_shared<HudUi>();
-    std::shared_ptr<Currency> currency = std::make_shared<Currency>();
+    std::shared_ptr<Currency> currency = std::make_shared<Currency>(true);
     std::shared_ptr<Characters> characters = std::make_shared<Characters>();
     std::shared_ptr<Switcher> switcher = std::make_shared<Switcher>();
     std::shared_ptr<Arenas> arenas = std::make_shared<Arenas>();

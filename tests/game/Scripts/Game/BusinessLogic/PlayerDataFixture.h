@@ -26,17 +26,17 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/PurchasesConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/RouletteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
-#include "game/Scripts/Game/BusinessLogic/Utils/DeviceServerTimeChecker.h"
-#include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
-#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
+#include "tests/support/NoConfigs.h"
+#include "tests/support/UiFixtureServices.h"
 
 namespace PlayerDataTests {
 
 namespace D = Game::BusinessLogic::Descriptions;
 
 // The configuration records the player models read, loaded from a temporary resources folder.
-class Configs final : public Game::GameServices::ConfigServices::IConfigsService {
+class Configs final : public TobbleTestSupport::NoConfigs {
 public:
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
@@ -48,47 +48,20 @@ public:
         const auto file = std::filesystem::path(engine::ApplicationPaths::ResourcesPath()) / (path + ".json");
         return std::filesystem::exists(file) ? Load<T>(path) : nullptr;
     }
-    std::shared_ptr<Game::Arenas::ArenasDataContainer> ArenasDataContainer() const override {
-        return nullptr;
-    }
     std::shared_ptr<D::WeaponDescriptions::WeaponsConfigsContainer> WeaponsConfigsContainer() const override {
         return Load<D::WeaponDescriptions::WeaponsConfigsContainer>("Configs/Weapons");
     }
-    std::shared_ptr<Game::TobbleModule::Configs::TobbleRenderersLayersConfig> TobbleRenderersLayersConfig()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::BundlesPreloaderConfig> BundlesPreloaderConfig() const override { return nullptr; }
-    std::shared_ptr<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary> AnimationCurveLibrary()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::UiContainerConfig> UiContainerConfig() const override { return nullptr; }
-    std::shared_ptr<D::CharacterDescriptions::CharacterConfigsContainer> CharacterConfigsContainer()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<Common::SpriteUtils::SpriteConfig> SpriteConfig() const override { return nullptr; }
-    std::shared_ptr<D::BankConfig> BankConfig() const override { return nullptr; }
     std::shared_ptr<D::RouletteConfig> RouletteConfig() const override {
         return LoadWritten<D::RouletteConfig>("Configs/Roulette");
     }
-    std::shared_ptr<D::KoDescriptions::KoConfig> KoConfig() const override { return nullptr; }
-    std::shared_ptr<D::HealthBarConfig> HealthBarConfig() const override { return nullptr; }
     std::shared_ptr<D::OffersConfigsContainer> OffersConfigsContainer() const override {
         return Load<D::OffersConfigsContainer>("Configs/Offers");
     }
     std::shared_ptr<D::PurchasesConfig> PurchasesConfig() const override {
         return LoadWritten<D::PurchasesConfig>("Configs/Purchases");
     }
-    std::shared_ptr<D::SocialsPopupConfig> SocialsPopupConfig() const override { return nullptr; }
-    std::shared_ptr<D::SavesRestoreIosConfig> SavesRestoreIosConfig() const override { return nullptr; }
     std::shared_ptr<D::SlotsRouletteConfig> SlotsRouletteConfig() const override {
         return Load<D::SlotsRouletteConfig>("Configs/Slots");
-    }
-    std::shared_ptr<Game::GameServices::Notifications::NotificationsConfig> NotificationsConfig()
-        const override {
-        return nullptr;
     }
 };
 
@@ -114,6 +87,7 @@ protected:
     using Loops = Basement::ZuvekFramework::AppEngine::Loops;
     using EngineLoopManager = Basement::ZuvekFramework::AppEngine::EngineLoopManager;
     using Context = Game::BusinessLogic::Base::PlayerContextService;
+    using Standard = TobbleTestSupport::UiFixtureServices;
 
     void SetUp() override {
         root = std::filesystem::temp_directory_path() /
@@ -124,7 +98,6 @@ protected:
         std::filesystem::create_directories(root / "res" / "Configs");
         engine::ApplicationPaths::SetPersistentDataPath((root / "data").string());
         engine::ApplicationPaths::SetResourcesPath((root / "res").string());
-        Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
         engine::ContentTypes::RegisterAsset<D::OffersConfigsContainer>();
         engine::ContentTypes::RegisterAsset<D::SlotsRouletteConfig>();
         engine::ContentTypes::RegisterAsset<D::RouletteConfig>();
@@ -134,12 +107,7 @@ protected:
         WriteResource("Configs/Slots", SlotsJson());
         Reset();
         Loops::Init();
-        Modules::General::Services::CreateServiceSingleton<
-            Game::GameServices::ConfigServices::IConfigsService, Configs>(std::make_shared<Configs>());
-        Modules::General::Services::CreateServiceSingleton<
-            Modules::General::Abstraction::IServerTimeChecker,
-            Game::BusinessLogic::Utils::DeviceServerTimeChecker>(
-            std::make_shared<Game::BusinessLogic::Utils::DeviceServerTimeChecker>());
+        InstallRecords();
     }
 
     void TearDown() override {
@@ -153,11 +121,15 @@ protected:
     }
 
     static void Reset() {
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
+        Standard::Forget();
         engine::Resources::UnloadAll();
         EngineLoopManager::Reset();
         Loops::Reset();
+    }
+
+    // The records from the temporary resources folder and the device's clock, as the services.
+    static void InstallRecords() {
+        Standard::InstallRecords(std::make_shared<Configs>(), Standard::DeviceClock());
     }
 
     static engine::Json OffersJson() {
@@ -214,18 +186,7 @@ protected:
 
     // The start-up queue's part: build, register at the completion callback, make the save manager.
     std::shared_ptr<Context> Start(bool initializeCollections = true) {
-        context = std::make_shared<Context>();
-        std::weak_ptr<Context> weak = context;
-        context->InitializeService(
-            Modules::General::Services::Container(),
-            [weak] {
-                Modules::General::Services::CreateServiceSingleton<Game::BusinessLogic::Base::IContextService,
-                                                                   Context>(weak.lock());
-            },
-            nullptr);
-        if (initializeCollections) {
-            context->InitializeCollections();
-        }
+        context = TestSupport::StartPlayerContext(initializeCollections);
         return context;
     }
     // One UPDATE pass, then waits for the passes it queued.
@@ -239,14 +200,8 @@ protected:
             context->StopSaving();
         }
         context.reset();
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-        Modules::General::Services::CreateServiceSingleton<
-            Game::GameServices::ConfigServices::IConfigsService, Configs>(std::make_shared<Configs>());
-        Modules::General::Services::CreateServiceSingleton<
-            Modules::General::Abstraction::IServerTimeChecker,
-            Game::BusinessLogic::Utils::DeviceServerTimeChecker>(
-            std::make_shared<Game::BusinessLogic::Utils::DeviceServerTimeChecker>());
+        Standard::Forget();
+        InstallRecords();
         EngineLoopManager::Reset();
         Loops::Reset();
         Loops::Init();

@@ -22,6 +22,7 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SocialsPopupConfig.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
+#include "tests/support/NoConfigs.h"
 
 // Stand-ins and set-up steps the bout and popup suites share.
 namespace TestSupport {
@@ -29,8 +30,9 @@ namespace TestSupport {
 namespace D = Game::BusinessLogic::Descriptions;
 
 // The shipped configuration records, loaded by their shipped paths; the records a suite does not
-// stand on answer null. The socials popup record is loaded only when asked for.
-class ShippedConfigs final : public Game::GameServices::ConfigServices::IConfigsService {
+// stand on answer null. The socials popup record is loaded only when asked for. A suite that reads
+// more (or fewer) records derives and says which.
+class ShippedConfigs : public TobbleTestSupport::NoConfigs {
 public:
     explicit ShippedConfigs(bool loadSocialsPopup = false) : withSocialsPopup(loadSocialsPopup) {}
 
@@ -38,49 +40,26 @@ public:
     static std::shared_ptr<T> Load(const char* path) {
         return engine::Resources::Load<T>(path);
     }
-    std::shared_ptr<Game::Arenas::ArenasDataContainer> ArenasDataContainer() const override {
-        return nullptr;
-    }
     std::shared_ptr<D::WeaponDescriptions::WeaponsConfigsContainer> WeaponsConfigsContainer() const override {
         return Load<D::WeaponDescriptions::WeaponsConfigsContainer>(
             "Configs/Weapons/WeaponsConfigsContainer");
     }
-    std::shared_ptr<Game::TobbleModule::Configs::TobbleRenderersLayersConfig> TobbleRenderersLayersConfig()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::BundlesPreloaderConfig> BundlesPreloaderConfig() const override { return nullptr; }
-    std::shared_ptr<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary> AnimationCurveLibrary()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::UiContainerConfig> UiContainerConfig() const override { return nullptr; }
     std::shared_ptr<D::CharacterDescriptions::CharacterConfigsContainer> CharacterConfigsContainer()
         const override {
         return Load<D::CharacterDescriptions::CharacterConfigsContainer>(
             "Configs/Character/CharacterConfigsContainer");
     }
-    std::shared_ptr<Common::SpriteUtils::SpriteConfig> SpriteConfig() const override { return nullptr; }
-    std::shared_ptr<D::BankConfig> BankConfig() const override { return nullptr; }
-    std::shared_ptr<D::RouletteConfig> RouletteConfig() const override { return nullptr; }
     std::shared_ptr<D::KoDescriptions::KoConfig> KoConfig() const override {
         return Load<D::KoDescriptions::KoConfig>("Configs/Economy/KoConfig");
     }
-    std::shared_ptr<D::HealthBarConfig> HealthBarConfig() const override { return nullptr; }
     std::shared_ptr<D::OffersConfigsContainer> OffersConfigsContainer() const override {
         return Load<D::OffersConfigsContainer>("Configs/Economy/OffersConfigsContainer");
     }
-    std::shared_ptr<D::PurchasesConfig> PurchasesConfig() const override { return nullptr; }
     std::shared_ptr<D::SocialsPopupConfig> SocialsPopupConfig() const override {
         return withSocialsPopup ? Load<D::SocialsPopupConfig>("Configs/Ui/SocialsPopupConfig") : nullptr;
     }
-    std::shared_ptr<D::SavesRestoreIosConfig> SavesRestoreIosConfig() const override { return nullptr; }
     std::shared_ptr<D::SlotsRouletteConfig> SlotsRouletteConfig() const override {
         return Load<D::SlotsRouletteConfig>("Configs/Economy/SlotsRouletteConfig");
-    }
-    std::shared_ptr<Game::GameServices::Notifications::NotificationsConfig> NotificationsConfig()
-        const override {
-        return nullptr;
     }
 
 private:
@@ -110,8 +89,9 @@ inline std::filesystem::path FreshDataRoot(const std::string& prefix) {
 }
 
 // The player context over the registered services, registered as the context service once it is
-// ready, its collections initialised (so the save thread writes).
-inline std::shared_ptr<Game::BusinessLogic::Base::PlayerContextService> StartPlayerContext() {
+// ready, its collections initialised (so the save thread writes) unless asked not to be.
+inline std::shared_ptr<Game::BusinessLogic::Base::PlayerContextService> StartPlayerContext(
+    bool initializeCollections = true) {
     using Context = Game::BusinessLogic::Base::PlayerContextService;
     using Services = Modules::General::Services;
     auto context = std::make_shared<Context>();
@@ -123,7 +103,9 @@ inline std::shared_ptr<Game::BusinessLogic::Base::PlayerContextService> StartPla
                 weak.lock());
         },
         nullptr);
-    context->InitializeCollections();
+    if (initializeCollections) {
+        context->InitializeCollections();
+    }
     return context;
 }
 

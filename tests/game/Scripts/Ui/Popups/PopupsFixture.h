@@ -5,20 +5,15 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/Builders/Popups/PopupsContent.h"
 #include "engine/scene/Application.h"
-#include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/Resources.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/KoDescriptions/KoConfig.h"
@@ -27,18 +22,16 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SocialsPopupConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Models/Weapon.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
-#include "game/Scripts/Game/BusinessLogic/Utils/DeviceServerTimeChecker.h"
-#include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
-#include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
-#include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
-#include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/OfferStore.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/PromoUnitSource.h"
-#include "game/Scripts/Ui/UiManager/PopupMap.h"
-#include "game/Scripts/Ui/UiManager/UiPopupsContainer.h"
 #include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
+#include "tests/support/FactoryPopupManager.h"
+#include "tests/support/StandInCurrency.h"
+#include "tests/support/StandInOfferStore.h"
+#include "tests/support/UiFixtureServices.h"
+#include "tests/support/WindowElements.h"
 
 namespace PopupsTests {
 
@@ -49,94 +42,31 @@ using Ui::UiManager::WindowType;
 
 // Builds popups through the popup factory from the popup family's templates, creates them on Show
 // and records every Hide.
-class RecordingPopups final : public Ui::UiManager::IUiPopupManager {
+class RecordingPopups final : public TobbleTestSupport::FactoryPopupManager {
 public:
-    RecordingPopups() {
-        using C = Content::PopupsContent;
-        const std::pair<WindowType, const char*> paths[] = {
-            {WindowType::LoaderPopup, C::LoaderPopupPath},
-            {WindowType::SocialPopup, C::SocialPopupPath},
-            {WindowType::WarningPopup, C::WarningPopupPath},
-            {WindowType::WeaponReward, C::WeaponRewardPath},
-            {WindowType::BloodOffer, C::BloodOfferPath},
-            {WindowType::NoAdsOffer, C::NoAdsOfferPath},
-            {WindowType::PackOffer, C::PackOfferPath},
-            {WindowType::SocialSubscriptionOffer, C::SocialSubscriptionOfferPath},
-            {WindowType::SpecialX2Offer, C::SpecialX2OfferPath},
-            {WindowType::GetFreeWeaponInstagramOffer, C::GetFreeWeaponInstagramOfferPath},
-            {WindowType::GetFreeWeaponRewardedVideoOffer, C::GetFreeWeaponRewardedVideoOfferPath},
-            {WindowType::NoInternetPopup, C::NoInternetPopupPath},
-        };
-        for (const auto& [type, path] : paths) {
-            container.popupsContainer.Set(type, engine::AssetRef<engine::GameObject>(path));
-        }
-    }
-
-    using IUiPopupManager::Get;
-    using IUiPopupManager::TryGetActivePopup;
-
-    void Show(WindowType windowType, WindowType transition, float delay) override {
-        ShowPopup(Get(windowType), transition, delay);
-    }
-    std::shared_ptr<EffectGuiBehaviour> Get(WindowType windowType) override {
-        auto popup = Ui::UiManager::PopupMap::GetPopup(windowType, &container);
-        active[windowType] = popup;
-        return popup;
-    }
-    void ShowPopup(const std::shared_ptr<EffectGuiBehaviour>& popup, WindowType, float) override {
-        shown.push_back(popup->Type());
-        popup->Create();
-    }
-    void Hide(WindowType windowType) override {
-        hides.push_back(windowType);
-        const auto found = active.find(windowType);
-        if (found != active.end() && found->second->IsTapable()) {
-            found->second->Hide(true, false);
-            active.erase(found);
-        }
-    }
-    std::shared_ptr<EffectGuiBehaviour> TryGetActivePopup(WindowType windowType) const override {
-        const auto found = active.find(windowType);
-        return found == active.end() ? nullptr : found->second;
-    }
-
-    Ui::UiManager::UiPopupsContainer container;
-    std::map<WindowType, std::shared_ptr<EffectGuiBehaviour>> active;
-    std::vector<WindowType> shown;
-    std::vector<WindowType> hides;
+    RecordingPopups()
+        : FactoryPopupManager({
+              {WindowType::LoaderPopup, Content::PopupsContent::LoaderPopupPath},
+              {WindowType::SocialPopup, Content::PopupsContent::SocialPopupPath},
+              {WindowType::WarningPopup, Content::PopupsContent::WarningPopupPath},
+              {WindowType::WeaponReward, Content::PopupsContent::WeaponRewardPath},
+              {WindowType::BloodOffer, Content::PopupsContent::BloodOfferPath},
+              {WindowType::NoAdsOffer, Content::PopupsContent::NoAdsOfferPath},
+              {WindowType::PackOffer, Content::PopupsContent::PackOfferPath},
+              {WindowType::SocialSubscriptionOffer, Content::PopupsContent::SocialSubscriptionOfferPath},
+              {WindowType::SpecialX2Offer, Content::PopupsContent::SpecialX2OfferPath},
+              {WindowType::GetFreeWeaponInstagramOffer,
+               Content::PopupsContent::GetFreeWeaponInstagramOfferPath},
+              {WindowType::GetFreeWeaponRewardedVideoOffer,
+               Content::PopupsContent::GetFreeWeaponRewardedVideoOfferPath},
+              {WindowType::NoInternetPopup, Content::PopupsContent::NoInternetPopupPath},
+          }) {}
 };
 
 using UiStandIn = TestSupport::PopupUiStandIn<RecordingPopups>;
-
-class Currency final : public Game::GameServices::CurrencyServices::ICurrencyService {
-public:
-    float SmallTokenAmount() const override { return soft; }
-    float BigTokenAmount() const override { return hard; }
-    void AddToken(float amount, Game::BusinessLogic::Models::SimpleResourceType type) override {
-        (type == Game::BusinessLogic::Models::SimpleResourceType::Soft ? soft : hard) += amount;
-    }
-    float soft = 0.0f;
-    float hard = 0.0f;
-};
-
-// Answers prices and records purchases; the test answers them with Complete.
-class Store final : public Ui::Popups::OfferPopups::OfferStore {
-public:
-    std::string GetPrice(const std::string& purchaseId) override { return "P:" + purchaseId; }
-    void PurchaseItem(const std::string& purchaseId, engine::Delegate<void(bool)> callback) override {
-        purchases.push_back(purchaseId);
-        pending.push_back(std::move(callback));
-    }
-    void Complete(bool success) {
-        auto callbacks = std::move(pending);
-        pending.clear();
-        for (auto& callback : callbacks) {
-            callback(success);
-        }
-    }
-    std::vector<std::string> purchases;
-    std::vector<engine::Delegate<void(bool)>> pending;
-};
+// The popups' currency does not announce its adds.
+using Currency = TobbleTestSupport::StandInCurrency;
+using Store = TobbleTestSupport::StandInOfferStore;
 
 class Promo final : public Ui::Popups::OfferPopups::PromoUnitSource {
 public:
@@ -151,26 +81,19 @@ public:
 // The game's loops and a headless scene (the character arena's fixture, no character), the shipped
 // records, the player data in a temporary folder, the popup family's templates and classes, and
 // stand-ins for the UI service, the currency, the store, the promo unit and the link opener.
-class PopupsFixture : public TobbleTests::TobbleFixture {
+class PopupsFixture : public TobbleTests::TobbleFixture, protected TobbleTestSupport::WindowElements {
 protected:
     using Context = Game::BusinessLogic::Base::PlayerContextService;
     using Services = Modules::General::Services;
+    using Standard = TobbleTestSupport::UiFixtureServices;
 
     void SetUp() override {
         TobbleFixture::SetUp();
         root = TestSupport::FreshDataRoot("tobble-popups-");
         ForgetServices();
         Content::PopupsContent::Register();
-        Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
-        Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService,
-                                         TestSupport::ShippedConfigs>(
-            std::make_shared<TestSupport::ShippedConfigs>(true));
-        Services::CreateServiceSingleton<Modules::General::Abstraction::IServerTimeChecker,
-                                         Game::BusinessLogic::Utils::DeviceServerTimeChecker>(
-            std::make_shared<Game::BusinessLogic::Utils::DeviceServerTimeChecker>());
-        Services::CreateServiceSingleton<Game::GameServices::UiServices::IUiService, UiStandIn>(ui);
-        Services::CreateServiceSingleton<Game::GameServices::CurrencyServices::ICurrencyService, Currency>(
-            currency);
+        Standard::Install(std::make_shared<TestSupport::ShippedConfigs>(true), Standard::DeviceClock(), ui,
+                          currency);
         context = TestSupport::StartPlayerContext();
         Ui::Popups::OfferPopups::OfferStore::Replace(store);
         Ui::Popups::OfferPopups::PromoUnitSource::Replace(promo);
@@ -193,20 +116,11 @@ protected:
         engine::Application::SetUrlOpener(nullptr);
         Ui::Popups::OfferPopups::OfferStore::Replace(nullptr);
         Ui::Popups::OfferPopups::PromoUnitSource::Replace(nullptr);
-        if (context) {
-            context->StopSaving();
-        }
-        context.reset();
-        ForgetServices();
-        engine::ApplicationPaths::ResetToDefaults();
-        std::filesystem::remove_all(root);
+        Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
 
-    static void ForgetServices() {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-    }
+    static void ForgetServices() { Standard::Forget(); }
 
     // Runs frames until the seconds of game time have passed.
     static void Run(double seconds) { RunFrames(static_cast<int>(seconds / DefaultDelta + 0.5)); }
@@ -217,17 +131,6 @@ protected:
         auto popup = ui->popups->Get<T>(type);
         ui->popups->ShowPopup(popup, WindowType::None, 0.0f);
         return popup;
-    }
-
-    // The button of an element of a window (taps are the event system's; its click is invoked).
-    static void Click(const EffectGuiBehaviour& window, const char* element) {
-        engine::Button* button = nullptr;
-        ASSERT_TRUE(window.TryGetElementComponent(element, button) && button != nullptr) << element;
-        button->OnClick().Invoke();
-    }
-    static std::string TextOf(const EffectGuiBehaviour& window, const char* element) {
-        engine::Text* text = nullptr;
-        return window.TryGetElementComponent(element, text) && text != nullptr ? text->GetText() : "<none>";
     }
 
     std::shared_ptr<Game::BusinessLogic::Models::Weapon> Weapon(const char* collection,

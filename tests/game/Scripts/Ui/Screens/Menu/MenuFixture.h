@@ -15,10 +15,8 @@
 
 #include "content/Builders/Menu/MenuContent.h"
 #include "engine/scene/Templates.h"
-#include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/ContentTypes.h"
 #include "engine/storage/Resources.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -26,13 +24,8 @@
 #include "game/Scripts/Common/SpriteUtils/SpriteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/BankConfig.h"
-#include "game/Scripts/Game/BusinessLogic/Utils/DeviceServerTimeChecker.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
-#include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
-#include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
-#include "game/Scripts/Game/GameServices/GameServicesHub.h"
-#include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "game/Scripts/Ui/Screens/Menu/MenuScreen.h"
 #include "game/Scripts/Ui/Screens/Menu/Tabs/WeaponCategoriesTab.h"
 #include "game/Scripts/Ui/Screens/Menu/Tabs/WeaponsTab.h"
@@ -40,6 +33,10 @@
 #include "game/Scripts/Ui/UiManager/IUiScreenManager.h"
 #include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
+#include "tests/support/StandInCurrency.h"
+#include "tests/support/StandInUiService.h"
+#include "tests/support/UiFixtureServices.h"
+#include "tests/support/WindowElements.h"
 
 namespace MenuTests {
 
@@ -49,71 +46,32 @@ using Ui::UiManager::EffectGuiBehaviour;
 using Ui::UiManager::EffectGUIBehaviourState;
 using Ui::UiManager::WindowType;
 
-// The shipped records the menu reads: the weapon catalogue, the sprites, the bank and the offers.
-class MenuConfigs final : public Game::GameServices::ConfigServices::IConfigsService {
+// The shipped records the menu reads: the weapon catalogue (or the test's), the sprites, the bank and
+// the offers; no slot-machine record.
+class MenuConfigs final : public TestSupport::ShippedConfigs {
 public:
     using Shipped = TestSupport::ShippedConfigs;
-    std::shared_ptr<Game::Arenas::ArenasDataContainer> ArenasDataContainer() const override {
-        return nullptr;
-    }
     std::shared_ptr<D::WeaponDescriptions::WeaponsConfigsContainer> WeaponsConfigsContainer() const override {
-        return catalogue ? catalogue : shipped.WeaponsConfigsContainer();
-    }
-    std::shared_ptr<Game::TobbleModule::Configs::TobbleRenderersLayersConfig> TobbleRenderersLayersConfig()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::BundlesPreloaderConfig> BundlesPreloaderConfig() const override { return nullptr; }
-    std::shared_ptr<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary> AnimationCurveLibrary()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::UiContainerConfig> UiContainerConfig() const override { return nullptr; }
-    std::shared_ptr<D::CharacterDescriptions::CharacterConfigsContainer> CharacterConfigsContainer()
-        const override {
-        return shipped.CharacterConfigsContainer();
+        return catalogue ? catalogue : Shipped::WeaponsConfigsContainer();
     }
     std::shared_ptr<Common::SpriteUtils::SpriteConfig> SpriteConfig() const override {
-        return Shipped::Load<Common::SpriteUtils::SpriteConfig>("Configs/Ui/SpriteConfig");
+        return Load<Common::SpriteUtils::SpriteConfig>("Configs/Ui/SpriteConfig");
     }
     std::shared_ptr<D::BankConfig> BankConfig() const override {
-        return Shipped::Load<D::BankConfig>("Configs/Ui/BankConfig");
+        return Load<D::BankConfig>("Configs/Ui/BankConfig");
     }
-    std::shared_ptr<D::RouletteConfig> RouletteConfig() const override { return nullptr; }
-    std::shared_ptr<D::KoDescriptions::KoConfig> KoConfig() const override { return shipped.KoConfig(); }
-    std::shared_ptr<D::HealthBarConfig> HealthBarConfig() const override { return nullptr; }
     // None with a catalogue of the test's: the offers name weapons of the shipped one.
     std::shared_ptr<D::OffersConfigsContainer> OffersConfigsContainer() const override {
-        return catalogue ? nullptr : shipped.OffersConfigsContainer();
+        return catalogue ? nullptr : Shipped::OffersConfigsContainer();
     }
-    std::shared_ptr<D::PurchasesConfig> PurchasesConfig() const override { return nullptr; }
-    std::shared_ptr<D::SocialsPopupConfig> SocialsPopupConfig() const override { return nullptr; }
-    std::shared_ptr<D::SavesRestoreIosConfig> SavesRestoreIosConfig() const override { return nullptr; }
     std::shared_ptr<D::SlotsRouletteConfig> SlotsRouletteConfig() const override { return nullptr; }
-    std::shared_ptr<Game::GameServices::Notifications::NotificationsConfig> NotificationsConfig()
-        const override {
-        return nullptr;
-    }
 
     // Replaces the shipped catalogue.
     std::shared_ptr<D::WeaponDescriptions::WeaponsConfigsContainer> catalogue;
-
-private:
-    Shipped shipped;
 };
 
-class Currency final : public Game::GameServices::CurrencyServices::ICurrencyService {
-public:
-    float SmallTokenAmount() const override { return soft; }
-    float BigTokenAmount() const override { return hard; }
-    void AddToken(float amount, Game::BusinessLogic::Models::SimpleResourceType type) override {
-        float& value = type == Game::BusinessLogic::Models::SimpleResourceType::Soft ? soft : hard;
-        value += amount;
-        OnTokenAdded().Invoke(type, value);
-    }
-    float soft = 0.0f;
-    float hard = 0.0f;
-};
+// The menu's currency announces every add (OnTokenAdded), as the game's does.
+using Currency = TobbleTestSupport::StandInCurrency;
 
 // Counts what the menu mutes: the arena's music and sounds, the character's sounds.
 class Arenas final : public Game::GameServices::ArenasServices::IArenasService {
@@ -155,23 +113,17 @@ public:
     std::vector<WindowType> shown;
 };
 
-class MenuUi final : public Game::GameServices::UiServices::IUiService {
-public:
-    void Initialize() override {}
-    std::shared_ptr<Ui::UiManager::IUiScreenManager> ScreenManager() const override { return screens; }
-    std::shared_ptr<Ui::UiManager::IUiPopupManager> PopupManager() const override { return popups; }
-    std::shared_ptr<Screens> screens = std::make_shared<Screens>();
-    std::shared_ptr<Popups> popups = std::make_shared<Popups>();
-};
+using MenuUi = TobbleTestSupport::StandInUiService<Screens, Popups>;
 
 // The game's loops over a headless scene, the menu's content, the shipped records, the player data in
 // a temporary folder, a 1080 x 1920 canvas, stand-ins for the UI service, the currency, the arenas
 // and the character, the tabs' offers as the test sets them, and a journal of the menu's sounds.
-class MenuFixture : public TobbleTests::TobbleFixture {
+class MenuFixture : public TobbleTests::TobbleFixture, protected TobbleTestSupport::WindowElements {
 protected:
     using Context = Game::BusinessLogic::Base::PlayerContextService;
     using Services = Modules::General::Services;
     using OfferType = Game::BusinessLogic::Models::OfferType;
+    using Standard = TobbleTestSupport::UiFixtureServices;
 
     void SetUp() override {
         TobbleFixture::SetUp();
@@ -179,17 +131,9 @@ protected:
         ForgetServices();
         configs->catalogue = Catalogue();
         Content::MenuContent::Register();
-        Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
         engine::ContentTypes::RegisterAsset<Common::SpriteUtils::SpriteConfig>();
         engine::ContentTypes::RegisterAsset<D::BankConfig>();
-        Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService, MenuConfigs>(
-            configs);
-        Services::CreateServiceSingleton<Modules::General::Abstraction::IServerTimeChecker,
-                                         Game::BusinessLogic::Utils::DeviceServerTimeChecker>(
-            std::make_shared<Game::BusinessLogic::Utils::DeviceServerTimeChecker>());
-        Services::CreateServiceSingleton<Game::GameServices::UiServices::IUiService, MenuUi>(ui);
-        Services::CreateServiceSingleton<Game::GameServices::CurrencyServices::ICurrencyService, Currency>(
-            currency);
+        Standard::Install(configs, Standard::DeviceClock(), ui, currency);
         Services::CreateServiceSingleton<Game::GameServices::CharacterServices::ICharacterService,
                                          Characters>(characters);
         Services::CreateServiceSingleton<Game::GameServices::ArenasServices::IArenasService, Arenas>(arenas);
@@ -218,13 +162,7 @@ protected:
         Ui::Screens::Menu::Tabs::WeaponCategoriesTab::SetOfferSource(nullptr);
         Ui::Screens::Menu::Tabs::WeaponsTab::SetOfferSource(nullptr);
         Ui::Screens::Menu::Tabs::WeaponsTab::SetBuyAttemptCounter(nullptr);
-        if (context) {
-            context->StopSaving();
-        }
-        context.reset();
-        ForgetServices();
-        engine::ApplicationPaths::ResetToDefaults();
-        std::filesystem::remove_all(root);
+        Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
 
@@ -233,10 +171,7 @@ protected:
         return nullptr;
     }
 
-    static void ForgetServices() {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-    }
+    static void ForgetServices() { Standard::Forget(); }
 
     static void Run(double seconds) { RunFrames(static_cast<int>(seconds / DefaultDelta + 0.5)); }
 
@@ -281,17 +216,11 @@ protected:
         return object != nullptr && object->ActiveSelf();
     }
 
-    static void Click(const EffectGuiBehaviour& window, const char* element) {
-        engine::Button* button = nullptr;
-        ASSERT_TRUE(window.TryGetElementComponent(element, button) && button != nullptr) << element;
-        button->OnClick().Invoke();
-    }
-
     std::filesystem::path root;
     std::shared_ptr<Context> context;
     std::shared_ptr<MenuConfigs> configs = std::make_shared<MenuConfigs>();
     std::shared_ptr<MenuUi> ui = std::make_shared<MenuUi>();
-    std::shared_ptr<Currency> currency = std::make_shared<Currency>();
+    std::shared_ptr<Currency> currency = std::make_shared<Currency>(true);
     std::shared_ptr<Characters> characters = std::make_shared<Characters>();
     std::shared_ptr<Arenas> arenas = std::make_shared<Arenas>();
     engine::RectTransform* canvasRect = nullptr;

@@ -15,7 +15,6 @@
 #include "content/Builders/Slots/SlotsContent.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
-#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IServerTimeChecker.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SlotsRouletteModel.h"
 #include "game/Scripts/Game/GameServices/SlotsRouletteServices/SlotsRouletteService.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsMachineContent.h"
@@ -24,6 +23,9 @@
 #include "game/Scripts/Ui/UiManager/IUiScreenManager.h"
 #include "game/Scripts/Ui/UiManager/ScreenMap.h"
 #include "game/Scripts/Ui/UiManager/UiScreensContainer.h"
+#include "tests/support/StandInServerClock.h"
+#include "tests/support/StandInUiService.h"
+#include "tests/support/UiFixtureServices.h"
 
 namespace SlotsTests {
 
@@ -58,21 +60,10 @@ public:
     std::vector<std::pair<WindowType, WindowType>> shown;
 };
 
-class SlotsUi final : public Game::GameServices::UiServices::IUiService {
-public:
-    void Initialize() override {}
-    std::shared_ptr<Ui::UiManager::IUiScreenManager> ScreenManager() const override { return screens; }
-    std::shared_ptr<Ui::UiManager::IUiPopupManager> PopupManager() const override { return popups; }
-    std::shared_ptr<RecordingScreens> screens = std::make_shared<RecordingScreens>();
-    std::shared_ptr<PopupsTests::RecordingPopups> popups = std::make_shared<PopupsTests::RecordingPopups>();
-};
+using SlotsUi = TobbleTestSupport::StandInUiService<RecordingScreens, PopupsTests::RecordingPopups>;
 
 // The economy's clock, set by the test.
-class ServerClock final : public Modules::General::Abstraction::IServerTimeChecker {
-public:
-    engine::DateTime CheckedDate() override { return now; }
-    engine::DateTime now = engine::DateTime(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc);
-};
+using ServerClock = TobbleTestSupport::StandInServerClock;
 
 // A headless scene with the shipped records, the player data in a temporary folder, the slot-machine
 // service over them, a fake server clock, stand-ins for the UI service (recording screens and popups),
@@ -81,6 +72,7 @@ class SlotsFixture : public TobbleTests::TobbleFixture {
 protected:
     using Services = Modules::General::Services;
     using Model = Game::BusinessLogic::Models::SlotsRouletteModel;
+    using Standard = TobbleTestSupport::UiFixtureServices;
 
     void SetUp() override {
         TobbleFixture::SetUp();
@@ -89,15 +81,7 @@ protected:
         engine::Random::InitState(7);
         Content::PopupsContent::Register();
         Content::SlotsContent::Register();
-        Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
-        Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService,
-                                         TestSupport::ShippedConfigs>(
-            std::make_shared<TestSupport::ShippedConfigs>());
-        Services::CreateServiceSingleton<Modules::General::Abstraction::IServerTimeChecker, ServerClock>(
-            clock);
-        Services::CreateServiceSingleton<Game::GameServices::UiServices::IUiService, SlotsUi>(ui);
-        Services::CreateServiceSingleton<Game::GameServices::CurrencyServices::ICurrencyService,
-                                         PopupsTests::Currency>(currency);
+        Standard::Install(std::make_shared<TestSupport::ShippedConfigs>(), clock, ui, currency);
         context = TestSupport::StartPlayerContext();
         Services::CreateServiceSingleton<Service, Service>(service);
         service->Initialize();
@@ -119,20 +103,11 @@ protected:
         ui->popups->active.clear();
         Ui::Screens::SlotsRoulette::SlotsRouletteSounds::Replace(nullptr);
         Ui::Popups::OfferPopups::OfferStore::Replace(nullptr);
-        if (context) {
-            context->StopSaving();
-        }
-        context.reset();
-        ForgetServices();
-        engine::ApplicationPaths::ResetToDefaults();
-        std::filesystem::remove_all(root);
+        Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
 
-    static void ForgetServices() {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-    }
+    static void ForgetServices() { Standard::Forget(); }
 
     static void Run(double seconds) { RunFrames(static_cast<int>(seconds / DefaultDelta + 0.5)); }
 
@@ -172,7 +147,8 @@ protected:
 
     std::filesystem::path root;
     std::shared_ptr<Game::BusinessLogic::Base::PlayerContextService> context;
-    std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
+    std::shared_ptr<ServerClock> clock =
+        std::make_shared<ServerClock>(engine::DateTime(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
     std::shared_ptr<SlotsUi> ui = std::make_shared<SlotsUi>();
     std::shared_ptr<PopupsTests::Currency> currency = std::make_shared<PopupsTests::Currency>();
     std::shared_ptr<PopupsTests::Store> store = std::make_shared<PopupsTests::Store>();

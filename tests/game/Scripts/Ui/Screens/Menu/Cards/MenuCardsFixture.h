@@ -17,12 +17,8 @@
 #include "content/Builders/Menu/MenuCardsContent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
-#include "engine/storage/ApplicationPaths.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IServerTimeChecker.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
@@ -31,12 +27,7 @@
 #include "game/Scripts/Game/BusinessLogic/Models/OfferTypeNames.h"
 #include "game/Scripts/Game/BusinessLogic/Models/Weapon.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
-#include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
-#include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
-#include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
-#include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
-#include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "game/Scripts/Ui/Components/TemplatesDataComponent.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/OfferStore.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/AnimatedCard.h"
@@ -44,6 +35,12 @@
 #include "game/Scripts/Ui/UiManager/EffectGuiBehaviour.h"
 #include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
+#include "tests/support/StandInCurrency.h"
+#include "tests/support/StandInOfferStore.h"
+#include "tests/support/StandInServerClock.h"
+#include "tests/support/StandInUiService.h"
+#include "tests/support/UiFixtureServices.h"
+#include "tests/support/WindowElements.h"
 
 namespace MenuCardsTests {
 
@@ -97,73 +94,28 @@ public:
     std::vector<WindowType> transitions;
 };
 
-class UiStandIn final : public Game::GameServices::UiServices::IUiService {
-public:
-    void Initialize() override {}
-    std::shared_ptr<::Ui::UiManager::IUiScreenManager> ScreenManager() const override { return screens; }
-    std::shared_ptr<::Ui::UiManager::IUiPopupManager> PopupManager() const override { return popups; }
-    std::shared_ptr<Popups> popups = std::make_shared<Popups>();
-    std::shared_ptr<Screens> screens = std::make_shared<Screens>();
-};
-
-class Currency final : public Game::GameServices::CurrencyServices::ICurrencyService {
-public:
-    float SmallTokenAmount() const override { return soft; }
-    float BigTokenAmount() const override { return hard; }
-    void AddToken(float amount, Game::BusinessLogic::Models::SimpleResourceType type) override {
-        (type == Game::BusinessLogic::Models::SimpleResourceType::Soft ? soft : hard) += amount;
-    }
-    float soft = 0.0f;
-    float hard = 0.0f;
-};
-
-// Prices and purchases; the test answers purchases with Complete.
-class Store final : public ::Ui::Popups::OfferPopups::OfferStore {
-public:
-    std::string GetPrice(const std::string& purchaseId) override { return "P:" + purchaseId; }
-    void PurchaseItem(const std::string& purchaseId, engine::Delegate<void(bool)> callback) override {
-        purchases.push_back(purchaseId);
-        pending.push_back(std::move(callback));
-    }
-    void Complete(bool success) {
-        auto callbacks = std::move(pending);
-        pending.clear();
-        for (auto& callback : callbacks) {
-            callback(success);
-        }
-    }
-    std::vector<std::string> purchases;
-    std::vector<engine::Delegate<void(bool)>> pending;
-};
-
+using UiStandIn = TobbleTestSupport::StandInUiService<Screens, Popups>;
+// The cards' currency does not announce its adds.
+using Currency = TobbleTestSupport::StandInCurrency;
+using Store = TobbleTestSupport::StandInOfferStore;
 // The server's clock, set by the test.
-class Clock final : public Modules::General::Abstraction::IServerTimeChecker {
-public:
-    engine::DateTime CheckedDate() override { return now; }
-    engine::DateTime now{2026, 6, 1, 12, 0, 0};
-};
+using Clock = TobbleTestSupport::StandInServerClock;
 
 // The game's loops and a headless scene, the shipped records, the player data in a temporary folder,
 // the cards' templates under a canvas, and stand-ins for the window managers, the currency, the
 // store, the rewarded videos, the server's clock and the interface mixer (sounds are recorded).
-class MenuCardsFixture : public TobbleTests::TobbleFixture {
+class MenuCardsFixture : public TobbleTests::TobbleFixture, protected TobbleTestSupport::WindowElements {
 protected:
     using Context = Game::BusinessLogic::Base::PlayerContextService;
     using Services = Modules::General::Services;
     using Cards = ::Ui::Screens::Menu::Cards::CardServices;
+    using Standard = TobbleTestSupport::UiFixtureServices;
 
     void SetUp() override {
         TobbleFixture::SetUp();
         root = TestSupport::FreshDataRoot("tobble-menu-cards-");
         ForgetServices();
-        Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
-        Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService,
-                                         TestSupport::ShippedConfigs>(
-            std::make_shared<TestSupport::ShippedConfigs>(true));
-        Services::CreateServiceSingleton<Modules::General::Abstraction::IServerTimeChecker, Clock>(clock);
-        Services::CreateServiceSingleton<Game::GameServices::UiServices::IUiService, UiStandIn>(ui);
-        Services::CreateServiceSingleton<Game::GameServices::CurrencyServices::ICurrencyService, Currency>(
-            currency);
+        Standard::Install(std::make_shared<TestSupport::ShippedConfigs>(true), clock, ui, currency);
         Services::CreateServiceSingleton<Game::GameServices::OfferServices::OfferService,
                                          Game::GameServices::OfferServices::OfferService>(offers);
         context = TestSupport::StartPlayerContext();
@@ -194,20 +146,11 @@ protected:
         Cards::SetRewardedVideoRequest(nullptr);
         Cards::SetMiniBankSetup(nullptr);
         ::Ui::Popups::OfferPopups::OfferStore::Replace(nullptr);
-        if (context) {
-            context->StopSaving();
-        }
-        context.reset();
-        ForgetServices();
-        engine::ApplicationPaths::ResetToDefaults();
-        std::filesystem::remove_all(root);
+        Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
 
-    static void ForgetServices() {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-    }
+    static void ForgetServices() { Standard::Forget(); }
 
     // A canvas with a strip 1080 wide, and the cards' templates in a dormant root.
     void BuildCanvas() {
@@ -243,15 +186,6 @@ protected:
     // Runs frames until the seconds of game time have passed.
     static void Run(double seconds) { RunFrames(static_cast<int>(seconds / DefaultDelta + 0.5)); }
 
-    static void Click(const EffectGuiBehaviour& window, const char* element) {
-        engine::Button* button = nullptr;
-        ASSERT_TRUE(window.TryGetElementComponent(element, button) && button != nullptr) << element;
-        button->OnClick().Invoke();
-    }
-    static std::string TextOf(const EffectGuiBehaviour& window, const char* element) {
-        engine::Text* text = nullptr;
-        return window.TryGetElementComponent(element, text) && text != nullptr ? text->GetText() : "<none>";
-    }
     static bool IsActive(const EffectGuiBehaviour& window) {
         const engine::GameObject* object = window.sceneObject();
         return object != nullptr && object->ActiveSelf();
@@ -287,7 +221,7 @@ protected:
     std::shared_ptr<UiStandIn> ui = std::make_shared<UiStandIn>();
     std::shared_ptr<Currency> currency = std::make_shared<Currency>();
     std::shared_ptr<Store> store = std::make_shared<Store>();
-    std::shared_ptr<Clock> clock = std::make_shared<Clock>();
+    std::shared_ptr<Clock> clock = std::make_shared<Clock>(engine::DateTime{2026, 6, 1, 12, 0, 0});
     std::shared_ptr<Game::GameServices::OfferServices::OfferService> offers =
         std::make_shared<Game::GameServices::OfferServices::OfferService>();
     engine::Ref<engine::RectTransform> strip;
