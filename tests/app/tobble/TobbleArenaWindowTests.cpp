@@ -1,70 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "content/Builders/Results/ResultContent.h"
 #include "content/Builders/Startup/StartupContent.h"
 #include "engine/render/ImageCodec.h"
+#include "tests/app/tobble/GameRunFixture.h"
 #include "tests/engine/render/XvfbDisplay.h"
-
-extern char** environ;
 
 namespace TobbleArenaWindowTests {
 namespace {
 
 // Runs the game in a window on a private X server for 300 frames (five seconds) in fresh data
 // folders, and reads back the last frame.
-class TobbleArenaWindowTest : public ::testing::Test {
+class TobbleArenaWindowTest : public TobbleAppTests::GameRunFixture {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("tobble-arena-window-" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    int RunGame(const std::string& screenshot) {
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text = *entry;
-            if (!text.starts_with("XDG_DATA_HOME=") && !text.starts_with("XDG_CACHE_HOME=") &&
-                !text.starts_with("SDL_AUDIODRIVER=") && !text.starts_with("ASAN_OPTIONS=")) {
-                environment.push_back(text);
-            }
-        }
-        // As in the window suite: the display libraries keep allocations until exit on purpose.
-        const char* asanOptions = std::getenv("ASAN_OPTIONS");
-        environment.push_back(std::string("ASAN_OPTIONS=") + (asanOptions != nullptr ? asanOptions : "") +
-                              (asanOptions != nullptr && *asanOptions != '\0' ? ":" : "") + "detect_leaks=0");
-        environment.push_back("XDG_DATA_HOME=" + (folder / "data").string());
-        environment.push_back("XDG_CACHE_HOME=" + (folder / "cache").string());
-        environment.push_back("SDL_AUDIODRIVER=dummy");
-        std::vector<char*> envp;
-        for (auto& text : environment) {
-            envp.push_back(text.data());
-        }
-        envp.push_back(nullptr);
-        const char* argv[] = {TOBBLE_EXECUTABLE, "--frames",         "300",
-                              "--screenshot",    screenshot.c_str(), nullptr};
-        pid_t pid = 0;
-        if (posix_spawn(&pid, TOBBLE_EXECUTABLE, nullptr, nullptr, const_cast<char* const*>(argv),
-                        envp.data()) != 0) {
-            return -1;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::filesystem::path folder;
+    TobbleArenaWindowTest() : GameRunFixture("tobble-arena-window", TOBBLE_EXECUTABLE) {}
 };
 
 bool Near(const engine::Color32& pixel, const engine::Color& color, float tolerance = 4.0f) {
@@ -84,7 +37,7 @@ TEST_F(TobbleArenaWindowTest, TheFirstLaunchFillsTheWindowWithTheIntroduction) {
         GTEST_SKIP() << "Xvfb is not available";
     }
     const std::string screenshot = (folder / "frame.png").string();
-    ASSERT_EQ(RunGame(screenshot), 0);
+    ASSERT_EQ(RunGame(screenshot, 300), 0);
     engine::DecodedImage image;
     ASSERT_TRUE(engine::ImageCodec::ReadPng(screenshot, image));
     const int w = image.width;

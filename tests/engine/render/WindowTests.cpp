@@ -15,15 +15,9 @@
 #include "engine/render_sdl/GlRenderDevice.h"
 #include "engine/render_sdl/SdlWindow.h"
 #include "tests/engine/render/RenderFixture.h"
-#include "tests/engine/render/XvfbDisplay.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/TempFolder.h"
-
-// SDL's D-Bus set-up and Mesa's driver keep allocations until exit on purpose (and Mesa unloads its
-// driver, so they cannot be matched by module in a suppression). While a window is open, leak
-// tracking is off; the window suite's other tests and every other suite are checked as usual.
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
+#include "tests/support/WindowFixture.h"
 
 namespace engine::testing {
 namespace {
@@ -31,36 +25,8 @@ namespace {
 constexpr const char* ReferencePath = "tests/engine/render/data/scene_reference.png";
 
 // A real window on a private X server, drawing through OpenGL on Mesa's software renderer.
-class Window : public SceneFixture {
+class Window : public TobbleTestSupport::WindowFixture<SceneFixture, 120, 200> {
 protected:
-    static void SetUpTestSuite() { display = std::make_unique<XvfbDisplay>(); }
-    static void TearDownTestSuite() { display.reset(); }
-
-    void SetUp() override {
-        SceneFixture::SetUp();
-        if (!display->Ok()) {
-            GTEST_SKIP() << "Xvfb is not available";
-        }
-        SdlWindow::Options options;
-        options.width = 120;
-        options.height = 200;
-        options.vsync = false;
-        if (__lsan_disable != nullptr) {
-            __lsan_disable();
-            leakTrackingOff = true;
-        }
-        window = SdlWindow::Open(options);
-        ASSERT_NE(window, nullptr) << "no GL 3.3 window on " << display->Name();
-        window->SetReadBack(true);
-    }
-    void TearDown() override {
-        window.reset();
-        if (leakTrackingOff) {
-            __lsan_enable();
-        }
-        SceneFixture::TearDown();
-    }
-
     static std::shared_ptr<Sprite> ShapeSprite(SpriteShapeKind kind, int w, int h, Color color,
                                                bool filled = true, float outline = 3.0f) {
         SpriteShape shape;
@@ -153,10 +119,6 @@ protected:
         object->GetTransform().SetPosition(position);
         return object;
     }
-
-    static inline std::unique_ptr<XvfbDisplay> display;
-    std::unique_ptr<SdlWindow> window;
-    bool leakTrackingOff = false;
 };
 
 TEST_F(Window, TestSceneMatchesTheReferenceScreenshot) {

@@ -21,14 +21,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "tests/engine/render/XvfbDisplay.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/TempFolder.h"
-
-// SDL and Mesa keep allocations until exit on purpose; leak tracking is off while the window is open.
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
+#include "tests/support/WindowFixture.h"
 
 namespace engine::testing {
 namespace {
@@ -36,36 +32,8 @@ namespace {
 constexpr const char* ReferencePath = "tests/engine/ui/data/canvas_reference.png";
 
 // A canvas drawn through OpenGL in a real window on a private X server.
-class UiWindow : public SceneFixture {
+class UiWindow : public TobbleTestSupport::WindowFixture<SceneFixture, 240, 320> {
 protected:
-    static void SetUpTestSuite() { display = std::make_unique<XvfbDisplay>(); }
-    static void TearDownTestSuite() { display.reset(); }
-
-    void SetUp() override {
-        SceneFixture::SetUp();
-        if (!display->Ok()) {
-            GTEST_SKIP() << "Xvfb is not available";
-        }
-        SdlWindow::Options options;
-        options.width = 240;
-        options.height = 320;
-        options.vsync = false;
-        if (__lsan_disable != nullptr) {
-            __lsan_disable();
-            leakTrackingOff = true;
-        }
-        window = SdlWindow::Open(options);
-        ASSERT_NE(window, nullptr) << "no GL 3.3 window on " << display->Name();
-        window->SetReadBack(true);
-    }
-    void TearDown() override {
-        window.reset();
-        if (leakTrackingOff) {
-            __lsan_enable();
-        }
-        SceneFixture::TearDown();
-    }
-
     static RectTransform* Place(Component& element, Transform& parent, float x, float y, float w, float h) {
         element.GetTransform().SetParent(&parent, false);
         auto* rect = element.GetComponent<RectTransform>();
@@ -151,10 +119,6 @@ protected:
         dropdown->AddOptions(std::vector<std::string>{"Hammer", "Rocket", "Anvil"});
         dropdown->SetValueWithoutNotify(1);
     }
-
-    static inline std::unique_ptr<XvfbDisplay> display;
-    std::unique_ptr<SdlWindow> window;
-    bool leakTrackingOff = false;
 };
 
 TEST_F(UiWindow, CanvasMatchesTheReferenceScreenshot) {

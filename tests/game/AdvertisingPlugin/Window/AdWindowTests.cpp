@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,23 +18,18 @@
 #include "game/AdvertisingPlugin/Runtime/Scripts/Editor/EditorAdvertisingServiceImplementor.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/ChangeSoundStateEvent.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/EventDispatcher/EventDispatcher.h"
-#include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
-#include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
-#include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
 #include "game/Scripts/Ui/Screens/Main/MainUi.h"
-#include "tests/game/Scripts/Ui/Popups/Window/PopupsWindowFixture.h"
+#include "tests/support/BootedWindowFixture.h"
 
 namespace AdWindowTests {
 namespace {
 
 using Game::GameServices::GameServicesHub;
-using Game::TobbleModule::TobbleBodyPartsEnum;
 using Modules::Advertising::AdvertisingEditorCanvas;
 using Modules::Advertising::EditorAdvertisingServiceImplementor;
-using PopupsWindowTests::WindowSize;
 using Ui::Popups::Ko::KoPopup;
 using Ui::UiManager::EffectGUIBehaviourState;
 using Ui::UiManager::WindowType;
@@ -45,19 +38,13 @@ using S = EffectGUIBehaviourState;
 constexpr const char* References = TOBBLE_REFERENCES;
 constexpr const char* BannerUnit = "tobble-banner-unit";
 
-// A later launch at level index 3: past the banner's and the interstitial's minimum level, with the
-// HUD's offers unlocked.
-constexpr const char* FourthLevel =
-    R"({"SubscriptionModel":{"LastSubscriptionRewardTime":"0001-01-01T00:00:00",)"
-    R"("StartSubscriptionShown":true,"WasSubscribed":false},"CurrentLevel":{"CurrentLevelIndex":3}})";
-
 // The booted game in a window of the test's size. The mediation stand-in keeps ads up for the
 // desktop record's time, as in a window run; a test may serve every ad from the simulator instead.
 // The sound switches the ad manager asks for are recorded.
-class AdWindowTest : public PopupsWindowTests::PopupsWindowFixture {
+class AdWindowTest : public TobbleTestSupport::BootedWindowFixture {
 protected:
     void SetUp() override {
-        PopupsWindowFixture::SetUp();
+        BootedWindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
@@ -76,7 +63,7 @@ protected:
         if (sound) {
             Modules::General::Ioc::EventDispatcher::Unsubscribe(sound);
         }
-        PopupsWindowFixture::TearDown();
+        BootedWindowFixture::TearDown();
         EditorAdvertisingServiceImplementor::SetSimulatorEnabled(false);
     }
 
@@ -85,74 +72,12 @@ protected:
     std::shared_ptr<Ui::Screens::Main::MainUi> BootToHud() {
         PresetPlayerFile(FourthLevel);
         Boot();
-        if (!RunUntil([] { return GameServicesHub::UiService() && GameServicesHub::CharacterService(); },
-                      15.0)) {
-            ADD_FAILURE() << "the start-up did not complete" << Journal();
+        if (!PassTheLaunch()) {
             return nullptr;
         }
-        const auto screens = GameServicesHub::UiService()->ScreenManager();
-        const auto hud = [&screens] { return screens->ActiveScreenType() == WindowType::MainUi; };
-        std::shared_ptr<Ui::UiManager::EffectGuiBehaviour> warning;
-        const auto warned = [&warning] {
-            warning = Popups()->TryGetActivePopup(WindowType::WarningPopup);
-            return warning && warning->CurrentState() == S::Visible;
-        };
-        if (RunUntil([&] { return hud() || warned(); }, 15.0) && !hud() && warning) {
-            Frames(30);
-            ClickOn(*warning, "_NextStepButton");
-        }
-        CloseTheSale();
-        if (!RunUntil(hud, 5.0)) {
-            ADD_FAILURE() << "screen " << static_cast<int>(screens->ActiveScreenType());
-            return nullptr;
-        }
-        const auto none = [] {
-            if (Popups()->CountOfActivePopups() > 0) {
-                Popups()->HideAllActivePopups();
-            }
-            return Popups()->CountOfActivePopups() == 0;
-        };
-        for (int round = 0; round < 3; ++round) {
-            RunUntil(none, 5.0);
-            Frames(30);
-        }
-        if (!RunUntil([] { return Shown(); }, 5.0)) {
-            ADD_FAILURE() << "no character" << Journal();
-        }
+        WaitForTheCharacter();
         Frames(60);
-        return std::dynamic_pointer_cast<Ui::Screens::Main::MainUi>(screens->ActiveScreen());
-    }
-
-    static Game::TobbleModule::Tobble* Character() {
-        const auto characters = GameServicesHub::CharacterService();
-        return characters ? characters->Tobble() : nullptr;
-    }
-
-    static bool Shown() {
-        auto* character = Character();
-        auto* data = character != nullptr ? character->DataComponent() : nullptr;
-        return data != nullptr && data->GetGameObject().ActiveSelf();
-    }
-
-    // A short flick of the mouse across the head, through the main camera.
-    static void FlickHead() {
-        const auto characters = GameServicesHub::CharacterService();
-        auto* part = characters ? characters->GetPart(TobbleBodyPartsEnum::Head) : nullptr;
-        const engine::Camera* camera = engine::Camera::Main();
-        if (part == nullptr || part->PartTransform() == nullptr || camera == nullptr) {
-            Frames(20);
-            return;
-        }
-        const engine::Vector3 at3 = camera->WorldToScreenPoint(part->PartTransform()->Position());
-        const engine::Vector2 at(at3.x, at3.y);
-        engine::Input::FingerDown(0, at);
-        Frame();
-        for (int step = 1; step <= 3; ++step) {
-            engine::Input::FingerMove(0, {at.x + 2.0f * static_cast<float>(step), at.y});
-            Frame();
-        }
-        engine::Input::FingerUp(0, {at.x + 6.0f, at.y});
-        Frames(20);
+        return std::dynamic_pointer_cast<Ui::Screens::Main::MainUi>(Screens()->ActiveScreen());
     }
 
     // Slaps until the knock-out popup is up and its exit button shows; the popup, or nullptr.
@@ -173,7 +98,7 @@ protected:
             ADD_FAILURE() << "no exit button (ticket " << ko->TicketReward() << ")";
             return nullptr;
         }
-        RunUntil([] { return false; }, 0.4);
+        Wait(0.4);
         return ko;
     }
 
@@ -232,10 +157,7 @@ TEST_P(AdWindowTest, TheBannerLiesAtTheBottomCentreUnderTheHudAndGoesUnderAPopup
     EXPECT_NEAR(corners[2].x - corners[0].x, 320.0f, 1.0f);
     EXPECT_NEAR(corners[2].y - corners[0].y, 50.0f, 1.0f);
     Frames(10);
-    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
-        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
-                                             "-hud-banner.png");
-    }
+    KeepShot("hud-banner");
     HideTheGameUi();
     Frame();
     EXPECT_TRUE(MatchesReference(References, "Banner"));
@@ -334,7 +256,7 @@ TEST_P(AdWindowTest, TheTryForFreeButtonShowsARewardedVideoWhoseCloseGrantsTheWe
     EXPECT_EQ(kind->GetText(), "Rewarded video");
     EXPECT_FALSE(close->IsInteractable()) << "closable before the countdown ran out";
     EXPECT_EQ(muted, std::vector<bool>{true});
-    RunUntil([] { return false; }, 2.5);
+    Wait(2.5);
     HideTheGameUi();
     Frame();
     EXPECT_TRUE(MatchesReference(References, "Rewarded"));
@@ -354,10 +276,8 @@ TEST_P(AdWindowTest, TheTryForFreeButtonShowsARewardedVideoWhoseCloseGrantsTheWe
     EXPECT_EQ(muted, (std::vector<bool>{true, false}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AdWindowTest, ::testing::Values(WindowSize{540, 960}, WindowSize{1280, 720}),
-                         [](const ::testing::TestParamInfo<WindowSize>& row) {
-                             return PopupsWindowTests::SizeName(row.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, AdWindowTest, TobbleTestSupport::PhoneAndDesktop(),
+                         TobbleTestSupport::SizeParamName);
 
 }  // namespace
 }  // namespace AdWindowTests

@@ -1,24 +1,19 @@
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/Object.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Game/DamageReceiver/IWeaponBloodSettingsHandler.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
-#include "game/Scripts/Game/TobbleModule/Components/TobbleDamageMarkFade.h"
-#include "game/Scripts/Game/TobbleModule/Parts/TobbleDamageMarks.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleBloodParticles.h"
 #include "game/Scripts/Game/TobbleModule/TobbleFingerWeapon.h"
+#include "tests/game/Scripts/Game/TobbleModule/DamageCounts.h"
 #include "tests/game/Scripts/Game/TobbleModule/DamageFixture.h"
-#include "tests/game/Scripts/Game/TobbleModule/WindowFixture.h"
+#include "tests/support/MainCamera.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowFixture.h"
 
 namespace TobbleTests {
 namespace {
@@ -50,13 +45,8 @@ protected:
             return;
         }
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
-        engine::GameObject* eye = this->Create("Main Camera");
-        eye->SetTag("MainCamera");
-        eye->GetTransform().SetPosition(engine::Vector3(0.0f, 1.0f, -10.0f));
-        camera = eye->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(0.8f);
-        camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+        camera = TobbleTestSupport::AddMainCamera(0.8f);
+        camera->GetTransform().SetPosition(engine::Vector3(0.0f, 1.0f, -10.0f));
         character = &this->SpawnCurrent();
         this->RunFrames(150);  // standing
         Follow();
@@ -90,27 +80,7 @@ protected:
         const engine::Vector2 at = this->P(Head).Position();
         camera->GetTransform().SetPosition(engine::Vector3(at.x, at.y, -10.0f));
     }
-    int VisibleMarks(MarkGroupType group) const {
-        engine::Transform* groupRoot = this->P(Head).DamageMarks().RootGroups.at(group).Get();
-        int count = 0;
-        if (groupRoot != nullptr) {
-            for (auto* mark :
-                 groupRoot->GetGameObject()
-                     .template GetComponentsInChildren<Game::TobbleModule::Components::TobbleDamageMarkFade>(
-                         true)) {
-                count += mark->GetGameObject().ActiveInHierarchy() ? 1 : 0;
-            }
-        }
-        return count;
-    }
-    // Every particle alive (the fixture has no effects but the blood).
-    static int BloodParticles() {
-        int count = 0;
-        for (auto* system : engine::Object::FindObjectsOfType<engine::ParticleSystem>()) {
-            count += system->ParticleCount();
-        }
-        return count;
-    }
+    int VisibleMarks(MarkGroupType group) const { return VisibleMarksOf(this->P(Head), group); }
 
     engine::Camera* camera = nullptr;
     Game::TobbleModule::Tobble* character = nullptr;
@@ -124,53 +94,28 @@ TEST_F(DamageHeadlessTest, EightFingerHitsOnTheHeadLeaveBruisesBloodSpotsAndBloo
     EXPECT_FLOAT_EQ(Damage().Health(), Damage().MaxHealth() - 80.0f);
     EXPECT_GE(VisibleMarks(MarkGroupType::SimpleDamageMarks), 1) << "revealed on the 4th and 8th hits";
     EXPECT_GE(VisibleMarks(MarkGroupType::BloodSpotMarks), 1);
-    EXPECT_GT(BloodParticles(), 0);
+    EXPECT_GT(LiveParticles(), 0);  // the fixture has no effects but the blood
 }
 
-// Pixels of a bruise and of blood red (particles, spots over any part).
-struct Counts {
-    int bruise = 0;
-    int blood = 0;
-};
-
-class DamageWindowTest : public FingerHitsScene<WindowFixture<DamageFixture, 540, 960>> {
+class DamageWindowTest : public FingerHitsScene<TobbleTestSupport::WindowFixture<DamageFixture, 540, 960>> {
 protected:
-    Counts Shoot(const std::string& name) {
-        const std::string shot = (std::filesystem::temp_directory_path() /
-                                  ("tobble_damage_" + name + "_" + std::to_string(getpid()) + ".png"))
-                                     .string();
-        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
+    DamagePixels Shoot(const std::string& name) {
         engine::DecodedImage image;
-        EXPECT_TRUE(engine::ImageCodec::ReadPng(shot, image));
-        if (std::getenv("TOBBLE_KEEP_SHOT") == nullptr) {
-            std::filesystem::remove(shot);
-        }
+        EXPECT_TRUE(TobbleTestSupport::ReadScreenshot("tobble_damage_" + name, image));
         EXPECT_EQ(image.width, 540);
         EXPECT_EQ(image.height, 960);
-        Counts counts;
-        for (const engine::Color32& pixel : image.pixels) {
-            const float r = pixel.r / 255.0f, g = pixel.g / 255.0f, b = pixel.b / 255.0f;
-            // A bruise (0.45, 0.20, 0.55 at alpha 0.85) over any part stays purple: red and blue well
-            // above green. No part, eye, mouth or blood is.
-            if (r > g + 0.15f && b > g + 0.15f) {
-                ++counts.bruise;
-            }
-            if (r > 0.62f && g < 0.12f && b < 0.12f) {
-                ++counts.blood;
-            }
-        }
-        return counts;
+        return CountDamagePixels(image);
     }
 };
 
 TEST_F(DamageWindowTest, EightFingerHitsOnTheHeadShowABruiseAndBlood) {
     RunFrame();  // drawn with the camera on the head
-    const Counts before = Shoot("before");
+    const DamagePixels before = Shoot("before");
     EXPECT_EQ(before.bruise, 0);
     EXPECT_EQ(before.blood, 0);
     HitEightTimes();
     RunFrame();
-    const Counts after = Shoot("after");
+    const DamagePixels after = Shoot("after");
     EXPECT_GT(after.bruise, 50) << "no bruise (" << after.bruise << " pixels)";
     EXPECT_GT(after.blood, 50) << "no blood (" << after.blood << " pixels)";
 }

@@ -1,24 +1,19 @@
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayer.h"
-#include "engine/render_sdl/SdlWindow.h"
-#include "tests/engine/render/XvfbDisplay.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
-#include "tests/game/Scripts/Game/TobbleModule/WindowFixture.h"
+#include "tests/support/MainCamera.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowFixture.h"
 
 namespace TobbleTests {
 namespace {
 
 // The fixture arena in a real window on a private X server: after 3 s the character stands, so the
 // head's pixels lie above the body's.
-class TobbleWindowTest : public WindowFixture<TobbleFixture> {};
+class TobbleWindowTest : public TobbleTestSupport::WindowFixture<TobbleFixture> {};
 
 // Mean row of the pixels near a colour (decoded rows count up from the bottom), or -1 without any.
 double MeanRow(const engine::DecodedImage& image, const engine::Color& color) {
@@ -40,25 +35,13 @@ double MeanRow(const engine::DecodedImage& image, const engine::Color& color) {
 }
 
 TEST_F(TobbleWindowTest, AfterThreeSecondsTheCharacterStandsWithItsHeadAboveItsBody) {
-    engine::GameObject* eye = Create("Main Camera");
-    eye->SetTag("MainCamera");
-    eye->GetTransform().SetPosition(engine::Vector3(0.0f, 1.0f, -10.0f));
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(1.5f);
-    camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+    auto* camera = TobbleTestSupport::AddMainCamera(1.5f);
+    camera->GetTransform().SetPosition(engine::Vector3(0.0f, 1.0f, -10.0f));
     Spawn({0.0f, 0.3f});
     RunFrames(150);
 
-    const std::string shot =
-        (std::filesystem::temp_directory_path() / ("tobble_character_" + std::to_string(getpid()) + ".png"))
-            .string();
-    ASSERT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
     engine::DecodedImage image;
-    ASSERT_TRUE(engine::ImageCodec::ReadPng(shot, image));
-    if (std::getenv("TOBBLE_KEEP_SHOT") == nullptr) {
-        std::filesystem::remove(shot);
-    }
+    ASSERT_TRUE(TobbleTestSupport::ReadScreenshot("tobble_character", image));
     // The shape colours of content/Resources/Sprites/Character: Head and Body.
     const double head = MeanRow(image, engine::Color(0.98f, 0.80f, 0.30f, 1.0f));
     const double body = MeanRow(image, engine::Color(0.20f, 0.45f, 0.85f, 1.0f));

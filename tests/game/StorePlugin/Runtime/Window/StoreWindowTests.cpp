@@ -11,11 +11,10 @@
 
 #include "engine/platform/purchasing/DesktopStore.h"
 #include "engine/platform/system/Device.h"
-#include "engine/ui/Canvas.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityHandler.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
-#include "tests/game/Scripts/Ui/Popups/Window/PopupsWindowFixture.h"
+#include "tests/support/BootedWindowFixture.h"
 
 namespace StoreWindowTests {
 namespace {
@@ -30,7 +29,7 @@ constexpr const char* StartPack = "tobble.startpack";
 
 // The booted game in a window with its store up; the desktop store asks its own "Buy"/"Cancel"
 // question (drawn by the phone's system dialogs) for every purchase, since nothing is scripted.
-class StoreWindowTest : public PopupsWindowTests::PopupsWindowFixture {
+class StoreWindowTest : public TobbleTestSupport::BootedWindowFixture {
 protected:
     static std::shared_ptr<Modules::General::Abstraction::IStoreManager> Store() {
         return Modules::General::Services::GetService<Modules::General::Abstraction::IStoreManager>();
@@ -67,15 +66,9 @@ protected:
             screens->Show(WindowType::MainUi, WindowType::None, 0.0f);
         }
         ASSERT_TRUE(RunUntil(hud, 2.0));
-        const auto none = [] {
-            if (Popups()->CountOfActivePopups() > 0) {
-                Popups()->HideAllActivePopups();
-            }
-            return Popups()->CountOfActivePopups() == 0;
-        };
-        ASSERT_TRUE(RunUntil(none, 5.0));
+        ASSERT_TRUE(RunUntil(NoPopupsLeft, 5.0));
         Frames(30);
-        ASSERT_TRUE(RunUntil(none, 5.0));
+        ASSERT_TRUE(RunUntil(NoPopupsLeft, 5.0));
         engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         Modules::Networking::ReachabilityHandler::Instance().SetNetworkStatus(
             Modules::Networking::NetworkStatus::ReachableViaWiFi);
@@ -126,9 +119,7 @@ protected:
     // differs between build presets) nor the HUD (its own issue's windows) is drawn.
     static void ShootOnlyThePopups() {
         HideTheArena();
-        if (engine::GameObject* hudCanvas = engine::GameObject::Find("MainUiCanvas")) {
-            hudCanvas->GetComponent<engine::Canvas>()->SetEnabled(false);
-        }
+        ShowTheHud(false);
         Frame();
     }
 };
@@ -181,12 +172,8 @@ TEST_P(StoreWindowTest, CancelInTheStoresQuestionChangesNothing) {
     EXPECT_TRUE(Store()->PendingPurchases().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StoreWindowTest,
-                         ::testing::Values(PopupsWindowTests::WindowSize{540, 960},
-                                           PopupsWindowTests::WindowSize{1280, 720}),
-                         [](const ::testing::TestParamInfo<PopupsWindowTests::WindowSize>& row) {
-                             return PopupsWindowTests::SizeName(row.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, StoreWindowTest, TobbleTestSupport::PhoneAndDesktop(),
+                         TobbleTestSupport::SizeParamName);
 
 }  // namespace
 }  // namespace StoreWindowTests

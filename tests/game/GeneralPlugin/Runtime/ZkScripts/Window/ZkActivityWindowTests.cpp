@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,19 +10,13 @@
 #include "engine/platform/system/Device.h"
 #include "engine/platform_ui/UiSystemDialogs.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render_sdl/SdlWindow.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkActivity.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkAndroidJavaSingletone.h"
-#include "tests/engine/render/XvfbDisplay.h"
 #include "tests/engine/scene/SceneFixture.h"
-
-// SDL and Mesa keep allocations until exit on purpose; leak tracking is off while the window is open.
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowFixture.h"
 
 namespace ZkActivityWindowTests {
 namespace {
@@ -33,27 +25,13 @@ using engine::Color32;
 
 // The activity's toasts and dialogs, drawn by the engine's overlays in a real window on a private
 // X server, reached through the native bridge as the game reaches them.
-class ActivityWindowTest : public engine::testing::SceneFixture {
+class ActivityWindowTest : public TobbleTestSupport::WindowFixture<engine::testing::SceneFixture, 240, 320> {
 protected:
-    static void SetUpTestSuite() { display = std::make_unique<engine::testing::XvfbDisplay>(); }
-    static void TearDownTestSuite() { display.reset(); }
-
     void SetUp() override {
-        SceneFixture::SetUp();
-        if (!display->Ok()) {
-            GTEST_SKIP() << "Xvfb is not available";
+        WindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        engine::SdlWindow::Options options;
-        options.width = 240;
-        options.height = 320;
-        options.vsync = false;
-        if (__lsan_disable != nullptr) {
-            __lsan_disable();
-            leakTrackingOff = true;
-        }
-        window = engine::SdlWindow::Open(options);
-        ASSERT_NE(window, nullptr) << "no GL 3.3 window on " << display->Name();
-        window->SetReadBack(true);
         engine::MainThreadQueue::Clear();
         engine::JavaVm::Instance().Reset();
         ZkAndroidJavaSingletones::ResetAll();
@@ -66,21 +44,12 @@ protected:
         Modules::General::ThreadDispatcher::Reset();
         ZkAndroidJavaSingletones::ResetAll();
         engine::JavaVm::Instance().Reset();
-        window.reset();
-        if (leakTrackingOff) {
-            __lsan_enable();
-        }
-        SceneFixture::TearDown();
+        WindowFixture::TearDown();
     }
 
     engine::DecodedImage Screenshot() {
-        const auto shot = (std::filesystem::temp_directory_path() /
-                           ("tobble_activity_" + std::to_string(getpid()) + ".png"))
-                              .string();
         engine::DecodedImage image;
-        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
-        EXPECT_TRUE(engine::ImageCodec::ReadPng(shot, image));
-        std::filesystem::remove(shot);
+        EXPECT_TRUE(TobbleTestSupport::ReadScreenshot("tobble_activity", image));
         return image;
     }
     // x, y from the bottom left, as fractions of the window.
@@ -94,10 +63,7 @@ protected:
                std::abs(pixel.b - b) <= tolerance;
     }
 
-    static inline std::unique_ptr<engine::testing::XvfbDisplay> display;
-    std::unique_ptr<engine::SdlWindow> window;
     std::unique_ptr<engine::FakeAndroidSide> side;
-    bool leakTrackingOff = false;
 };
 
 TEST_F(ActivityWindowTest, ToastAndTwoButtonPopupAreDrawn) {

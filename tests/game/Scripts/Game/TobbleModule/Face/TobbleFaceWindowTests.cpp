@@ -1,24 +1,20 @@
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayer.h"
-#include "engine/render_sdl/SdlWindow.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
-#include "tests/engine/render/XvfbDisplay.h"
 #include "tests/game/Scripts/Game/TobbleModule/Face/FaceFixture.h"
-#include "tests/game/Scripts/Game/TobbleModule/WindowFixture.h"
+#include "tests/support/MainCamera.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowFixture.h"
 
 namespace TobbleTests {
 namespace {
 
 // The face in a real window on a private X server, the camera close on the head.
-class TobbleFaceWindowTest : public WindowFixture<FaceFixture> {
+class TobbleFaceWindowTest : public TobbleTestSupport::WindowFixture<FaceFixture> {
 protected:
     // Where the pixels of one mouth colour lie: how many, and how much higher the middle third of
     // the mouth sits than its two ends (positive for a frown, negative for a smile).
@@ -27,15 +23,8 @@ protected:
         double middleAboveEnds = 0.0;
     };
     MouthPixels Shoot(const std::string& name, const engine::Color& color) {
-        const std::string shot = (std::filesystem::temp_directory_path() /
-                                  ("tobble_face_" + name + "_" + std::to_string(getpid()) + ".png"))
-                                     .string();
-        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
         engine::DecodedImage image;
-        EXPECT_TRUE(engine::ImageCodec::ReadPng(shot, image));
-        if (std::getenv("TOBBLE_KEEP_SHOT") == nullptr) {
-            std::filesystem::remove(shot);
-        }
+        EXPECT_TRUE(TobbleTestSupport::ReadScreenshot("tobble_face_" + name, image));
         auto near = [](std::uint8_t value, float expected) {
             return std::abs(value - expected * 255.0f) <= 8.0f;
         };
@@ -78,13 +67,8 @@ protected:
 // At rest the neutral mood's flat mouth shows; once the hit speeches of two quick hits have ended,
 // the very sad mood's frown does.
 TEST_F(TobbleFaceWindowTest, TheMoodsMouthAtRestAndTheVerySadMouthAfterTwoQuickHits) {
-    engine::GameObject* eye = Create("Main Camera");
-    eye->SetTag("MainCamera");
-    eye->GetTransform().SetPosition(engine::Vector3(0.0f, 1.95f, -10.0f));
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(0.35f);
-    camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+    auto* camera = TobbleTestSupport::AddMainCamera(0.35f);
+    camera->GetTransform().SetPosition(engine::Vector3(0.0f, 1.95f, -10.0f));
     Face& face = SpawnFace();
     // The mouth colours of content/Resources/Sprites/Character: the neutral mouth and the drawn shapes.
     const engine::Color neutral(0.55f, 0.10f, 0.10f, 1.0f);

@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "content/Builders/Weapons/PistolContent.h"
 #include "content/Builders/Weapons/WeaponEffectsContent.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
@@ -18,8 +13,10 @@
 #include "game/Scripts/Game/Weapons/Typical/FirearmSingleWeaponItem.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmWeaponTouchController.h"
-#include "tests/game/Scripts/Game/TobbleModule/WindowFixture.h"
 #include "tests/game/Scripts/Game/Weapons/Controllers/ControllerFixture.h"
+#include "tests/support/MainCamera.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowFixture.h"
 
 namespace ControllerTests {
 namespace {
@@ -33,7 +30,7 @@ struct Counts {
     int yellow = 0;
 };
 
-class PistolWindowTest : public TobbleTests::WindowFixture<ControllerFixture, 540, 960> {
+class PistolWindowTest : public TobbleTestSupport::WindowFixture<ControllerFixture, 540, 960> {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
@@ -42,16 +39,11 @@ protected:
         }
         Content::WeaponEffectsContent::Register();
         Content::PistolContent::Register();
-        engine::GameObject* eye = Create("Main Camera");
-        eye->SetTag("MainCamera");
-        camera = eye->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(1.6f);
-        camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+        camera = TobbleTestSupport::AddMainCamera(1.6f);
         SpawnCharacter();
         RunFrames(150);
         const engine::Vector2 at = P(Game::TobbleModule::TobbleBodyPartsEnum::Body).Position();
-        eye->GetTransform().SetPosition(engine::Vector3(at.x, at.y, -10.0f));
+        camera->GetTransform().SetPosition(engine::Vector3(at.x, at.y, -10.0f));
         cooldowns->sizes["Pistol"] = {12, 4};
     }
 
@@ -61,15 +53,8 @@ protected:
     }
 
     Counts Shoot(const std::string& name) {
-        const std::string shot = (std::filesystem::temp_directory_path() /
-                                  ("tobble_pistol_" + name + "_" + std::to_string(getpid()) + ".png"))
-                                     .string();
-        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
         engine::DecodedImage image;
-        EXPECT_TRUE(engine::ImageCodec::ReadPng(shot, image));
-        if (std::getenv("TOBBLE_KEEP_SHOT") == nullptr) {
-            std::filesystem::remove(shot);
-        }
+        EXPECT_TRUE(TobbleTestSupport::ReadScreenshot("tobble_pistol_" + name, image));
         Counts counts;
         for (const engine::Color32& pixel : image.pixels) {
             const float r = pixel.r / 255.0f, g = pixel.g / 255.0f, b = pixel.b / 255.0f;

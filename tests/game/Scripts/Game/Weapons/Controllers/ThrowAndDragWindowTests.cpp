@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,8 +10,6 @@
 #include "content/Builders/Weapons/BatContent.h"
 #include "content/Builders/Weapons/RockContent.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
@@ -26,8 +21,10 @@
 #include "game/Scripts/Game/Weapons/Utils/WeaponIdentifier.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/MeleeWeaponController.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/ThrowingWeaponTouchController.h"
-#include "tests/game/Scripts/Game/TobbleModule/WindowFixture.h"
 #include "tests/game/Scripts/Game/Weapons/Controllers/ControllerFixture.h"
+#include "tests/support/MainCamera.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowFixture.h"
 
 namespace ControllerTests {
 namespace {
@@ -38,7 +35,7 @@ using Game::Weapons::WeaponControllers::MeleeWeaponController;
 using Game::Weapons::WeaponControllers::ThrowingWeaponTouchController;
 
 // The standing character in a 540 x 960 window, the camera 3 units high around its body.
-class ThrowAndDragWindowTest : public TobbleTests::WindowFixture<ControllerFixture, 540, 960> {
+class ThrowAndDragWindowTest : public TobbleTestSupport::WindowFixture<ControllerFixture, 540, 960> {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
@@ -46,16 +43,11 @@ protected:
             return;
         }
         Game::Weapons::ElementsLimit::WeaponItemsLimiter::ResetModels();
-        engine::GameObject* eye = Create("Main Camera");
-        eye->SetTag("MainCamera");
-        camera = eye->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(3.0f);
-        camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+        camera = TobbleTestSupport::AddMainCamera(3.0f);
         SpawnCharacter();
         RunFrames(150);
         body = P(Game::TobbleModule::TobbleBodyPartsEnum::Body).Position();
-        eye->GetTransform().SetPosition(engine::Vector3(body.x, body.y, -10.0f));
+        camera->GetTransform().SetPosition(engine::Vector3(body.x, body.y, -10.0f));
     }
     void TearDown() override {
         Game::Weapons::ElementsLimit::WeaponItemsLimiter::ResetModels();
@@ -69,15 +61,8 @@ protected:
 
     // The frame on screen (kept as a file with TOBBLE_KEEP_SHOT set).
     engine::DecodedImage Shoot(const std::string& name) {
-        const std::string shot = (std::filesystem::temp_directory_path() /
-                                  ("tobble_" + name + "_" + std::to_string(getpid()) + ".png"))
-                                     .string();
-        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
         engine::DecodedImage image;
-        EXPECT_TRUE(engine::ImageCodec::ReadPng(shot, image));
-        if (std::getenv("TOBBLE_KEEP_SHOT") == nullptr) {
-            std::filesystem::remove(shot);
-        }
+        EXPECT_TRUE(TobbleTestSupport::ReadScreenshot("tobble_" + name, image));
         return image;
     }
 

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,22 +9,22 @@
 #include "engine/base/Random.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Object.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleDamageMarks.h"
 #include "game/Scripts/Game/Weapons/Typical/WallPhysDamageItem.h"
-#include "tests/game/Scripts/Game/TobbleModule/WindowFixture.h"
+#include "tests/game/Scripts/Game/TobbleModule/DamageCounts.h"
 #include "tests/game/Scripts/Game/Weapons/Typical/HitFixture.h"
+#include "tests/support/MainCamera.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowFixture.h"
 
 namespace HitTests {
 namespace {
 
 using Game::Weapons::Typical::WallPhysDamageItem;
+using TobbleTests::LiveParticles;
 using SkeletonPart = Game::TobbleModule::Parts::TobbleSkeletonPart;
 
 // The character standing in the fixture arena with the camera on it, then flung by script into the
@@ -41,12 +38,7 @@ protected:
             return;
         }
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
-        engine::GameObject* eye = this->Create("Main Camera");
-        eye->SetTag("MainCamera");
-        camera = eye->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(1.6f);
-        camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+        camera = TobbleTestSupport::AddMainCamera(1.6f);
         character = &this->SpawnCurrent();
         engine::GameObject& wall = TBase::Must(engine::GameObject::Find("LeftWall"));
         if (wall.GetComponent<WallPhysDamageItem>() == nullptr) {
@@ -98,14 +90,6 @@ protected:
         return coins;
     }
 
-    static int LiveParticles() {
-        int count = 0;
-        for (auto* system : engine::Object::FindObjectsOfType<engine::ParticleSystem>()) {
-            count += system->ParticleCount();
-        }
-        return count;
-    }
-
     engine::Camera* camera = nullptr;
     typename TBase::Tobble* character = nullptr;
 };
@@ -136,7 +120,7 @@ TEST_F(WallHitHeadlessTest, TheScriptedFlingIsAWallHitPaidInHealthAndCoins) {
     EXPECT_GT(LiveParticles(), 0) << "no blood particles";
 }
 
-class WallHitWindowTest : public WallHitScene<TobbleTests::WindowFixture<HitFixture, 540, 960>> {
+class WallHitWindowTest : public WallHitScene<TobbleTestSupport::WindowFixture<HitFixture, 540, 960>> {
 protected:
     // The pixels of the frame on screen that are blood-red, and those of the wall's grey dust.
     struct Counts {
@@ -144,15 +128,8 @@ protected:
         int dust = 0;
     };
     Counts Pixels(const std::string& name) {
-        const std::string shot = (std::filesystem::temp_directory_path() /
-                                  ("tobble_wall_hit_" + name + "_" + std::to_string(getpid()) + ".png"))
-                                     .string();
-        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
         engine::DecodedImage image;
-        EXPECT_TRUE(engine::ImageCodec::ReadPng(shot, image));
-        if (std::getenv("TOBBLE_KEEP_SHOT") == nullptr) {
-            std::filesystem::remove(shot);
-        }
+        EXPECT_TRUE(TobbleTestSupport::ReadScreenshot("tobble_wall_hit_" + name, image));
         EXPECT_EQ(image.width, 540);
         EXPECT_EQ(image.height, 960);
         Counts counts;

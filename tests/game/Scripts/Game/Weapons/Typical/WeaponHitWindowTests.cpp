@@ -1,37 +1,34 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/base/Random.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
-#include "game/Scripts/Game/TobbleModule/Components/TobbleDamageMarkFade.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleDamageMarks.h"
 #include "game/Scripts/Game/Weapons/Blood/WeaponBloodParticlesSetting.h"
 #include "game/Scripts/Game/Weapons/Blood/WeaponBloodSettingsHandler.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
-#include "tests/game/Scripts/Game/TobbleModule/WindowFixture.h"
+#include "tests/game/Scripts/Game/TobbleModule/DamageCounts.h"
 #include "tests/game/Scripts/Game/Weapons/Typical/HitFixture.h"
+#include "tests/support/MainCamera.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowFixture.h"
 
 namespace HitTests {
 namespace {
 
 using Game::TobbleModule::MarkGroupType;
 using Game::Weapons::Typical::WeaponPhysDamageItem;
+using TobbleTests::LiveParticles;
 using BatRecord = Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
 using Character = Game::TobbleModule::Tobble;
 using SkeletonPart = Game::TobbleModule::Parts::TobbleSkeletonPart;
@@ -70,12 +67,7 @@ protected:
             return;
         }
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
-        engine::GameObject* eye = this->Create("Main Camera");
-        eye->SetTag("MainCamera");
-        camera = eye->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(1.6f);
-        camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
+        camera = TobbleTestSupport::AddMainCamera(1.6f);
         character = &this->SpawnCurrent();
         this->RunFrames(150);  // standing
         const engine::Vector2 at = Torso().Position();
@@ -116,23 +108,7 @@ protected:
     int VisibleMarks(MarkGroupType group) {
         int count = 0;
         for (SkeletonPart* part : TBase::Must(character->Skeleton()).Parts()) {
-            engine::Transform* groupRoot = TBase::Must(part).DamageMarks().RootGroups.at(group).Get();
-            if (groupRoot == nullptr) {
-                continue;
-            }
-            for (auto* mark :
-                 groupRoot->GetGameObject()
-                     .template GetComponentsInChildren<Game::TobbleModule::Components::TobbleDamageMarkFade>(
-                         true)) {
-                count += mark->GetGameObject().ActiveInHierarchy() ? 1 : 0;
-            }
-        }
-        return count;
-    }
-    static int LiveParticles() {
-        int count = 0;
-        for (auto* system : engine::Object::FindObjectsOfType<engine::ParticleSystem>()) {
-            count += system->ParticleCount();
+            count += TobbleTests::VisibleMarksOf(TBase::Must(part), group);
         }
         return count;
     }
@@ -168,44 +144,20 @@ TEST_F(WeaponHitHeadlessTest, BatSwingsDamageThenMarkThenBleedAndPayCoins) {
     EXPECT_GE(VisibleMarks(MarkGroupType::SimpleDamageMarks), 1);
 }
 
-// Pixels of a bruise and of blood red.
-struct Counts {
-    int bruise = 0;
-    int blood = 0;
-};
-
-class WeaponHitWindowTest : public BatHitScene<TobbleTests::WindowFixture<HitFixture, 540, 960>> {
+class WeaponHitWindowTest : public BatHitScene<TobbleTestSupport::WindowFixture<HitFixture, 540, 960>> {
 protected:
-    Counts Shoot(const std::string& name) {
-        const std::string shot = (std::filesystem::temp_directory_path() /
-                                  ("tobble_weapon_hit_" + name + "_" + std::to_string(getpid()) + ".png"))
-                                     .string();
-        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
+    TobbleTests::DamagePixels Shoot(const std::string& name) {
         engine::DecodedImage image;
-        EXPECT_TRUE(engine::ImageCodec::ReadPng(shot, image));
-        if (std::getenv("TOBBLE_KEEP_SHOT") == nullptr) {
-            std::filesystem::remove(shot);
-        }
+        EXPECT_TRUE(TobbleTestSupport::ReadScreenshot("tobble_weapon_hit_" + name, image));
         EXPECT_EQ(image.width, 540);
         EXPECT_EQ(image.height, 960);
-        Counts counts;
-        for (const engine::Color32& pixel : image.pixels) {
-            const float r = pixel.r / 255.0f, g = pixel.g / 255.0f, b = pixel.b / 255.0f;
-            // A bruise stays purple over any part: red and blue well above green.
-            if (r > g + 0.15f && b > g + 0.15f) {
-                ++counts.bruise;
-            }
-            if (r > 0.62f && g < 0.12f && b < 0.12f) {
-                ++counts.blood;
-            }
-        }
-        return counts;
+        return TobbleTests::CountDamagePixels(image);
     }
 };
 
 TEST_F(WeaponHitWindowTest, BatSwingsShowABruiseAndBlood) {
     RunFrame();
-    const Counts before = Shoot("before");
+    const TobbleTests::DamagePixels before = Shoot("before");
     EXPECT_EQ(before.bruise, 0);
     EXPECT_EQ(before.blood, 0);
     for (int swing = 1; swing < Swings; ++swing) {
@@ -214,7 +166,7 @@ TEST_F(WeaponHitWindowTest, BatSwingsShowABruiseAndBlood) {
     Swing(0.1);  // the blood of the last hit still in the air
     ASSERT_GT(LiveParticles(), 0) << "the blood is gone before the frame";
     RunFrame();
-    const Counts after = Shoot("after");
+    const TobbleTests::DamagePixels after = Shoot("after");
     EXPECT_GT(after.bruise, 20) << "no bruise (" << after.bruise << " pixels)";
     EXPECT_GT(after.blood, 20) << "no blood (" << after.blood << " pixels)";
 }

@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "game/Scripts/Ui/Popups/WeaponRewardGettingPopup/WeaponRewardGettingPopup.h"
-#include "tests/game/Scripts/Ui/Popups/Window/PopupsWindowFixture.h"
+#include "tests/support/BootedWindowFixture.h"
 
 namespace PopupsWindowTests {
 namespace {
@@ -23,45 +21,19 @@ using S = EffectGUIBehaviourState;
 // The stored pictures: References/<size>/<window type>.png next to this file.
 constexpr const char* References = TOBBLE_REFERENCES;
 
-// A later launch: the first-start subscription screen was seen, no subscription was bought.
-constexpr const char* LaterLaunch =
-    R"({"SubscriptionModel":{"LastSubscriptionRewardTime":"0001-01-01T00:00:00",)"
-    R"("StartSubscriptionShown":true,"WasSubscribed":false}})";
-
-class PopupsWindowTest : public PopupsWindowFixture {
+class PopupsWindowTest : public TobbleTestSupport::BootedWindowFixture {
 protected:
     // Boots on the later launch's player file and waits for its warning popup to be Visible.
     std::shared_ptr<EffectGuiBehaviour> BootToWarning() {
         PresetPlayerFile(LaterLaunch);
         Boot();
-        std::shared_ptr<EffectGuiBehaviour> warning;
-        RunUntil(
-            [&warning] {
-                const auto popups = Popups();
-                warning = popups ? popups->TryGetActivePopup(WindowType::WarningPopup) : nullptr;
-                return warning && warning->CurrentState() == S::Visible;
-            },
-            15.0);
-        return warning;
+        return WaitForTheWarning();
     }
 
     // Closes what the launch opened after the warning and waits for the HUD under no popup.
     void CloseLaunchWindows() {
-        const auto ui = Game::GameServices::GameServicesHub::UiService();
-        ASSERT_TRUE(ui);
-        CloseTheSale();
-        const auto hud = [&ui] { return ui->ScreenManager()->ActiveScreenType() == WindowType::MainUi; };
-        const auto none = [] {
-            if (Popups()->CountOfActivePopups() > 0) {
-                Popups()->HideAllActivePopups();
-            }
-            return Popups()->CountOfActivePopups() == 0;
-        };
-        ASSERT_TRUE(RunUntil(hud, 5.0));
-        Frames(30);
-        ASSERT_TRUE(RunUntil(none, 5.0));
-        Frames(30);
-        ASSERT_TRUE(RunUntil(none, 5.0));
+        ASSERT_TRUE(Game::GameServices::GameServicesHub::UiService());
+        ASSERT_TRUE(CloseTheLaunchWindows());
         EXPECT_EQ(BannerLocks(), 0);
     }
 
@@ -69,19 +41,7 @@ protected:
     // HUD (its own issue's windows) is drawn.
     static void ShootOnlyThePopups() {
         HideTheArena();
-        if (engine::GameObject* hud = engine::GameObject::Find("MainUiCanvas")) {
-            hud->GetComponent<engine::Canvas>()->SetEnabled(false);
-        }
-    }
-
-    // A point on the dimmed background away from the panel: the top left corner.
-    static engine::Vector2 OnTheBackground() {
-        return {static_cast<float>(engine::Screen::Width()) * 0.04f,
-                static_cast<float>(engine::Screen::Height()) * 0.97f};
-    }
-
-    static bool Gone(const std::shared_ptr<EffectGuiBehaviour>& popup) {
-        return popup->CurrentState() == S::Destroyed || popup->CurrentState() == S::Hidden;
+        ShowTheHud(false);
     }
 
     // Opens the type through the popup manager (the weapon reward with "Finger") and waits past its
@@ -96,7 +56,7 @@ protected:
             popups->Show(type, WindowType::None, 0.0f);
         }
         const auto popup = popups->TryGetActivePopup(type);
-        RunUntil([] { return false; }, 0.4);
+        Wait(0.4);
         return popup;
     }
 };
@@ -177,9 +137,8 @@ TEST_P(PopupsWindowTest, ThePopupFamilyMatchesItsPicturesAndClicksCloseIt) {
     EXPECT_TRUE(opened.empty()) << "a close click opened " << opened.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PopupsWindowTest,
-                         ::testing::Values(WindowSize{540, 960}, WindowSize{1280, 720}),
-                         [](const ::testing::TestParamInfo<WindowSize>& row) { return SizeName(row.param); });
+INSTANTIATE_TEST_SUITE_P(Sizes, PopupsWindowTest, TobbleTestSupport::PhoneAndDesktop(),
+                         TobbleTestSupport::SizeParamName);
 
 }  // namespace
 }  // namespace PopupsWindowTests

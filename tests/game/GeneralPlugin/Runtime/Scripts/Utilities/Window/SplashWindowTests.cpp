@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,22 +10,16 @@
 #include "engine/platform/java/JavaVm.h"
 #include "engine/platform/system/RecordingSystemDialogs.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/render_sdl/SdlWindow.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkAndroidJavaSingletone.h"
 #include "game/Scripts/Ui/Screens/LoadingScreen/LoadingScreen.h"
-#include "tests/engine/render/XvfbDisplay.h"
 #include "tests/engine/scene/SceneFixture.h"
-
-// SDL and Mesa keep allocations until exit on purpose; leak tracking is off while the window is open.
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowFixture.h"
 
 namespace SplashWindowTests {
 namespace {
@@ -36,27 +27,13 @@ namespace {
 // The game's loading screen, made from its template in a 720 x 960 window on a private X server,
 // showing the committed 1080 x 1920 platform splash scaled to fit (540 x 960, mode 1 from the
 // manifest's meta-data): the picture in the middle, the screen's backdrop in a bar on each side.
-class SplashWindowTest : public engine::testing::SceneFixture {
+class SplashWindowTest : public TobbleTestSupport::WindowFixture<engine::testing::SceneFixture, 720, 960> {
 protected:
-    static void SetUpTestSuite() { display = std::make_unique<engine::testing::XvfbDisplay>(); }
-    static void TearDownTestSuite() { display.reset(); }
-
     void SetUp() override {
-        SceneFixture::SetUp();
-        if (!display->Ok()) {
-            GTEST_SKIP() << "Xvfb is not available";
+        WindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        engine::SdlWindow::Options options;
-        options.width = 720;
-        options.height = 960;
-        options.vsync = false;
-        if (__lsan_disable != nullptr) {
-            __lsan_disable();
-            leakTrackingOff = true;
-        }
-        window = engine::SdlWindow::Open(options);
-        ASSERT_NE(window, nullptr) << "no GL 3.3 window on " << display->Name();
-        window->SetReadBack(true);
         engine::JavaVm::Instance().Reset();
         ZkAndroidJavaSingletones::ResetAll();
         side = std::make_unique<engine::FakeAndroidSide>(engine::JavaVm::Instance(),
@@ -72,18 +49,11 @@ protected:
         ZkAndroidJavaSingletones::ResetAll();
         engine::JavaVm::Instance().Reset();
         engine::MainThreadQueue::Clear();
-        window.reset();
-        if (leakTrackingOff) {
-            __lsan_enable();
-        }
-        SceneFixture::TearDown();
+        WindowFixture::TearDown();
     }
 
-    static inline std::unique_ptr<engine::testing::XvfbDisplay> display;
-    std::unique_ptr<engine::SdlWindow> window;
     std::unique_ptr<engine::FakeAndroidSide> side;
     std::shared_ptr<Ui::Screens::LoadingScreen> screen;
-    bool leakTrackingOff = false;
 };
 
 bool Near(const engine::Color32& pixel, int r, int g, int b) {
@@ -105,13 +75,8 @@ TEST_F(SplashWindowTest, SplashIsLetterBoxedOnTheLoadingScreen) {
     ASSERT_TRUE(screen->LoaderImage()) << "the platform splash was not loaded";
     RunFrames(2);
 
-    const auto shot =
-        (std::filesystem::temp_directory_path() / ("tobble_splash_" + std::to_string(getpid()) + ".png"))
-            .string();
-    ASSERT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
     engine::DecodedImage image;
-    ASSERT_TRUE(engine::ImageCodec::ReadPng(shot, image));
-    std::filesystem::remove(shot);
+    ASSERT_TRUE(TobbleTestSupport::ReadScreenshot("tobble_splash", image));
     ASSERT_EQ(image.width, 720);
     ASSERT_EQ(image.height, 960);
     // Rows bottom first; y below counts from the top.

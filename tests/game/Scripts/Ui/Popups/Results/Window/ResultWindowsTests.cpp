@@ -4,32 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
-#include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/EconomicServices/IEconomicsService.h"
 #include "game/Scripts/Game/GameServices/WeaponServices/PercentWeaponsService.h"
-#include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
-#include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
 #include "game/Scripts/Ui/Popups/PercentWeapon/GetPercentWeaponPopup.h"
 #include "game/Scripts/Ui/Popups/SubscriptionReward/SubscriptionRewardPopup.h"
 #include "game/Scripts/Ui/Screens/FirstStartSubscription/FirstStartSubscriptionScreen.h"
 #include "game/Scripts/Ui/Screens/Subscription/SubscriptionScreen.h"
-#include "tests/game/Scripts/Ui/Popups/Window/PopupsWindowFixture.h"
+#include "tests/support/BootedWindowFixture.h"
 
 namespace ResultWindowsTests {
 namespace {
 
 using Game::GameServices::GameServicesHub;
-using Game::TobbleModule::TobbleBodyPartsEnum;
-using PopupsWindowTests::WindowSize;
 using Ui::Popups::Ko::KoPopup;
 using Ui::UiManager::EffectGUIBehaviourState;
 using Ui::UiManager::WindowType;
@@ -37,86 +29,17 @@ using S = EffectGUIBehaviourState;
 
 constexpr const char* References = TOBBLE_REFERENCES;
 
-// A later launch: the first-start subscription screen was seen, no subscription was bought.
-constexpr const char* LaterLaunch =
-    R"({"SubscriptionModel":{"LastSubscriptionRewardTime":"0001-01-01T00:00:00",)"
-    R"("StartSubscriptionShown":true,"WasSubscribed":false}})";
-
-class KoWindowTest : public PopupsWindowTests::PopupsWindowFixture {
+class KoWindowTest : public TobbleTestSupport::BootedWindowFixture {
 protected:
     // Boots on a later launch and closes what the launch opened, up to the character on the arena.
     bool BootToArena() {
         PresetPlayerFile(LaterLaunch);
         Boot();
-        if (!RunUntil([] { return GameServicesHub::UiService() && GameServicesHub::CharacterService(); },
-                      15.0)) {
-            ADD_FAILURE() << "the start-up did not complete" << Journal();
-            return false;
-        }
-        const auto screens = GameServicesHub::UiService()->ScreenManager();
-        const auto hud = [&screens] { return screens->ActiveScreenType() == WindowType::MainUi; };
-        std::shared_ptr<Ui::UiManager::EffectGuiBehaviour> warning;
-        const auto warned = [&warning] {
-            warning = Popups()->TryGetActivePopup(WindowType::WarningPopup);
-            return warning && warning->CurrentState() == S::Visible;
-        };
-        if (RunUntil([&] { return hud() || warned(); }, 15.0) && !hud() && warning) {
-            Frames(30);
-            ClickOn(*warning, "_NextStepButton");
-        }
-        CloseTheSale();
-        if (!RunUntil(hud, 5.0)) {
-            ADD_FAILURE() << "screen " << static_cast<int>(screens->ActiveScreenType());
-            return false;
-        }
-        const auto none = [] {
-            if (Popups()->CountOfActivePopups() > 0) {
-                Popups()->HideAllActivePopups();
-            }
-            return Popups()->CountOfActivePopups() == 0;
-        };
-        for (int round = 0; round < 3; ++round) {
-            RunUntil(none, 5.0);
-            Frames(30);
-        }
-        if (!RunUntil([] { return Shown(); }, 5.0)) {
-            ADD_FAILURE() << "no character" << Journal();
+        if (!PassTheLaunch() || !WaitForTheCharacter()) {
             return false;
         }
         Frames(60);
         return true;
-    }
-
-    static Game::TobbleModule::Tobble* Character() {
-        const auto characters = GameServicesHub::CharacterService();
-        return characters ? characters->Tobble() : nullptr;
-    }
-
-    static bool Shown() {
-        auto* character = Character();
-        auto* data = character != nullptr ? character->DataComponent() : nullptr;
-        return data != nullptr && data->GetGameObject().ActiveSelf();
-    }
-
-    // A short flick of the mouse across the head, through the main camera.
-    static void FlickHead() {
-        const auto characters = GameServicesHub::CharacterService();
-        auto* part = characters ? characters->GetPart(TobbleBodyPartsEnum::Head) : nullptr;
-        const engine::Camera* camera = engine::Camera::Main();
-        if (part == nullptr || part->PartTransform() == nullptr || camera == nullptr) {
-            Frames(20);
-            return;
-        }
-        const engine::Vector3 at3 = camera->WorldToScreenPoint(part->PartTransform()->Position());
-        const engine::Vector2 at(at3.x, at3.y);
-        engine::Input::FingerDown(0, at);
-        Frame();
-        for (int step = 1; step <= 3; ++step) {
-            engine::Input::FingerMove(0, {at.x + 2.0f * static_cast<float>(step), at.y});
-            Frame();
-        }
-        engine::Input::FingerUp(0, {at.x + 6.0f, at.y});
-        Frames(20);
     }
 
     static std::shared_ptr<KoPopup> ActiveKo() {
@@ -146,13 +69,11 @@ TEST_P(KoWindowTest, SlapsUntilTheKnockOutShowTheGradedPopupAndAClickLeavesIt) {
     ko->StateChanged() += onState;
 
     // The banner and the coins once the show is over.
-    RunUntil([] { return false; }, 1.0);
+    Wait(1.0);
     EXPECT_TRUE(ko->GetElement("_Ko")->ActiveInHierarchy());
     EXPECT_TRUE(ko->GetElement("_KoResult")->ActiveInHierarchy());
     HideTheArena();
-    if (engine::GameObject* hud = engine::GameObject::Find("MainUiCanvas")) {
-        hud->GetComponent<engine::Canvas>()->SetEnabled(false);
-    }
+    ShowTheHud(false);
     // The coins of a bout differ between build presets (the physics of the slaps): the picture shows
     // a fixed amount once the shown one is checked.
     const auto economics = GameServicesHub::EconomicsService();
@@ -163,28 +84,20 @@ TEST_P(KoWindowTest, SlapsUntilTheKnockOutShowTheGradedPopupAndAClickLeavesIt) {
     result->SetText("+12");
     Frame();
     EXPECT_TRUE(MatchesReference(References, "Ko"));
-    if (engine::GameObject* hud = engine::GameObject::Find("MainUiCanvas")) {
-        hud->GetComponent<engine::Canvas>()->SetEnabled(true);
-    }
+    ShowTheHud(true);
 
     // The follow-up, then the way out: the exit button 5 s after it (at once without one), or the
     // free ticket, which never shows the exit.
     ASSERT_TRUE(RunUntil(
         [&ko] { return ko->HasNextAction() || ko->GetElement("_ExitButton")->ActiveInHierarchy(); }, 3.0));
     if (ko->TicketReward() && !ko->CanShowSkipButton()) {
-        RunUntil([] { return false; }, 0.6);
-        if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
-            engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
-                                                 "-ko-ticket.png");
-        }
+        Wait(0.6);
+        KeepShot("ko-ticket");
         ClickOn(*ko, "_ContinueButton");
     } else {
         ASSERT_TRUE(RunUntil([&ko] { return ko->GetElement("_ExitButton")->ActiveInHierarchy(); }, 6.0));
-        RunUntil([] { return false; }, 0.4);
-        if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
-            engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
-                                                 "-ko-exit.png");
-        }
+        Wait(0.4);
+        KeepShot("ko-exit");
         ClickOn(*ko, "_ExitButton");
     }
     // 10 s: after the free ticket the lucky-ticket roulette spins 5 s before the popup closes.
@@ -204,19 +117,14 @@ TEST_P(KoWindowTest, TheSubscriptionRewardPaysWhatItShowsOnAClickOnClaim) {
         Popups()->TryGetActivePopup(WindowType::SubscriptionRewardPopup));
     ASSERT_TRUE(reward) << Journal();
     ASSERT_TRUE(RunUntil([&reward] { return reward->CurrentState() == S::Visible; }, 2.0));
-    RunUntil([] { return false; }, 0.4);
+    Wait(0.4);
     HideTheArena();
-    if (engine::GameObject* hud = engine::GameObject::Find("MainUiCanvas")) {
-        hud->GetComponent<engine::Canvas>()->SetEnabled(false);
-    }
+    ShowTheHud(false);
     Frame();
     EXPECT_TRUE(MatchesReference(References, "SubscriptionRewardPopup"));
-    if (engine::GameObject* hud = engine::GameObject::Find("MainUiCanvas")) {
-        hud->GetComponent<engine::Canvas>()->SetEnabled(true);
-    }
-    ClickAt({static_cast<float>(engine::Screen::Width()) * 0.04f,
-             static_cast<float>(engine::Screen::Height()) * 0.97f});
-    RunUntil([] { return false; }, 0.4);
+    ShowTheHud(true);
+    ClickAt(OnTheBackground());
+    Wait(0.4);
     EXPECT_EQ(reward->CurrentState(), S::Visible) << "claiming is the only way out";
     const float soft = currency->SmallTokenAmount();
     const float hard = currency->BigTokenAmount();
@@ -232,14 +140,8 @@ TEST_P(KoWindowTest, TheSubscriptionRewardPaysWhatItShowsOnAClickOnClaim) {
 TEST_P(KoWindowTest, TheLaunchSaleChoosesAPlanByAClickAndClosesToTheHud) {
     PresetPlayerFile(LaterLaunch);
     Boot();
-    std::shared_ptr<Ui::UiManager::EffectGuiBehaviour> warning;
-    ASSERT_TRUE(RunUntil(
-        [&warning] {
-            warning = Popups() ? Popups()->TryGetActivePopup(WindowType::WarningPopup) : nullptr;
-            return warning && warning->CurrentState() == S::Visible;
-        },
-        15.0))
-        << Journal();
+    const auto warning = WaitForTheWarning();
+    ASSERT_TRUE(warning) << Journal();
     Frames(30);
     ClickOn(*warning, "_NextStepButton");
     std::shared_ptr<Ui::Screens::Subscription::SubscriptionScreen> sale;
@@ -333,26 +235,20 @@ TEST_P(KoWindowTest, ThePercentWeaponFillsItsBarAndAClickOnCloseLeavesIt) {
     ASSERT_TRUE(popup) << Journal();
     Popups()->ShowPopup(popup, WindowType::None, 0.0f);
     ASSERT_TRUE(RunUntil([&popup] { return popup->CurrentState() == S::Visible; }, 2.0));
-    RunUntil([] { return false; }, 0.8);
+    Wait(0.8);
     EXPECT_FALSE(popup->IsRefreshing());
     HideTheArena();
-    if (engine::GameObject* hud = engine::GameObject::Find("MainUiCanvas")) {
-        hud->GetComponent<engine::Canvas>()->SetEnabled(false);
-    }
+    ShowTheHud(false);
     Frame();
     EXPECT_TRUE(MatchesReference(References, "GetPercentWeaponOffer"));
-    if (engine::GameObject* hud = engine::GameObject::Find("MainUiCanvas")) {
-        hud->GetComponent<engine::Canvas>()->SetEnabled(true);
-    }
+    ShowTheHud(true);
     ClickOn(*popup, "_CloseButton");
     EXPECT_TRUE(RunUntil([&popup] { return popup->CurrentState() >= S::Hidden; }, 2.0));
     EXPECT_FALSE(Popups()->TryGetActivePopup(WindowType::Ko)) << "no follow-up: the KO popup stays closed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, KoWindowTest, ::testing::Values(WindowSize{540, 960}, WindowSize{1280, 720}),
-                         [](const ::testing::TestParamInfo<WindowSize>& row) {
-                             return PopupsWindowTests::SizeName(row.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, KoWindowTest, TobbleTestSupport::PhoneAndDesktop(),
+                         TobbleTestSupport::SizeParamName);
 
 }  // namespace
 }  // namespace ResultWindowsTests

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -25,86 +24,31 @@
 #include "game/Scripts/Ui/Screens/Main/Offers/MainUiOffersPanel.h"
 #include "game/Scripts/Ui/Screens/Main/TrashBinView.h"
 #include "game/Scripts/Ui/Tutorial/WeaponTutorialHintsController.h"
-#include "tests/game/Scripts/Ui/Popups/Window/PopupsWindowFixture.h"
+#include "tests/support/BootedWindowFixture.h"
 
 namespace MainUiWindowTests {
 namespace {
 
 using Game::GameServices::GameServicesHub;
 using Game::TobbleModule::TobbleBodyPartsEnum;
-using PopupsWindowTests::WindowSize;
 using Ui::Screens::Main::FavoriteWeaponsPanel;
 using Ui::Screens::Main::MainUi;
 using Ui::UiManager::EffectGUIBehaviourState;
 using Ui::UiManager::WindowType;
 
-// A later launch: the first-start subscription screen was seen, no subscription was bought.
-constexpr const char* LaterLaunch =
-    R"({"SubscriptionModel":{"LastSubscriptionRewardTime":"0001-01-01T00:00:00",)"
-    R"("StartSubscriptionShown":true,"WasSubscribed":false}})";
-
-// A later launch at the fourth level: the HUD's offers have their knock-outs.
-constexpr const char* FourthLevel =
-    R"({"SubscriptionModel":{"LastSubscriptionRewardTime":"0001-01-01T00:00:00",)"
-    R"("StartSubscriptionShown":true,"WasSubscribed":false},"CurrentLevel":{"CurrentLevelIndex":3}})";
-
 // The booted game in a window of the test's size, with the HUD over the arena and the mouse.
-class MainUiWindowTest : public PopupsWindowTests::PopupsWindowFixture {
+class MainUiWindowTest : public TobbleTestSupport::BootedWindowFixture {
 protected:
     // Boots on a later launch, closes what the launch opened and answers the shown HUD.
     std::shared_ptr<MainUi> BootToHud(const char* player = LaterLaunch) {
         PresetPlayerFile(player);
         Boot();
-        const auto started = [] {
-            return GameServicesHub::UiService() && GameServicesHub::CharacterService();
-        };
-        if (!RunUntil(started, 15.0)) {
-            ADD_FAILURE() << "the start-up did not complete" << Journal();
+        if (!PassTheLaunch()) {
             return nullptr;
         }
-        const auto screens = GameServicesHub::UiService()->ScreenManager();
-        const auto hud = [&screens] { return screens->ActiveScreenType() == WindowType::MainUi; };
-        // A later launch plays the warning first; its button lets the HUD in.
-        std::shared_ptr<Ui::UiManager::EffectGuiBehaviour> warning;
-        const auto warned = [&warning] {
-            warning = Popups()->TryGetActivePopup(WindowType::WarningPopup);
-            return warning && warning->CurrentState() == EffectGUIBehaviourState::Visible;
-        };
-        if (RunUntil([&] { return hud() || warned(); }, 15.0) && !hud() && warning) {
-            Frames(30);
-            ClickOn(*warning, "_NextStepButton");
-        }
-        CloseTheSale();
-        if (!RunUntil(hud, 5.0)) {
-            ADD_FAILURE() << "screen " << static_cast<int>(screens->ActiveScreenType());
-            return nullptr;
-        }
-        const auto none = [] {
-            if (Popups()->CountOfActivePopups() > 0) {
-                Popups()->HideAllActivePopups();
-            }
-            return Popups()->CountOfActivePopups() == 0;
-        };
-        for (int round = 0; round < 3; ++round) {
-            RunUntil(none, 5.0);
-            Frames(30);
-        }
-        if (!RunUntil([] { return Shown(); }, 5.0)) {
-            ADD_FAILURE() << "no character" << Journal();
-        }
+        WaitForTheCharacter();
         Frames(60);
-        return std::dynamic_pointer_cast<MainUi>(screens->ActiveScreen());
-    }
-
-    static bool Shown() {
-        auto* character = Character();
-        auto* data = character != nullptr ? character->DataComponent() : nullptr;
-        return data != nullptr && data->GetGameObject().ActiveSelf();
-    }
-
-    static Game::TobbleModule::Tobble* Character() {
-        const auto characters = GameServicesHub::CharacterService();
-        return characters ? characters->Tobble() : nullptr;
+        return std::dynamic_pointer_cast<MainUi>(Screens()->ActiveScreen());
     }
 
     // The window point of a body part, through the main camera.
@@ -122,17 +66,7 @@ protected:
     }
 
     // A short flick of the mouse across the head: down, three small moves, up, then a pause.
-    static void FlickHead() {
-        const engine::Vector2 at = OnPart(TobbleBodyPartsEnum::Head);
-        engine::Input::FingerDown(0, at);
-        Frame();
-        for (int step = 1; step <= 3; ++step) {
-            engine::Input::FingerMove(0, {at.x + 2.0f * static_cast<float>(step), at.y});
-            Frame();
-        }
-        engine::Input::FingerUp(0, {at.x + 6.0f, at.y});
-        Frames(20);
-    }
+    static void FlickHead() { FlickAt(OnPart(TobbleBodyPartsEnum::Head)); }
 
     static float BarProgress(const MainUi& hud) {
         const auto bars = hud.sceneObject()->GetComponentsInChildren<Ui::HealthBar::ColoredProgressBar>();
@@ -168,10 +102,7 @@ TEST_P(MainUiWindowTest, TheHudOverTheArenaTakesTheMouse) {
                                 MainUi::WeaponIconKey}) {
         EXPECT_TRUE(InWindow(*hud, element));
     }
-    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
-        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
-                                             "-hud-idle.png");
-    }
+    KeepShot("hud-idle");
 
     // Slaps on the head pay coins: the counter rolls to the player's coins, the bar fills.
     const auto currency = GameServicesHub::CurrencyService();
@@ -190,10 +121,7 @@ TEST_P(MainUiWindowTest, TheHudOverTheArenaTakesTheMouse) {
     EXPECT_TRUE(rolled) << "the counter rolled while the coins came";
     EXPECT_EQ(hud->SoftCoinCounter()->CurrentAmount(), static_cast<int>(currency->SmallTokenAmount()));
     EXPECT_GT(BarProgress(*hud), 0.0f) << "the bar filled";
-    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
-        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
-                                             "-hud-bout.png");
-    }
+    KeepShot("hud-bout");
 
     // A first click on the bin opens it, a second sends the character in; it comes back.
     Ui::Screens::Main::TrashBinView* bin = hud->TrashBin();
@@ -201,16 +129,11 @@ TEST_P(MainUiWindowTest, TheHudOverTheArenaTakesTheMouse) {
     ClickOn(*hud, Ui::Screens::Main::TrashBinView::TrashBinButtonKey);
     EXPECT_TRUE(RunUntil([bin] { return bin->IsOpen(); }, 1.0));
     Frames(20);
-    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
-        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) + "-hud-bin.png");
-    }
+    KeepShot("hud-bin");
     ClickOn(*hud, Ui::Screens::Main::TrashBinView::TrashBinButtonKey);
     EXPECT_TRUE(RunUntil([bin] { return bin->IsClearing(); }, 1.0));
     Frames(20);
-    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
-        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
-                                             "-hud-clearing.png");
-    }
+    KeepShot("hud-clearing");
     EXPECT_TRUE(RunUntil([bin] { return !bin->IsClearing(); }, 3.0));
     EXPECT_FALSE(bin->IsOpen());
     EXPECT_TRUE(RunUntil([] { return Shown(); }, 5.0)) << "no respawn" << Journal();
@@ -231,9 +154,7 @@ TEST_P(MainUiWindowTest, TheHudOverTheArenaTakesTheMouse) {
     ClickOn(*hud, FavoriteWeaponsPanel::WeaponsBackgroundKey);
     EXPECT_TRUE(panel->IsOpened());
     Frames(30);
-    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
-        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) + "-hud-bar.png");
-    }
+    KeepShot("hud-bar");
 
     // A click on the pistol in the bar takes it; the icon bounces onto its picture; the bar closes.
     const auto pistol = std::find_if(panel->Items().begin(), panel->Items().end(),
@@ -257,10 +178,7 @@ TEST_P(MainUiWindowTest, TheHudOverTheArenaTakesTheMouse) {
     Frames(30);  // the 0.45 s bounce
     EXPECT_EQ(icon->GetSprite(), picture);
     EXPECT_NEAR(icon->GetTransform().LocalScale().x, 1.0f, 1e-3f);
-    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
-        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
-                                             "-hud-pistol.png");
-    }
+    KeepShot("hud-pistol");
 }
 
 // The offers column shows, in the window, the offers the offer service selects for the HUD; the
@@ -307,17 +225,11 @@ TEST_P(MainUiWindowTest, TheOffersColumnAndTheHintHandLieInTheWindow) {
                 at.y < static_cast<float>(engine::Screen::Height()))
         << at.x << ", " << at.y;
     Frames(20);
-    if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
-        engine::RenderSystem::SaveScreenshot(std::string(keep) + "/" + SizeName(GetParam()) +
-                                             "-hud-offers-hint.png");
-    }
+    KeepShot("hud-offers-hint");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MainUiWindowTest,
-                         ::testing::Values(WindowSize{540, 960}, WindowSize{1280, 720}),
-                         [](const ::testing::TestParamInfo<WindowSize>& row) {
-                             return PopupsWindowTests::SizeName(row.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, MainUiWindowTest, TobbleTestSupport::PhoneAndDesktop(),
+                         TobbleTestSupport::SizeParamName);
 
 }  // namespace
 }  // namespace MainUiWindowTests

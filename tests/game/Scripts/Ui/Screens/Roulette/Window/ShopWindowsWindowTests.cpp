@@ -8,19 +8,17 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Ui/Popups/MiniBank/MiniBankPopup.h"
 #include "game/Scripts/Ui/Popups/Settings/SettingsPopup.h"
 #include "game/Scripts/Ui/Screens/Roulette/RouletteScreen.h"
-#include "tests/game/Scripts/Ui/Popups/Window/PopupsWindowFixture.h"
+#include "tests/support/BootedWindowFixture.h"
 
 namespace ShopWindowsWindowTests {
 namespace {
 
 using Game::GameServices::GameServicesHub;
-using PopupsWindowTests::WindowSize;
 using Ui::UiManager::EffectGuiBehaviour;
 using Ui::UiManager::WindowType;
 using S = Ui::UiManager::EffectGUIBehaviourState;
@@ -28,72 +26,29 @@ using S = Ui::UiManager::EffectGUIBehaviourState;
 // The stored pictures: References/<size>/<name>.png next to this file.
 constexpr const char* References = TOBBLE_REFERENCES;
 
-// A later launch: the first-start subscription screen was seen, no subscription was bought.
-constexpr const char* LaterLaunch =
-    R"({"SubscriptionModel":{"LastSubscriptionRewardTime":"0001-01-01T00:00:00",)"
-    R"("StartSubscriptionShown":true,"WasSubscribed":false}})";
-
 // The booted game in a window: the shop windows opened through the UI service's managers, shot,
 // and used with the mouse.
-class ShopWindowsWindowTest : public PopupsWindowTests::PopupsWindowFixture {
+class ShopWindowsWindowTest : public TobbleTestSupport::BootedWindowFixture {
 protected:
     // Boots on a later launch, closes its warning by a click and the sale, and waits for the HUD
     // under no popup.
     bool BootToHud(const char* playerFile = LaterLaunch) {
         PresetPlayerFile(playerFile);
         Boot();
-        std::shared_ptr<EffectGuiBehaviour> warning;
-        const bool warned = RunUntil(
-            [&warning] {
-                const auto popups = Popups();
-                warning = popups ? popups->TryGetActivePopup(WindowType::WarningPopup) : nullptr;
-                return warning && warning->CurrentState() == S::Visible;
-            },
-            15.0);
-        if (!warned) {
+        const auto warning = WaitForTheWarning();
+        if (!warning) {
             return false;
         }
         Frames(30);
         ClickOn(*warning, "_NextStepButton");
         RunUntil([&warning] { return Gone(warning); }, 3.0);
-        CloseTheSale();
-        const auto ui = GameServicesHub::UiService();
-        const auto none = [] {
-            if (Popups()->CountOfActivePopups() > 0) {
-                Popups()->HideAllActivePopups();
-            }
-            return Popups()->CountOfActivePopups() == 0;
-        };
-        if (!RunUntil([&ui] { return ui->ScreenManager()->ActiveScreenType() == WindowType::MainUi; }, 5.0)) {
-            return false;
-        }
-        Frames(30);
-        if (!RunUntil(none, 5.0)) {
-            return false;
-        }
-        Frames(30);
-        return RunUntil(none, 5.0);
+        return CloseTheLaunchWindows();
     }
 
     // The pictures leave out the arena and the HUD (the character's pose differs between runs).
     static void ShootOnlyTheWindows() {
         HideTheArena();
-        if (engine::GameObject* hud = engine::GameObject::Find("MainUiCanvas")) {
-            hud->GetComponent<engine::Canvas>()->SetEnabled(false);
-        }
-    }
-    static void ShowTheHud() {
-        if (engine::GameObject* hud = engine::GameObject::Find("MainUiCanvas")) {
-            hud->GetComponent<engine::Canvas>()->SetEnabled(true);
-        }
-    }
-
-    static void Wait(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
-
-    static bool Gone(const std::shared_ptr<EffectGuiBehaviour>& window) {
-        return window->CurrentState() == S::Destroyed || window->CurrentState() == S::Hidden;
+        ShowTheHud(false);
     }
 };
 
@@ -112,13 +67,13 @@ TEST_P(ShopWindowsWindowTest, TheRouletteSpinsPaysAndReturnsToTheHud) {
     ShootOnlyTheWindows();
     Frame();
     EXPECT_TRUE(MatchesReference(References, "Roulette"));
-    ShowTheHud();
+    ShowTheHud(true);
     ASSERT_TRUE(RunUntil([&] { return rewardStarted; }, 8.0)) << Journal();
     Wait(0.9);
     ShootOnlyTheWindows();
     Frame();
     EXPECT_TRUE(MatchesReference(References, "RouletteReward"));
-    ShowTheHud();
+    ShowTheHud(true);
     EXPECT_TRUE(RunUntil([&] { return screens->ActiveScreenType() == WindowType::MainUi; }, 6.0))
         << Journal();
 }
@@ -140,7 +95,7 @@ TEST_P(ShopWindowsWindowTest, TheFixedFragmentsFlyIntoTheWeaponCard) {
     ShootOnlyTheWindows();
     Frame();
     EXPECT_TRUE(MatchesReference(References, "RouletteFragments"));
-    ShowTheHud();
+    ShowTheHud(true);
     EXPECT_TRUE(RunUntil([&] { return screens->ActiveScreenType() == WindowType::MainUi; }, 6.0))
         << Journal();
 }
@@ -159,7 +114,7 @@ TEST_P(ShopWindowsWindowTest, TheCoinMiniBankShowsTwoPacksAndItsCloseButtonClose
     ShootOnlyTheWindows();
     Frame();
     EXPECT_TRUE(MatchesReference(References, "CoinsMiniBankOffer"));
-    ShowTheHud();
+    ShowTheHud(true);
     ClickOn(*bank, "_CloseButton");
     EXPECT_TRUE(RunUntil([&] { return Gone(bank); }, 3.0));
 }
@@ -183,17 +138,13 @@ TEST_P(ShopWindowsWindowTest, SettingsSwitchTheSoundOffAndOnAndTheBackgroundClos
     EXPECT_TRUE(MatchesReference(References, "SettingsPopupSoundOff"));
     ClickOn(*settings, "_SoundButton");
     EXPECT_TRUE(sound->SoundEnabled());
-    ShowTheHud();
-    ClickAt({static_cast<float>(engine::Screen::Width()) * 0.04f,
-             static_cast<float>(engine::Screen::Height()) * 0.97f});
+    ShowTheHud(true);
+    ClickAt(OnTheBackground());
     EXPECT_TRUE(RunUntil([&] { return Gone(settings); }, 5.0)) << Journal();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShopWindowsWindowTest,
-                         ::testing::Values(WindowSize{540, 960}, WindowSize{1280, 720}),
-                         [](const ::testing::TestParamInfo<WindowSize>& row) {
-                             return PopupsWindowTests::SizeName(row.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopWindowsWindowTest, TobbleTestSupport::PhoneAndDesktop(),
+                         TobbleTestSupport::SizeParamName);
 
 }  // namespace
 }  // namespace ShopWindowsWindowTests

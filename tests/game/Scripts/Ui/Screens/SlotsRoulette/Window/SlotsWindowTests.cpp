@@ -11,20 +11,18 @@
 #include "engine/ui/Image.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SlotsRouletteModel.h"
-#include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/SlotsRouletteServices/SlotsRouletteService.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/BankContent.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/GrandPrixContent.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsMachineContent.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsRouletteScreen.h"
 #include "game/Scripts/Ui/UiManager/IUiScreenManager.h"
-#include "tests/game/Scripts/Ui/Popups/Window/PopupsWindowFixture.h"
+#include "tests/support/BootedWindowFixture.h"
 
 namespace SlotsWindowTests {
 namespace {
 
 using Game::GameServices::GameServicesHub;
-using PopupsWindowTests::WindowSize;
 using Ui::Screens::SlotsRoulette::SlotsMachineContent;
 using Ui::Screens::SlotsRoulette::SlotsRouletteContentType;
 using Ui::Screens::SlotsRoulette::SlotsRouletteScreen;
@@ -33,51 +31,14 @@ using S = Ui::UiManager::EffectGUIBehaviourState;
 
 constexpr const char* References = TOBBLE_REFERENCES;
 
-// A later launch: the first-start subscription screen was seen, no subscription was bought.
-constexpr const char* LaterLaunch =
-    R"({"SubscriptionModel":{"LastSubscriptionRewardTime":"0001-01-01T00:00:00",)"
-    R"("StartSubscriptionShown":true,"WasSubscribed":false}})";
-
-class SlotsWindowTest : public PopupsWindowTests::PopupsWindowFixture {
+class SlotsWindowTest : public TobbleTestSupport::BootedWindowFixture {
 protected:
-    static std::shared_ptr<Ui::UiManager::IUiScreenManager> Screens() {
-        const auto ui = GameServicesHub::UiService();
-        return ui ? ui->ScreenManager() : nullptr;
-    }
-
     // Boots on a later launch and closes what the launch opened, up to the HUD over the arena.
     bool BootToHud() {
         PresetPlayerFile(LaterLaunch);
         Boot();
-        if (!RunUntil([] { return GameServicesHub::UiService() && GameServicesHub::CharacterService(); },
-                      15.0)) {
-            ADD_FAILURE() << "the start-up did not complete" << Journal();
+        if (!PassTheLaunch()) {
             return false;
-        }
-        const auto hud = [] { return Screens()->ActiveScreenType() == WindowType::MainUi; };
-        std::shared_ptr<Ui::UiManager::EffectGuiBehaviour> warning;
-        const auto warned = [&warning] {
-            warning = Popups()->TryGetActivePopup(WindowType::WarningPopup);
-            return warning && warning->CurrentState() == S::Visible;
-        };
-        if (RunUntil([&] { return hud() || warned(); }, 15.0) && !hud() && warning) {
-            Frames(30);
-            ClickOn(*warning, "_NextStepButton");
-        }
-        CloseTheSale();
-        if (!RunUntil(hud, 5.0)) {
-            ADD_FAILURE() << "screen " << static_cast<int>(Screens()->ActiveScreenType());
-            return false;
-        }
-        const auto none = [] {
-            if (Popups()->CountOfActivePopups() > 0) {
-                Popups()->HideAllActivePopups();
-            }
-            return Popups()->CountOfActivePopups() == 0;
-        };
-        for (int round = 0; round < 3; ++round) {
-            RunUntil(none, 5.0);
-            Frames(30);
         }
         Frames(60);
         return true;
@@ -144,7 +105,7 @@ TEST_P(SlotsWindowTest, TheHudButtonOpensTheMachineAndADragPullsTheLever) {
         },
         5.0))
         << "no slot machine" << Journal();
-    RunUntil([] { return false; }, 2.5);  // the bear transition and the spins roll
+    Wait(2.5);  // the bear transition and the spins roll
     auto& machine =
         *static_cast<SlotsMachineContent*>(screen->Content(SlotsRouletteContentType::SlotsMachine));
     const auto model = GameServicesHub::SlotsRouletteService()->Model();
@@ -163,8 +124,8 @@ TEST_P(SlotsWindowTest, TheHudButtonOpensTheMachineAndADragPullsTheLever) {
     ASSERT_TRUE(RunUntil([&machine] { return !machine.slotMachine->IsSpinnig(); }, 8.0));
     ASSERT_TRUE(RunUntil([&machine] { return machine.AreButtonsInteractable(); }, 12.0))
         << "still locked" << Journal();
-    RunUntil([] { return false; }, 5.0);  // a won card and its coins have gone
-    Popups()->HideAllActivePopups();      // a completed weapon's reward
+    Wait(5.0);                        // a won card and its coins have gone
+    Popups()->HideAllActivePopups();  // a completed weapon's reward
     RunUntil([] { return Popups()->CountOfActivePopups() == 0; }, 3.0);
 
     ClickOn(*screen, "_GrandPrixButton");
@@ -174,10 +135,10 @@ TEST_P(SlotsWindowTest, TheHudButtonOpensTheMachineAndADragPullsTheLever) {
     Frames(10);
     EXPECT_TRUE(MatchesReference(References, "GrandPrix"));
     ClickOnObject(prix.CardsCollections().front()->cards().front()->GetGameObject());
-    RunUntil([] { return false; }, 0.6);
+    Wait(0.6);
     EXPECT_EQ(prix.SelectedCollection(), prix.CardsCollections().front().Get());
     ClickOn(*screen, "_BrowserBackground");
-    RunUntil([] { return false; }, 0.6);
+    Wait(0.6);
     EXPECT_EQ(prix.SelectedCollection(), nullptr);
     ClickOn(*screen, "_GrandPrixCloseButton");
     ASSERT_TRUE(RunUntil([&machine] { return machine.GetGameObject().ActiveInHierarchy(); }, 1.0));
@@ -186,7 +147,7 @@ TEST_P(SlotsWindowTest, TheHudButtonOpensTheMachineAndADragPullsTheLever) {
     auto& bank = *static_cast<Ui::Screens::SlotsRoulette::BankContent*>(
         screen->Content(SlotsRouletteContentType::Bank));
     ASSERT_TRUE(RunUntil([&bank] { return bank.GetGameObject().ActiveInHierarchy(); }, 1.0));
-    RunUntil([] { return false; }, 1.0);
+    Wait(1.0);
     EXPECT_TRUE(MatchesReference(References, "Bank"));
     ClickOn(*screen, "_BankCloseButton");
     Frames(5);
@@ -199,11 +160,8 @@ TEST_P(SlotsWindowTest, TheHudButtonOpensTheMachineAndADragPullsTheLever) {
         << "not back on the HUD" << Journal();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SlotsWindowTest,
-                         ::testing::Values(WindowSize{540, 960}, WindowSize{1280, 720}),
-                         [](const ::testing::TestParamInfo<WindowSize>& row) {
-                             return PopupsWindowTests::SizeName(row.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, SlotsWindowTest, TobbleTestSupport::PhoneAndDesktop(),
+                         TobbleTestSupport::SizeParamName);
 
 }  // namespace
 }  // namespace SlotsWindowTests

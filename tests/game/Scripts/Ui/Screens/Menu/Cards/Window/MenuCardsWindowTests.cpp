@@ -1,16 +1,10 @@
 // First: the fixture includes the weapon records before the player data.
 #include "tests/game/Scripts/Ui/Screens/Menu/Cards/MenuCardsFixture.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -24,7 +18,8 @@
 #include "game/Scripts/Ui/Screens/Menu/Cards/CouponOfferCard.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/CurrencyDailyRewardOfferCard.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/WeaponCardMap.h"
-#include "tests/game/Scripts/Game/TobbleModule/WindowFixture.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowFixture.h"
 
 namespace MenuCardsTests {
 namespace {
@@ -36,10 +31,10 @@ using Game::BusinessLogic::Models::RequirementType;
 // window: the picture is looked at and kept with TOBBLE_KEEP_SHOT=<folder>, every visible text is
 // readable and fits, every button is tappable, and a click on a card's buy button buys.
 template <int Width, int Height>
-class StripWindowTest : public TobbleTests::WindowFixture<MenuCardsFixture, Width, Height> {
+class StripWindowTest : public TobbleTestSupport::WindowFixture<MenuCardsFixture, Width, Height> {
 protected:
     void SetUp() override {
-        TobbleTests::WindowFixture<MenuCardsFixture, Width, Height>::SetUp();
+        TobbleTestSupport::WindowFixture<MenuCardsFixture, Width, Height>::SetUp();
         if (this->IsSkipped()) {
             return;
         }
@@ -143,17 +138,8 @@ protected:
 
     // Saves the frame (kept under TOBBLE_KEEP_SHOT) and answers it.
     engine::DecodedImage Shoot(const std::string& name) const {
-        const char* keep = std::getenv("TOBBLE_KEEP_SHOT");
-        const std::filesystem::path folder =
-            keep != nullptr ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
-        const std::string shot =
-            (folder / ("menu_cards_" + name + "_" + std::to_string(getpid()) + ".png")).string();
-        EXPECT_TRUE(engine::RenderSystem::SaveScreenshot(shot));
         engine::DecodedImage image;
-        EXPECT_TRUE(engine::ImageCodec::ReadPng(shot, image));
-        if (keep == nullptr) {
-            std::filesystem::remove(shot);
-        }
+        EXPECT_TRUE(TobbleTestSupport::ReadScreenshot("menu_cards_" + name, image));
         return image;
     }
 
