@@ -37,6 +37,17 @@ tobble_library(game_ui
     engine_scene
 )
 
+# The pieces the UI template builders share (content/Builders/Common/UiKit).
+tobble_library(game_ui_kit_content
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/content/Builders/Common/UiKit.cpp
+  DEPS
+    game_ui
+    engine_ui
+    engine_render
+    engine_scene
+)
+
 # The window framework's templates (transitions, provisional windows) and its registrations.
 tobble_library(game_ui_content
   SOURCES

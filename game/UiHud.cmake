@@ -39,6 +39,7 @@ tobble_library(game_ui_hud_content
   SOURCES
     ${PROJECT_SOURCE_DIR}/content/Builders/Hud/HudContent.cpp
   DEPS
+    game_ui_kit_content
     game_ui_hud
     game_ui
     engine_ui

@@ -10,6 +10,7 @@ tobble_library(game_ui_menu
     ${_um}/Tabs/BankTab.cpp
     ${_um}/Tabs/DailyRewardCards.cpp
     ${_um}/Tabs/DailyRewardTab.cpp
+    ${_um}/Tabs/FillBankStrip.cpp
     ${_um}/Tabs/MenuOfferCards.cpp
     ${_um}/Tabs/WeaponCategoriesTab.cpp
     ${_um}/Tabs/WeaponCategoryCard.cpp
@@ -37,6 +38,7 @@ tobble_library(game_ui_menu_content
   SOURCES
     ${PROJECT_SOURCE_DIR}/content/Builders/Menu/MenuContent.cpp
   DEPS
+    game_ui_kit_content
     game_ui_menu
     game_ui_menu_cards_content
     game_ui

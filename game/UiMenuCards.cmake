@@ -48,6 +48,7 @@ tobble_library(game_ui_menu_cards_content
   SOURCES
     ${PROJECT_SOURCE_DIR}/content/Builders/Menu/MenuCardsContent.cpp
   DEPS
+    game_ui_kit_content
     game_ui_menu_cards
     game_ui
     engine_anim

@@ -58,6 +58,7 @@ tobble_library(game_ui_popups_content
     ${PROJECT_SOURCE_DIR}/content/Builders/Results/ResultContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Popups/PopupsContent.cpp
   DEPS
+    game_ui_kit_content
     game_ui_popups
     game_ui_content
     game_ui

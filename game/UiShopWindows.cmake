@@ -36,6 +36,7 @@ tobble_library(game_ui_shop_windows_content
   SOURCES
     ${PROJECT_SOURCE_DIR}/content/Builders/ShopWindows/ShopWindowsContent.cpp
   DEPS
+    game_ui_kit_content
     game_ui_shop_windows
     game_ui_popups
     game_ui

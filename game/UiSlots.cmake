@@ -39,6 +39,7 @@ tobble_library(game_ui_slots_content
   SOURCES
     ${PROJECT_SOURCE_DIR}/content/Builders/Slots/SlotsContent.cpp
   DEPS
+    game_ui_kit_content
     game_ui_slots
     game_ui
     engine_anim

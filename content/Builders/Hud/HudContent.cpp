@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "content/Builders/Common/UiRects.h"
+#include "content/Builders/Common/UiKit.h"
 
 #include "engine/anim/animator/Animator.h"
 #include "engine/anim/animator/AnimatorController.h"
@@ -19,15 +19,12 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UIGradient.h"
-#include "game/Scripts/Ui/Components/AnimatedButton.h"
 #include "game/Scripts/Ui/Components/CoinCounter.h"
 #include "game/Scripts/Ui/Components/TemplatesDataComponent.h"
 #include "game/Scripts/Ui/HealthBar/ColoredProgressBar.h"
@@ -49,11 +46,8 @@ namespace Content {
 namespace {
 
 using namespace engine;
-using UiRects::Rect;
-using UiRects::Stretch;
+using namespace UiKit;
 
-constexpr int UiLayer = 5;
-constexpr int CounterFontSize = 64;
 const Color PanelColor(0.10f, 0.12f, 0.22f, 0.75f);
 const Color MenuColor(0.30f, 0.45f, 0.85f, 1.0f);
 const Color SubscriptionColor(0.95f, 0.70f, 0.15f, 1.0f);
@@ -64,120 +58,20 @@ const Color KoFillEnd(1.0f, 0.55f, 0.1f, 1.0f);
 const Color KoShadowStart(0.6f, 0.35f, 0.05f, 1.0f);
 const Color KoShadowEnd(0.45f, 0.2f, 0.02f, 1.0f);
 
-GameObject* Child(GameObject& parent, const std::string& name) {
-    GameObject* child = GameObject::Create(name, &parent.GetTransform());
-    child->SetLayer(UiLayer);
-    Rect(*child);
-    return child;
-}
-
-// A fixed-size rectangle at an anchor point of its parent.
-RectTransform* Place(GameObject& object, const Vector2& anchor, const Vector2& pivot, const Vector2& position,
-                     const Vector2& size) {
-    RectTransform* rect = Rect(object);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-std::shared_ptr<Sprite> LoadSprite(const std::string& path) {
-    return Resources::Load<Sprite>(path);
-}
-
-Image* Picture(GameObject& parent, const std::string& name, const std::string& sprite, const Color& color,
-               const Vector2& anchor, const Vector2& pivot, const Vector2& position, const Vector2& size) {
-    GameObject* object = Child(parent, name);
-    Place(*object, anchor, pivot, position, size);
-    Image* image = object->AddComponent<Image>();
-    if (!sprite.empty()) {
-        image->SetSprite(LoadSprite(sprite));
-    }
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Ui::Components::AnimatedButton* MakeButton(Image& image) {
-    image.SetRaycastTarget(true);
-    auto* button = image.GetGameObject().AddComponent<Ui::Components::AnimatedButton>();
-    button->SetTargetGraphic(&image);
-    return button;
-}
-
-const std::shared_ptr<Font>& BoldFont() {
-    static std::shared_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    return font;
-}
-
-Text* Label(GameObject& parent, const std::string& name, const std::string& text, int size,
-            const Vector2& position, const Vector2& boxSize, const Color& color = Color::White()) {
-    GameObject* object = Child(parent, name);
-    Place(*object, {0.5f, 0.5f}, {0.5f, 0.5f}, position, boxSize);
-    Text* label = object->AddComponent<Text>();
-    label->SetFont(BoldFont());
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// A currency panel at the top-left: the whole panel is the bank button; an icon, the seven digit
-// places of the rolling counter under a mask, and the pin at the panel's top-right corner.
-void CurrencyBlock(GameObject& root, const char* counterKey, const char* buttonKey, const char* pinKey,
-                   const std::string& iconSprite, float y) {
-    Image* panel = Picture(root, buttonKey, "Sprites/UI/Kit/Panel", PanelColor, {0.0f, 1.0f}, {0.0f, 1.0f},
-                           {30.0f, y}, {360.0f, 110.0f});
-    MakeButton(*panel);
-    GameObject& panelObject = panel->GetGameObject();
-    Picture(panelObject, "Icon", iconSprite, Color::White(), {0.0f, 0.5f}, {0.5f, 0.5f}, {55.0f, 0.0f},
-            {80.0f, 80.0f});
-    GameObject* counter = Child(panelObject, counterKey);
-    Place(*counter, {0.0f, 0.5f}, {0.0f, 0.5f}, {105.0f, 0.0f}, {240.0f, 90.0f});
-    Image* maskImage = counter->AddComponent<Image>();
-    maskImage->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
-    maskImage->SetRaycastTarget(false);
-    counter->AddComponent<Mask>()->SetShowMaskGraphic(false);
-    constexpr float DigitWidth = 34.0f;
-    long long place = 1;
-    for (int i = 0; i < Ui::Components::CoinCounter::MaxRank; ++i, place *= 10) {
-        for (const char* suffix : {"", "_1"}) {
-            GameObject* digit = Child(*counter, "~CurrencyText" + std::to_string(place) + suffix);
-            Place(*digit, {1.0f, 0.5f}, {1.0f, 0.5f},
-                  {-DigitWidth * static_cast<float>(i), suffix[0] == '\0' ? 0.0f : 90.0f},
-                  {DigitWidth, 80.0f});
-            Text* text = digit->AddComponent<Text>();
-            text->SetFont(BoldFont());
-            text->SetFontSize(CounterFontSize);
-            text->SetText("0");
-            text->SetColor(Color::White());
-            text->SetAlignment(TextAnchor::MiddleCenter);
-            text->SetRaycastTarget(false);
-        }
-    }
-    Image* pin = Picture(panelObject, pinKey, "Sprites/UI/Hud/Pin", Color::White(), {1.0f, 1.0f},
-                         {0.5f, 0.5f}, {-8.0f, -8.0f}, {44.0f, 44.0f});
-    pin->GetGameObject().SetActive(false);
-}
-
 // The menu button: three bars on a blue tile.
 void MenuButton(GameObject& root) {
     Image* tile = Picture(root, Ui::Screens::Main::MainUi::MenuButtonKey, "Sprites/UI/Kit/Panel", MenuColor,
-                          {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f}, {150.0f, 150.0f});
+                          {-30.0f, -30.0f}, {150.0f, 150.0f}, {1.0f, 1.0f}, {1.0f, 1.0f});
     MakeButton(*tile);
     for (int i = 0; i < 3; ++i) {
         Picture(tile->GetGameObject(), "Bar" + std::to_string(i), "Sprites/UI/Kit/Panel", Color::White(),
-                {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 36.0f - 36.0f * static_cast<float>(i)}, {90.0f, 16.0f});
+                {0.0f, 36.0f - 36.0f * static_cast<float>(i)}, {90.0f, 16.0f});
     }
 }
 
 void SubscriptionButton(GameObject& root) {
     Image* tile = Picture(root, Ui::Screens::Main::MainUi::SubscriptionButtonKey, "Sprites/UI/Kit/Circle",
-                          SubscriptionColor, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -200.0f}, {150.0f, 150.0f});
+                          SubscriptionColor, {-30.0f, -200.0f}, {150.0f, 150.0f}, {1.0f, 1.0f}, {1.0f, 1.0f});
     MakeButton(*tile);
     Label(tile->GetGameObject(), "Label", "VIP", 46, {0.0f, 0.0f}, {150.0f, 80.0f});
 }
@@ -194,12 +88,12 @@ void HealthBarBlock(GameObject& root) {
     constexpr float Width = 520.0f;
     constexpr float Height = 60.0f;
     GameObject* container = Child(root, "HealthBar");
-    Place(*container, {0.5f, 1.0f}, {0.5f, 0.5f}, {-40.0f, -330.0f}, {Width, Height});
+    Place(*container, {-40.0f, -330.0f}, {Width, Height}, {0.5f, 1.0f});
     Image* frame = Picture(*container, "Bar", "Sprites/UI/Hud/BarFrame", Color(0.08f, 0.08f, 0.12f, 0.85f),
-                           {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {Width, Height});
+                           {0.0f, 0.0f}, {Width, Height});
     GameObject& bar = frame->GetGameObject();
-    Image* fill = Picture(bar, "Fill", "Sprites/UI/Hud/BarFill", Color::White(), {0.0f, 0.5f}, {0.0f, 0.5f},
-                          {10.0f, 0.0f}, {Width - 20.0f, Height - 20.0f});
+    Image* fill = Picture(bar, "Fill", "Sprites/UI/Hud/BarFill", Color::White(), {10.0f, 0.0f},
+                          {Width - 20.0f, Height - 20.0f}, {0.0f, 0.5f}, {0.0f, 0.5f});
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillOrigin(0);
@@ -207,20 +101,20 @@ void HealthBarBlock(GameObject& root) {
     auto* fillGradient = fill->GetGameObject().AddComponent<UIGradient>();
     fillGradient->SetDirection(UIGradient::Direction::Horizontal);
     fillGradient->SetGradient(TwoKeys(KoFillStart, KoFillEnd));
-    Image* shine = Picture(bar, "Shine", "Sprites/UI/Hud/Shine", Color(1.0f, 1.0f, 1.0f, 0.0f), {0.5f, 0.5f},
-                           {0.5f, 0.5f}, {0.0f, 8.0f}, {Width - 40.0f, 12.0f});
-    Image* marker = Picture(bar, "EndMarker", "Sprites/UI/Kit/Circle", Color::White(), {0.0f, 0.5f},
-                            {0.5f, 0.5f}, {10.0f, 0.0f}, {24.0f, 48.0f});
+    Image* shine = Picture(bar, "Shine", "Sprites/UI/Hud/Shine", Color(1.0f, 1.0f, 1.0f, 0.0f), {0.0f, 8.0f},
+                           {Width - 40.0f, 12.0f});
+    Image* marker = Picture(bar, "EndMarker", "Sprites/UI/Kit/Circle", Color::White(), {10.0f, 0.0f},
+                            {24.0f, 48.0f}, {0.0f, 0.5f});
     GameObject* icon = Child(*container, "ResultIcon");
-    Place(*icon, {1.0f, 0.5f}, {0.5f, 0.5f}, {60.0f, 0.0f}, {110.0f, 110.0f});
-    Image* shadow = Picture(*icon, "CircleShadow", "Sprites/UI/Hud/ResultIcon", KoShadowStart, {0.5f, 0.5f},
-                            {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f});
+    Place(*icon, {60.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.5f});
+    Image* shadow = Picture(*icon, "CircleShadow", "Sprites/UI/Hud/ResultIcon", KoShadowStart, {0.0f, 0.0f},
+                            {110.0f, 110.0f});
     auto* shadowGradient = shadow->GetGameObject().AddComponent<UIGradient>();
     shadowGradient->SetGradient(TwoKeys(Color::White(), Color::White()));
-    Image* circle = Picture(*icon, "FillCircle", "Sprites/UI/Hud/ResultIcon", KoFillStart, {0.5f, 0.5f},
-                            {0.5f, 0.5f}, {0.0f, 0.0f}, {86.0f, 86.0f});
-    Picture(*icon, "Skull", "Sprites/UI/Hud/Skull", Color(0.1f, 0.1f, 0.1f, 1.0f), {0.5f, 0.5f}, {0.5f, 0.5f},
-            {0.0f, 0.0f}, {52.0f, 52.0f});
+    Image* circle =
+        Picture(*icon, "FillCircle", "Sprites/UI/Hud/ResultIcon", KoFillStart, {0.0f, 0.0f}, {86.0f, 86.0f});
+    Picture(*icon, "Skull", "Sprites/UI/Hud/Skull", Color(0.1f, 0.1f, 0.1f, 1.0f), {0.0f, 0.0f},
+            {52.0f, 52.0f});
 
     auto* progress = bar.AddComponent<Ui::HealthBar::ColoredProgressBar>();
     progress->progressImage = fill;
@@ -243,16 +137,16 @@ void HealthBarBlock(GameObject& root) {
 void FavoritesBlock(GameObject& root) {
     using Panel = Ui::Screens::Main::FavoriteWeaponsPanel;
     GameObject* panel = Child(root, Ui::Screens::Main::MainUi::FavoriteWeaponsPanelKey);
-    Place(*panel, {0.0f, 0.0f}, {0.0f, 0.0f}, {170.0f, 75.0f}, {1000.0f, 210.0f});
+    Place(*panel, {170.0f, 75.0f}, {1000.0f, 210.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     GameObject* scroll = Child(*panel, Panel::WeaponItemsScrollRectKey);
-    Place(*scroll, {0.0f, 0.5f}, {0.0f, 0.5f}, {Panel::MinVisiblePanelPositionX, 0.0f}, {0.0f, 180.0f});
+    Place(*scroll, {Panel::MinVisiblePanelPositionX, 0.0f}, {0.0f, 180.0f}, {0.0f, 0.5f}, {0.0f, 0.5f});
     Image* view = scroll->AddComponent<Image>();
     view->SetSprite(LoadSprite("Sprites/UI/Kit/Panel"));
     view->SetColor(PanelColor);
     view->SetRaycastTarget(true);
     scroll->AddComponent<Mask>();
     GameObject* content = Child(*scroll, Panel::WeaponItemsContentKey);
-    Place(*content, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 180.0f});
+    Place(*content, {0.0f, 0.0f}, {0.0f, 180.0f}, {0.0f, 0.5f}, {0.0f, 0.5f});
     auto* layout = content->AddComponent<HorizontalLayoutGroup>();
     RectOffset padding;
     padding.left = 15;
@@ -262,27 +156,24 @@ void FavoritesBlock(GameObject& root) {
     layout->SetPadding(padding);
     layout->SetSpacing(15.0f);
     layout->SetChildAlignment(TextAnchor::MiddleLeft);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
+    KeepChildSizes(*layout);
     auto* scrollRect = scroll->AddComponent<ScrollRect>();
     scrollRect->SetViewport(scroll->GetComponent<RectTransform>());
     scrollRect->SetContent(content->GetComponent<RectTransform>());
     scrollRect->SetHorizontal(true);
     scrollRect->SetVertical(false);
     Image* handle =
-        Picture(*panel, Panel::WeaponsBackgroundKey, "Sprites/UI/Hud/Handle", HandleColor, {0.0f, 0.5f},
-                {0.0f, 0.5f}, {Panel::MinVisiblePanelPositionX, 0.0f}, {110.0f, 150.0f});
+        Picture(*panel, Panel::WeaponsBackgroundKey, "Sprites/UI/Hud/Handle", HandleColor,
+                {Panel::MinVisiblePanelPositionX, 0.0f}, {110.0f, 150.0f}, {0.0f, 0.5f}, {0.0f, 0.5f});
     MakeButton(*handle);
     Label(handle->GetGameObject(), "Arrow", ">", 72, {0.0f, 0.0f}, {110.0f, 150.0f});
 }
 
 void WeaponIcon(GameObject& root) {
-    Image* frame = Picture(root, "WeaponIconFrame", "Sprites/UI/Kit/Circle", PanelColor, {0.0f, 0.0f},
-                           {0.0f, 0.0f}, {30.0f, 105.0f}, {180.0f, 180.0f});
+    Image* frame = Picture(root, "WeaponIconFrame", "Sprites/UI/Kit/Circle", PanelColor, {30.0f, 105.0f},
+                           {180.0f, 180.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     Image* icon = Picture(frame->GetGameObject(), Ui::Screens::Main::MainUi::WeaponIconKey, "",
-                          Color::White(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {130.0f, 130.0f});
+                          Color::White(), {0.0f, 0.0f}, {130.0f, 130.0f});
     icon->SetPreserveAspect(true);
 }
 
@@ -294,10 +185,10 @@ void TrashBinBlock(GameObject& root) {
     constexpr float Width = 160.0f;
     constexpr float Height = 190.0f;
     GameObject* bin = Child(root, Ui::Screens::Main::MainUi::TrashBinKey);
-    Place(*bin, {1.0f, 0.0f}, {1.0f, 0.0f}, {-30.0f, 105.0f}, {Width, Height});
+    Place(*bin, {-30.0f, 105.0f}, {Width, Height}, {1.0f, 0.0f}, {1.0f, 0.0f});
     // The dark inside of the bin at its rim, seen under the lid when it opens.
     GameObject* back = Child(*bin, View::TrashBinBackKey);
-    Place(*back, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -42.0f}, {Width - 30.0f, 24.0f});
+    Place(*back, {0.0f, -42.0f}, {Width - 30.0f, 24.0f}, {0.5f, 1.0f});
     auto* backRenderer = back->AddComponent<SpriteRenderer>();
     const std::shared_ptr<Sprite> backSprite = LoadSprite("Sprites/UI/Kit/Panel");
     backRenderer->SetSprite(backSprite);
@@ -310,25 +201,21 @@ void TrashBinBlock(GameObject& root) {
     }
     Image* body =
         Picture(*bin, View::TrashBinButtonKey, "Sprites/UI/Kit/Panel", Color(0.35f, 0.62f, 0.42f, 1.0f),
-                {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {Width - 20.0f, Height - 40.0f});
+                {0.0f, 0.0f}, {Width - 20.0f, Height - 40.0f}, {0.5f, 0.0f}, {0.5f, 0.0f});
     MakeButton(*body);
     for (int i = 0; i < 3; ++i) {
         Picture(body->GetGameObject(), "Rib" + std::to_string(i), "Sprites/UI/Kit/Panel",
-                Color(0.22f, 0.42f, 0.28f, 1.0f), {0.5f, 0.5f}, {0.5f, 0.5f},
-                {-36.0f + 36.0f * static_cast<float>(i), 0.0f}, {14.0f, Height - 80.0f});
+                Color(0.22f, 0.42f, 0.28f, 1.0f), {-36.0f + 36.0f * static_cast<float>(i), 0.0f},
+                {14.0f, Height - 80.0f});
     }
     GameObject* lidRoot = Child(*bin, View::TrashBinRootKey);
-    Place(*lidRoot, {0.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, -30.0f}, {Width, 40.0f});
+    Place(*lidRoot, {0.0f, -30.0f}, {Width, 40.0f}, {0.0f, 1.0f}, {0.0f, 0.5f});
     auto* animator = lidRoot->AddComponent<Animator>();
     animator->SetRuntimeAnimatorController(Resources::Load<AnimatorController>("Animators/Ui/TrashBin"));
-    GameObject* lid = Child(*lidRoot, "Lid");
-    Place(*lid, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {Width, 36.0f});
-    Image* lidImage = lid->AddComponent<Image>();
-    lidImage->SetSprite(LoadSprite("Sprites/UI/Kit/Panel"));
-    lidImage->SetColor(Color(0.28f, 0.52f, 0.35f, 1.0f));
-    lidImage->SetRaycastTarget(false);
+    Picture(*lidRoot, "Lid", "Sprites/UI/Kit/Panel", Color(0.28f, 0.52f, 0.35f, 1.0f), {0.0f, 0.0f},
+            {Width, 36.0f}, {0.0f, 0.5f}, {0.0f, 0.5f});
     GameObject* target = Child(*bin, View::TrashBinTargetKey);
-    Place(*target, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f});
+    Place(*target, {0.0f, 0.0f}, {10.0f, 10.0f});
 }
 
 // The offers column at the right, below the subscription button: one button per offer the HUD can
@@ -338,7 +225,7 @@ void OffersBlock(GameObject& root) {
     using Game::BusinessLogic::Models::OfferType;
     constexpr float Size = 150.0f;
     GameObject* column = Child(root, HudContent::OffersPanelName);
-    Place(*column, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -380.0f}, {Size, 2.0f * Size + 20.0f});
+    Place(*column, {-30.0f, -380.0f}, {Size, 2.0f * Size + 20.0f}, {1.0f, 1.0f}, {1.0f, 1.0f});
     auto* panel = column->AddComponent<MainUiOffersPanel>();
     panel->containerRectTransform = column->GetComponent<RectTransform>();
     panel->showHideAnimationDuration = 0.3f;
@@ -348,12 +235,12 @@ void OffersBlock(GameObject& root) {
 
     Image* slots =
         Picture(*column, HudContent::SlotsRouletteOfferName, "Sprites/UI/Kit/Circle",
-                Color(0.80f, 0.25f, 0.55f, 1.0f), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {Size, Size});
+                Color(0.80f, 0.25f, 0.55f, 1.0f), {0.0f, 0.0f}, {Size, Size}, {0.5f, 1.0f}, {0.5f, 1.0f});
     MakeButton(*slots);
     GameObject& slotsObject = slots->GetGameObject();
     for (int i = 0; i < 3; ++i) {
-        Picture(slotsObject, "Reel" + std::to_string(i), "Sprites/UI/Kit/Panel", Color::White(), {0.5f, 0.5f},
-                {0.5f, 0.5f}, {-34.0f + 34.0f * static_cast<float>(i), 12.0f}, {28.0f, 44.0f});
+        Picture(slotsObject, "Reel" + std::to_string(i), "Sprites/UI/Kit/Panel", Color::White(),
+                {-34.0f + 34.0f * static_cast<float>(i), 12.0f}, {28.0f, 44.0f});
     }
     Label(slotsObject, "Label", "SPIN", 38, {0.0f, -40.0f}, {140.0f, 44.0f});
     slotsObject.AddComponent<SlotsRouletteOffer>()->button = slotsObject.GetComponent<Button>();
@@ -361,11 +248,11 @@ void OffersBlock(GameObject& root) {
 
     Image* free =
         Picture(*column, HudContent::TryForFreeOfferName, "Sprites/UI/Kit/Panel",
-                Color(0.20f, 0.65f, 0.35f, 1.0f), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {Size, Size});
+                Color(0.20f, 0.65f, 0.35f, 1.0f), {0.0f, 0.0f}, {Size, Size}, {0.5f, 1.0f}, {0.5f, 1.0f});
     MakeButton(*free);
     GameObject& freeObject = free->GetGameObject();
-    Image* weapon = Picture(freeObject, "_TryForFreeWeaponImage", "", Color::White(), {0.5f, 0.5f},
-                            {0.5f, 0.5f}, {0.0f, 14.0f}, {110.0f, 90.0f});
+    Image* weapon =
+        Picture(freeObject, "_TryForFreeWeaponImage", "", Color::White(), {0.0f, 14.0f}, {110.0f, 90.0f});
     weapon->SetPreserveAspect(true);
     Label(freeObject, "Label", "FREE", 38, {0.0f, -48.0f}, {140.0f, 44.0f});
     auto* tryForFree = freeObject.AddComponent<TryForFreeOffer>();
@@ -376,14 +263,14 @@ void OffersBlock(GameObject& root) {
 
 void BuildFavoriteWeaponItem(GameObject& root) {
     root.SetLayer(UiLayer);
-    Place(root, {0.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
+    Place(root, {0.0f, 0.0f}, {150.0f, 150.0f}, {0.0f, 0.5f});
     Image* card = root.AddComponent<Image>();
     card->SetSprite(LoadSprite("Sprites/UI/Kit/WeaponCard"));
     card->SetColor(Color(0.35f, 0.40f, 0.75f, 1.0f));
     MakeButton(*card);
     root.AddComponent<CanvasGroup>();
     Image* picture = Picture(root, Ui::Screens::Main::FavoriteWeaponItem::WeaponImageKey, "", Color::White(),
-                             {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+                             {0.0f, 0.0f}, {120.0f, 120.0f});
     picture->SetPreserveAspect(true);
 }
 
@@ -417,35 +304,33 @@ std::shared_ptr<const skeletal::SkeletonData> HintRig() {
 
 // The tutorial hint: a hand on the rig's hand bone, over the middle of the arena; it takes no touches.
 void BuildTutorialHint(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
+    StretchRoot(root);
     GameObject* skeleton = Child(root, Ui::Tutorial::WeaponTutorialHint::SkeletonKey);
-    Place(*skeleton, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -80.0f}, {10.0f, 10.0f});
+    Place(*skeleton, {0.0f, -80.0f}, {10.0f, 10.0f});
     auto* rig = skeleton->AddComponent<skeletal::SkeletonGraphic>();
     rig->SetSkeletonDataAsset(HintRig());
     rig->Initialize(true);
     GameObject* bone = Child(*skeleton, "HandBone");
-    Place(*bone, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f});
+    Place(*bone, {0.0f, 0.0f}, {10.0f, 10.0f});
     auto* follower = bone->AddComponent<skeletal::BoneFollower>();
     follower->SetSkeletonRenderer(rig);
     follower->SetBoneName("hand");
     // A dark rim under the white hand, so that it reads on the character and on the sky alike.
     Image* rim = Picture(*bone, "HandRim", "Sprites/UI/Hud/HintHand", Color(0.1f, 0.1f, 0.15f, 0.85f),
-                         {0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, 8.0f}, {152.0f, 226.0f});
+                         {0.0f, 8.0f}, {152.0f, 226.0f}, {0.5f, 0.5f}, {0.5f, 1.0f});
     rim->SetPreserveAspect(true);
-    Image* hand = Picture(*bone, "Hand", "Sprites/UI/Hud/HintHand", Color::White(), {0.5f, 0.5f},
-                          {0.5f, 1.0f}, {0.0f, 0.0f}, {130.0f, 195.0f});
+    Image* hand = Picture(*bone, "Hand", "Sprites/UI/Hud/HintHand", Color::White(), {0.0f, 0.0f},
+                          {130.0f, 195.0f}, {0.5f, 0.5f}, {0.5f, 1.0f});
     hand->SetPreserveAspect(true);
 }
 
 void BuildMainUi(GameObject& root) {
     using Ui::Screens::Main::MainUi;
-    root.SetLayer(UiLayer);
-    Stretch(root);
-    CurrencyBlock(root, MainUi::SoftCoinCounterKey, MainUi::SoftCurrencyButtonKey,
-                  MainUi::SoftNotificationImageKey, "Sprites/UI/Kit/Coin", -30.0f);
-    CurrencyBlock(root, MainUi::HardCoinCounterKey, MainUi::HardCurrencyButtonKey,
-                  MainUi::HardNotificationImageKey, "Sprites/UI/Kit/Gem", -160.0f);
+    StretchRoot(root);
+    CurrencyPanel(root, MainUi::SoftCoinCounterKey, MainUi::SoftCurrencyButtonKey,
+                  MainUi::SoftNotificationImageKey, "Sprites/UI/Kit/Coin", {30.0f, -30.0f}, PanelColor);
+    CurrencyPanel(root, MainUi::HardCoinCounterKey, MainUi::HardCurrencyButtonKey,
+                  MainUi::HardNotificationImageKey, "Sprites/UI/Kit/Gem", {30.0f, -160.0f}, PanelColor);
     MenuButton(root);
     SubscriptionButton(root);
     HealthBarBlock(root);
@@ -489,14 +374,12 @@ std::shared_ptr<Sprite> VignetteSprite() {
 }
 
 void BuildBloodEffect(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
+    StretchRoot(root);
     auto* group = root.AddComponent<CanvasGroup>();
     group->SetAlpha(0.0f);
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
-    GameObject* vignette = Child(root, "_Vignette");
-    Stretch(*vignette);
+    GameObject* vignette = StretchedChild(root, "_Vignette");
     Image* image = vignette->AddComponent<Image>();
     image->SetSprite(VignetteSprite());
     image->SetRaycastTarget(false);

@@ -7,13 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "content/Builders/Common/UiRects.h"
+#include "content/Builders/Common/UiKit.h"
 #include "engine/anim/skeletal/SkeletonData.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
-#include "engine/storage/Resources.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -34,11 +31,9 @@ namespace {
 
 using namespace engine;
 using Game::BusinessLogic::Models::RequirementType;
-using UiRects::Rect;
-using UiRects::Stretch;
+using namespace UiKit;
 namespace Cards = Ui::Screens::Menu::Cards;
 
-constexpr int UiLayer = 5;
 // Cards stand in the strip at the left edge of the tab's content, centred vertically; the strip moves
 // them into place. Sizes on the 1080 x 1920 reference canvas (bold texts 34 or more: 12 px at
 // 1280 x 720).
@@ -55,92 +50,21 @@ const Color DarkColor(0.10f, 0.12f, 0.22f, 0.85f);
 const Color InkColor(0.16f, 0.18f, 0.26f, 1.0f);
 const Color DayColor(0.96f, 0.78f, 0.35f, 1.0f);
 
-GameObject* Child(GameObject& parent, const std::string& name) {
-    GameObject* child = GameObject::Create(name, &parent.GetTransform());
-    child->SetLayer(UiLayer);
-    Rect(*child);
-    return child;
-}
-
-RectTransform* Place(GameObject& object, const Vector2& anchor, const Vector2& position,
-                     const Vector2& size) {
-    RectTransform* rect = Rect(object);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-std::shared_ptr<Sprite> KitSprite(const std::string& name) {
-    return Resources::Load<Sprite>("Sprites/UI/Kit/" + name);
-}
-
-const std::shared_ptr<Font>& BoldFont() {
-    static std::shared_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    return font;
-}
-
-Image* Picture(GameObject& parent, const std::string& name, const std::string& sprite, const Color& color,
-               const Vector2& position, const Vector2& size, const Vector2& anchor = {0.5f, 0.5f}) {
-    GameObject* object = Child(parent, name);
-    Place(*object, anchor, position, size);
-    Image* image = object->AddComponent<Image>();
-    if (!sprite.empty()) {
-        image->SetSprite(KitSprite(sprite));
-    }
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Text* Label(GameObject& parent, const std::string& name, const std::string& text, int size,
-            const Vector2& position, const Vector2& box, const Color& color = Color::White()) {
-    GameObject* object = Child(parent, name);
-    Place(*object, {0.5f, 0.5f}, position, box);
-    Text* label = object->AddComponent<Text>();
-    label->SetFont(BoldFont());
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
-    label->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// A panel with the press animation.
-Image* ButtonPanel(GameObject& parent, const std::string& name, const std::string& sprite, const Color& color,
-                   const Vector2& position, const Vector2& size) {
-    Image* face = Picture(parent, name, sprite, color, position, size);
-    face->SetRaycastTarget(true);
-    auto* button = face->GetGameObject().AddComponent<Ui::Components::AnimatedButton>();
-    button->SetTargetGraphic(face);
-    return face;
-}
-
 // A kit button with a centred label.
 GameObject& KitButton(GameObject& parent, const std::string& name, const std::string& text,
                       const Color& color, const Vector2& position, const Vector2& size) {
-    Image* face = ButtonPanel(parent, name, "Panel", color, position, size);
-    if (!text.empty()) {
-        Label(face->GetGameObject(), "Label", text, 40, {0.0f, 0.0f}, size);
-    }
-    return face->GetGameObject();
+    return UiKit::KitButton(parent, name, text, color, position, size, 40)->GetGameObject();
 }
 
 // The card's root: fixed size at the left edge of the strip, vertically centred.
 void CardRoot(GameObject& root, const Vector2& size) {
     root.SetLayer(UiLayer);
-    Place(root, {0.0f, 0.5f}, {0.0f, 0.0f}, size);
+    Place(root, {0.0f, 0.0f}, size, {0.0f, 0.5f});
 }
 
 // A glow the cards spawn after a purchase or a claim: a ring and a burst of the reward's pictures.
 void BuildEffect(GameObject& root, const std::string& sprite, const Color& color) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
+    StretchRoot(root);
     Picture(root, "Glow", "Ring", Color(color.r, color.g, color.b, 0.8f), {0.0f, 20.0f}, {380.0f, 380.0f});
     if (!sprite.empty()) {
         const Vector2 spots[] = {{-120.0f, 150.0f}, {130.0f, 120.0f}, {-90.0f, -110.0f}, {110.0f, -140.0f}};
@@ -159,13 +83,8 @@ void WeaponCardCommon(GameObject& root, const Color& face) {
     CardRoot(root, CardSize);
     Picture(root, "Face", "Panel", face, {0.0f, 0.0f}, CardSize);
     // The card button covers the card (drawn clear over the face): what is not another button chooses.
-    GameObject* button = Child(root, Cards::WeaponCardBase::WeaponChooseCardButtonKey);
-    Stretch(*button);
-    Image* cover = button->AddComponent<Image>();
-    cover->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
-    cover->SetRaycastTarget(true);
-    auto* animated = button->AddComponent<Ui::Components::AnimatedButton>();
-    animated->SetTargetGraphic(cover);
+    MakeButton(*FullImage(root, Cards::WeaponCardBase::WeaponChooseCardButtonKey,
+                          Color(1.0f, 1.0f, 1.0f, 0.0f), true));
     Picture(root, Cards::WeaponCardBase::NonSelectedWeaponEffectKey, "Ring", GoldColor, {0.0f, 30.0f},
             {330.0f, 330.0f})
         ->GetGameObject()
@@ -185,13 +104,10 @@ void WeaponCardCommon(GameObject& root, const Color& face) {
     selected->GetGameObject().SetActive(false);
     Picture(selected->GetGameObject(), Cards::WeaponCardBase::SelectedStarImageKey, "Circle", Color::White(),
             {0.0f, 0.0f}, {30.0f, 30.0f});
-    GameObject* choose = Child(root, Cards::WeaponCardBase::WeaponChooseButtonKey);
-    Place(*choose, {0.5f, 0.0f}, {0.0f, 75.0f}, {300.0f, 90.0f});
-    Image* chooseFace = choose->AddComponent<Image>();
-    chooseFace->SetSprite(KitSprite("Panel"));
-    chooseFace->SetColor(BuyColor);
-    chooseFace->SetRaycastTarget(false);
-    Label(*choose, "Label", "USE", 42, {0.0f, 0.0f}, {300.0f, 90.0f});
+    GameObject& choose = Picture(root, Cards::WeaponCardBase::WeaponChooseButtonKey, "Panel", BuyColor,
+                                 {0.0f, 75.0f}, {300.0f, 90.0f}, {0.5f, 0.0f})
+                             ->GetGameObject();
+    Label(choose, "Label", "USE", 42, {0.0f, 0.0f}, {300.0f, 90.0f});
 }
 
 const Vector2 RoutePosition(0.0f, -225.0f);
@@ -208,17 +124,7 @@ void PriceButton(GameObject& root, const char* priceKey, const std::string& icon
 }
 
 void RequirementText(GameObject& root, const std::string& text) {
-    GameObject* back = Child(root, "_RequirementText");
-    Place(*back, {0.5f, 0.5f}, RoutePosition, RouteSize);
-    Text* label = back->AddComponent<Text>();
-    label->SetFont(BoldFont());
-    label->SetText(text);
-    label->SetFontSize(36);
-    label->SetColor(GoldColor);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
-    label->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
-    label->SetRaycastTarget(false);
+    Label(root, "_RequirementText", text, 36, RoutePosition, RouteSize, GoldColor);
 }
 
 void BuildWeaponCard(GameObject& root, RequirementType type) {
@@ -249,28 +155,14 @@ void BuildWeaponCard(GameObject& root, RequirementType type) {
             break;
         case RequirementType::Fragment: {
             WeaponCardCommon(root, Color(0.40f, 0.40f, 0.48f, 1.0f));
-            GameObject* panel = Child(root, "_CounterPanel");
-            Place(*panel, {0.5f, 0.5f}, RoutePosition, RouteSize);
-            Image* back = panel->AddComponent<Image>();
-            back->SetSprite(KitSprite("Panel"));
-            back->SetColor(DarkColor);
-            back->SetRaycastTarget(false);
-            GameObject* sliderObject = Child(*panel, "_ResultGearSlider");
-            Place(*sliderObject, {0.5f, 0.5f}, {0.0f, -30.0f}, {290.0f, 24.0f});
+            GameObject& panel =
+                Picture(root, "_CounterPanel", "Panel", DarkColor, RoutePosition, RouteSize)->GetGameObject();
+            GameObject* sliderObject = Child(panel, "_ResultGearSlider");
+            Place(*sliderObject, {0.0f, -30.0f}, {290.0f, 24.0f});
             Picture(*sliderObject, "Track", "Panel", Color(1.0f, 1.0f, 1.0f, 0.25f), {0.0f, 0.0f},
                     {290.0f, 24.0f});
-            GameObject* area = Child(*sliderObject, "FillArea");
-            Stretch(*area);
-            GameObject* fill = Child(*area, "Fill");
-            Stretch(*fill);
-            Image* fillImage = fill->AddComponent<Image>();
-            fillImage->SetSprite(KitSprite("Panel"));
-            fillImage->SetColor(GoldColor);
-            fillImage->SetRaycastTarget(false);
-            auto* slider = sliderObject->AddComponent<Slider>();
-            slider->SetFillRect(fill->GetComponent<RectTransform>());
-            slider->SetInteractable(false);
-            Label(*panel, "_ResultGearTextCount", "0/0", 38, {0.0f, 16.0f}, {290.0f, 56.0f});
+            ProgressSlider(*sliderObject, GoldColor);
+            Label(panel, "_ResultGearTextCount", "0/0", 38, {0.0f, 16.0f}, {290.0f, 56.0f});
             break;
         }
         case RequirementType::DailyReward:
@@ -279,22 +171,16 @@ void BuildWeaponCard(GameObject& root, RequirementType type) {
             break;
         case RequirementType::TryNow: {
             WeaponCardCommon(root, Color(0.45f, 0.30f, 0.65f, 1.0f));
-            GameObject* unbought = Child(root, "_UnboughtView");
-            Stretch(*unbought);
+            GameObject* unbought = StretchedChild(root, "_UnboughtView");
             Label(*unbought, "TryLabel", "TRY NOW", 36, {0.0f, 190.0f}, {360.0f, 50.0f}, GoldColor);
             PriceButton(*unbought, "_PriceText", "", BuyColor);
-            GameObject* bought = Child(root, "_BoughtView");
-            Stretch(*bought);
+            GameObject* bought = StretchedChild(root, "_BoughtView");
             Picture(*bought, "_BoughtDescriptionImage", "", Color::White(), {0.0f, 30.0f}, {250.0f, 220.0f})
                 ->SetPreserveAspect(true);
             Label(*bought, "_WeaponCardTitleBoughtText", "WEAPON", 40, {0.0f, 245.0f}, {360.0f, 80.0f});
-            GameObject* mark = Child(*bought, "BoughtMark");
-            Place(*mark, {0.5f, 0.5f}, RoutePosition, RouteSize);
-            Image* markFace = mark->AddComponent<Image>();
-            markFace->SetSprite(KitSprite("Panel"));
-            markFace->SetColor(BuyColor);
-            markFace->SetRaycastTarget(false);
-            Label(*mark, "Label", "USE", 42, {0.0f, 0.0f}, RouteSize);
+            GameObject& mark =
+                Picture(*bought, "BoughtMark", "Panel", BuyColor, RoutePosition, RouteSize)->GetGameObject();
+            Label(mark, "Label", "USE", 42, {0.0f, 0.0f}, RouteSize);
             bought->SetActive(false);
             break;
         }
@@ -329,8 +215,7 @@ void BuildBankCard(GameObject& root, bool soft) {
         {"_MediumPack", {{-60.0f, 10.0f}, {60.0f, 10.0f}, {0.0f, 90.0f}}},
         {"_LargePack", {{-90.0f, 0.0f}, {0.0f, 0.0f}, {90.0f, 0.0f}, {-45.0f, 80.0f}, {45.0f, 80.0f}}}};
     for (const auto& [tag, spots] : packs) {
-        GameObject* pack = Child(root, tag);
-        Stretch(*pack);
+        GameObject* pack = StretchedChild(root, tag);
         int i = 0;
         for (const Vector2& spot : spots) {
             Picture(*pack, "Piece" + std::to_string(i++), sprite, Color::White(), spot, {110.0f, 110.0f});
@@ -374,8 +259,7 @@ void BuildRouletteTicketCard(GameObject& root) {
     Image* open = Picture(face, "OpenLabel", "Panel", BuyColor, RoutePosition, RouteSize);
     Label(open->GetGameObject(), "Label", "OPEN", 42, {0.0f, 0.0f}, RouteSize);
     // The blocked coupon: a grey face with the countdown of the blocking period.
-    GameObject* panel = Child(root, Cards::CouponOfferCard::TimerPanelKey);
-    Stretch(*panel);
+    GameObject* panel = StretchedChild(root, Cards::CouponOfferCard::TimerPanelKey);
     Picture(*panel, "BlockedFace", "Panel", Color(0.35f, 0.35f, 0.42f, 1.0f), {0.0f, 0.0f}, CardSize);
     Label(*panel, "Headline", "NEXT FREE SPIN IN", 38, {0.0f, 200.0f}, {360.0f, 130.0f});
     Picture(*panel, "Ticket", "Panel", Color(0.6f, 0.6f, 0.6f, 1.0f), {0.0f, 10.0f}, {300.0f, 180.0f});
@@ -416,7 +300,7 @@ void BuildPackOfferCard(GameObject& root) {
         ->GetGameObject()
         .SetActive(false);
     GameObject* skeleton = Child(face, Cards::PackOfferCard::PackSkeletonKey);
-    Place(*skeleton, {0.5f, 0.5f}, {0.0f, 20.0f}, {240.0f, 200.0f});
+    Place(*skeleton, {0.0f, 20.0f}, {240.0f, 200.0f});
     auto* rig = skeleton->AddComponent<skeletal::SkeletonGraphic>();
     rig->SetSkeletonDataAsset(PackRig());
     rig->Initialize(true);
@@ -455,8 +339,7 @@ void BuildDailyRewardOfferCard(GameObject& root) {
     CardRoot(root, DayCardSize);
     Picture(root, "Face", "Panel", DayColor, {0.0f, 0.0f}, DayCardSize)->SetRaycastTarget(true);
     Label(root, Day::TitleTextKey, "GIFT", 36, {0.0f, 195.0f}, {320.0f, 70.0f}, InkColor);
-    GameObject* currency = Child(root, "_CurrencyRoot");
-    Stretch(*currency);
+    GameObject* currency = StretchedChild(root, "_CurrencyRoot");
     Picture(*currency, "_Coins", "Coin", Color::White(), {0.0f, 30.0f}, {150.0f, 150.0f})
         ->GetGameObject()
         .SetActive(false);
@@ -465,13 +348,11 @@ void BuildDailyRewardOfferCard(GameObject& root) {
         .SetActive(false);
     Label(*currency, "_AmountText", "0", 44, {0.0f, -75.0f}, {300.0f, 70.0f}, InkColor);
     currency->SetActive(false);
-    GameObject* weapon = Child(root, "_WeaponRoot");
-    Stretch(*weapon);
+    GameObject* weapon = StretchedChild(root, "_WeaponRoot");
     Picture(*weapon, "_WeaponImage", "", Color::White(), {0.0f, 10.0f}, {220.0f, 200.0f})
         ->SetPreserveAspect(true);
     weapon->SetActive(false);
-    GameObject* coupon = Child(root, "_CouponRoot");
-    Stretch(*coupon);
+    GameObject* coupon = StretchedChild(root, "_CouponRoot");
     Image* couponImage =
         Picture(*coupon, "_CouponImage", "Panel", GoldColor, {0.0f, 10.0f}, {220.0f, 140.0f});
     Label(couponImage->GetGameObject(), "Label", "TICKET", 36, {0.0f, 0.0f}, {210.0f, 120.0f}, InkColor);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Builders/Common/UiKit.h"
 #include "content/Builders/Common/UiRects.h"
 #include "content/Builders/Menu/MenuCardsContent.h"
 #include "engine/anim/animator/Animator.h"
@@ -11,13 +12,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
-#include "game/Scripts/Ui/Components/AnimatedButton.h"
 #include "game/Scripts/Ui/Components/CoinCounter.h"
 #include "game/Scripts/Ui/Components/TemplatesDataComponent.h"
 #include "game/Scripts/Ui/Screens/Menu/MenuScreen.h"
@@ -31,10 +29,10 @@ namespace {
 
 using namespace engine;
 using Ui::Screens::Menu::MenuScreen;
+using namespace UiKit;
 using UiRects::Rect;
 using UiRects::Stretch;
 
-constexpr int UiLayer = 5;
 constexpr float HeaderHeight = 430.0f;
 constexpr float FooterHeight = 270.0f;
 const Color PaperColor(0.95f, 0.91f, 0.82f, 1.0f);
@@ -44,129 +42,32 @@ const Color PanelColor(0.10f, 0.12f, 0.22f, 0.85f);
 const Color CategoryCardColor(0.30f, 0.45f, 0.80f, 1.0f);
 const Color InkColor(0.16f, 0.18f, 0.26f, 1.0f);
 
-GameObject* Child(GameObject& parent, const std::string& name) {
-    GameObject* child = GameObject::Create(name, &parent.GetTransform());
-    child->SetLayer(UiLayer);
-    Rect(*child);
-    return child;
-}
-
-RectTransform* Place(GameObject& object, const Vector2& anchor, const Vector2& pivot, const Vector2& position,
-                     const Vector2& size) {
-    RectTransform* rect = Rect(object);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-Image* Picture(GameObject& parent, const std::string& name, const std::string& sprite, const Color& color,
-               const Vector2& anchor, const Vector2& pivot, const Vector2& position, const Vector2& size) {
-    GameObject* object = Child(parent, name);
-    Place(*object, anchor, pivot, position, size);
-    Image* image = object->AddComponent<Image>();
-    if (!sprite.empty()) {
-        image->SetSprite(Resources::Load<Sprite>(sprite));
-    }
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Ui::Components::AnimatedButton* MakeButton(Image& image) {
-    image.SetRaycastTarget(true);
-    auto* button = image.GetGameObject().AddComponent<Ui::Components::AnimatedButton>();
-    button->SetTargetGraphic(&image);
-    return button;
-}
-
-const std::shared_ptr<Font>& BoldFont() {
-    static std::shared_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    return font;
-}
-
-Text* Label(GameObject& parent, const std::string& name, const std::string& text, int size,
-            const Vector2& anchor, const Vector2& position, const Vector2& boxSize, const Color& color) {
-    GameObject* object = Child(parent, name);
-    Place(*object, anchor, {0.5f, 0.5f}, position, boxSize);
-    Text* label = object->AddComponent<Text>();
-    label->SetFont(BoldFont());
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// A currency panel of the header: the whole panel is the bank button; an icon, the seven digit
-// places of the rolling counter under a mask, and the bank's dot at the panel's top-right corner.
-void CurrencyBlock(GameObject& header, const char* counterKey, const char* buttonKey, const char* dotKey,
-                   const std::string& iconSprite, float x) {
-    Image* panel = Picture(header, buttonKey, "Sprites/UI/Kit/Panel", PanelColor, {0.0f, 1.0f}, {0.0f, 1.0f},
-                           {x, -30.0f}, {360.0f, 110.0f});
-    MakeButton(*panel);
-    GameObject& panelObject = panel->GetGameObject();
-    Picture(panelObject, "Icon", iconSprite, Color::White(), {0.0f, 0.5f}, {0.5f, 0.5f}, {55.0f, 0.0f},
-            {80.0f, 80.0f});
-    GameObject* counter = Child(panelObject, counterKey);
-    Place(*counter, {0.0f, 0.5f}, {0.0f, 0.5f}, {105.0f, 0.0f}, {240.0f, 90.0f});
-    Image* maskImage = counter->AddComponent<Image>();
-    maskImage->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
-    maskImage->SetRaycastTarget(false);
-    counter->AddComponent<Mask>()->SetShowMaskGraphic(false);
-    constexpr float DigitWidth = 34.0f;
-    long long place = 1;
-    for (int i = 0; i < Ui::Components::CoinCounter::MaxRank; ++i, place *= 10) {
-        for (const char* suffix : {"", "_1"}) {
-            GameObject* digit = Child(*counter, "~CurrencyText" + std::to_string(place) + suffix);
-            Place(*digit, {1.0f, 0.5f}, {1.0f, 0.5f},
-                  {-DigitWidth * static_cast<float>(i), suffix[0] == '\0' ? 0.0f : 90.0f},
-                  {DigitWidth, 80.0f});
-            Text* text = digit->AddComponent<Text>();
-            text->SetFont(BoldFont());
-            text->SetFontSize(64);
-            text->SetText("0");
-            text->SetColor(Color::White());
-            text->SetAlignment(TextAnchor::MiddleCenter);
-            text->SetRaycastTarget(false);
-        }
-    }
-    Image* dot = Picture(panelObject, dotKey, "Sprites/UI/Hud/Pin", Color::White(), {1.0f, 1.0f},
-                         {0.5f, 0.5f}, {-8.0f, -8.0f}, {44.0f, 44.0f});
-    dot->GetGameObject().SetActive(false);
-}
-
 void Header(GameObject& root) {
-    Image* band = Picture(root, "Header", "", HeaderColor, {0.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
-                          {0.0f, HeaderHeight});
+    Image* band = Picture(root, "Header", "", HeaderColor, {0.0f, 0.0f}, {0.0f, HeaderHeight}, {0.0f, 1.0f},
+                          {0.5f, 1.0f});
     RectTransform* bandRect = band->GetGameObject().GetComponent<RectTransform>();
     bandRect->SetAnchorMax({1.0f, 1.0f});
     bandRect->SetSizeDelta({0.0f, HeaderHeight});
     GameObject& header = band->GetGameObject();
-    CurrencyBlock(header, MenuScreen::SoftCoinCounterKey, MenuScreen::SoftCurrencyButtonKey,
-                  MenuScreen::SoftNotificationImageKey, "Sprites/UI/Kit/Coin", 30.0f);
-    CurrencyBlock(header, MenuScreen::HardCoinCounterKey, MenuScreen::HardCurrencyButtonKey,
-                  MenuScreen::HardNotificationImageKey, "Sprites/UI/Kit/Gem", 420.0f);
+    CurrencyPanel(header, MenuScreen::SoftCoinCounterKey, MenuScreen::SoftCurrencyButtonKey,
+                  MenuScreen::SoftNotificationImageKey, "Sprites/UI/Kit/Coin", {30.0f, -30.0f}, PanelColor);
+    CurrencyPanel(header, MenuScreen::HardCoinCounterKey, MenuScreen::HardCurrencyButtonKey,
+                  MenuScreen::HardNotificationImageKey, "Sprites/UI/Kit/Gem", {420.0f, -30.0f}, PanelColor);
     Image* close = Picture(header, MenuScreen::CloseButtonKey, "Sprites/UI/Menu/ButtonBackRed",
-                           Color::White(), {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f}, {150.0f, 150.0f});
+                           Color::White(), {-30.0f, -30.0f}, {150.0f, 150.0f}, {1.0f, 1.0f}, {1.0f, 1.0f});
     MakeButton(*close);
     Picture(close->GetGameObject(), MenuScreen::CloseButtonIconImageKey, "Sprites/UI/Menu/ButtonCloseIcon",
-            Color::White(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
-    Label(header, MenuScreen::TitleKey, "", 84, {0.5f, 1.0f}, {0.0f, -300.0f}, {1000.0f, 130.0f},
-          Color::White());
+            Color::White(), {0.0f, 0.0f}, {80.0f, 80.0f});
+    Label(header, MenuScreen::TitleKey, "", 84, {0.0f, -300.0f}, {1000.0f, 130.0f}, Color::White(),
+          {0.5f, 1.0f});
 }
 
 // A round button of the footer with a two-letter sign; the bouncing ones carry the menu's animator.
 Image* FooterButton(GameObject& footer, const char* key, const std::string& sign, const Color& color, float x,
                     bool bounces) {
-    Image* image = Picture(footer, key, "Sprites/UI/Kit/Circle", color, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f},
-                           {170.0f, 170.0f});
+    Image* image = Picture(footer, key, "Sprites/UI/Kit/Circle", color, {x, 0.0f}, {170.0f, 170.0f});
     MakeButton(*image);
-    Label(image->GetGameObject(), "Sign", sign, 54, {0.5f, 0.5f}, {0.0f, 0.0f}, {170.0f, 90.0f},
-          Color::White());
+    Label(image->GetGameObject(), "Sign", sign, 54, {0.0f, 0.0f}, {170.0f, 90.0f});
     if (bounces) {
         auto* animator = image->GetGameObject().AddComponent<Animator>();
         animator->SetRuntimeAnimatorController(
@@ -188,12 +89,12 @@ void Footer(GameObject& root) {
     Image* settings = FooterButton(*footer, MenuScreen::SettingsButtonKey, "",
                                    Color(0.45f, 0.48f, 0.55f, 1.0f), 220.0f, false);
     // The gear: a ring and four teeth, so that its idle rotation shows.
-    Picture(settings->GetGameObject(), "Ring", "Sprites/UI/Kit/Ring", Color::White(), {0.5f, 0.5f},
-            {0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f});
+    Picture(settings->GetGameObject(), "Ring", "Sprites/UI/Kit/Ring", Color::White(), {0.0f, 0.0f},
+            {90.0f, 90.0f});
     for (int i = 0; i < 2; ++i) {
-        Image* tooth = Picture(settings->GetGameObject(), "Teeth" + std::to_string(i), "Sprites/UI/Kit/Panel",
-                               Color::White(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
-                               i == 0 ? Vector2(130.0f, 22.0f) : Vector2(22.0f, 130.0f));
+        Image* tooth =
+            Picture(settings->GetGameObject(), "Teeth" + std::to_string(i), "Sprites/UI/Kit/Panel",
+                    Color::White(), {0.0f, 0.0f}, i == 0 ? Vector2(130.0f, 22.0f) : Vector2(22.0f, 130.0f));
         tooth->GetGameObject().GetTransform().SetSiblingIndex(0);
     }
 }
@@ -210,8 +111,9 @@ void Tabs(GameObject& root) {
     viewport->SetRaycastTarget(true);
     scroll->AddComponent<Mask>()->SetShowMaskGraphic(false);
     for (int i = 0; i < 12; ++i) {
-        Image* line = Picture(*scroll, "Line" + std::to_string(i), "", LineColor, {0.0f, 1.0f}, {0.0f, 0.5f},
-                              {0.0f, -60.0f - 100.0f * static_cast<float>(i)}, {0.0f, 4.0f});
+        Image* line = Picture(*scroll, "Line" + std::to_string(i), "", LineColor,
+                              {0.0f, -60.0f - 100.0f * static_cast<float>(i)}, {0.0f, 4.0f}, {0.0f, 1.0f},
+                              {0.0f, 0.5f});
         RectTransform* lineRect = line->GetGameObject().GetComponent<RectTransform>();
         lineRect->SetAnchorMax({1.0f, 1.0f});
         lineRect->SetSizeDelta({0.0f, 4.0f});
@@ -248,28 +150,26 @@ void BuildCardTemplates(GameObject& root) {
 void BuildWeaponCategoryCard(GameObject& root) {
     using Card = Ui::Screens::Menu::Tabs::WeaponCategoryCard;
     root.SetLayer(UiLayer);
-    Place(root, {0.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 600.0f});
-    GameObject* button = Child(root, Card::CardButtonKey);
-    Stretch(*button);
+    Place(root, {0.0f, 0.0f}, {400.0f, 600.0f}, {0.0f, 0.5f});
+    GameObject* button = StretchedChild(root, Card::CardButtonKey);
     Image* face = button->AddComponent<Image>();
     face->SetSprite(Resources::Load<Sprite>("Sprites/UI/Kit/WeaponCard"));
     face->SetColor(CategoryCardColor);
     MakeButton(*face);
-    Label(root, Card::TitleTextKey, "", 38, {0.5f, 1.0f}, {0.0f, -70.0f}, {390.0f, 90.0f}, Color::White());
-    Picture(root, "PictureBack", "Sprites/UI/Kit/Circle", Color(1.0f, 1.0f, 1.0f, 0.25f), {0.5f, 0.5f},
-            {0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 300.0f});
-    Image* picture = Picture(root, Card::DescriptionImageKey, "", Color::White(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                             {0.0f, 10.0f}, {260.0f, 220.0f});
+    Label(root, Card::TitleTextKey, "", 38, {0.0f, -70.0f}, {390.0f, 90.0f}, Color::White(), {0.5f, 1.0f});
+    Picture(root, "PictureBack", "Sprites/UI/Kit/Circle", Color(1.0f, 1.0f, 1.0f, 0.25f), {0.0f, 10.0f},
+            {300.0f, 300.0f});
+    Image* picture =
+        Picture(root, Card::DescriptionImageKey, "", Color::White(), {0.0f, 10.0f}, {260.0f, 220.0f});
     picture->SetPreserveAspect(true);
-    Picture(root, "CounterBack", "Sprites/UI/Kit/Panel", PanelColor, {0.5f, 0.0f}, {0.5f, 0.0f},
-            {0.0f, 40.0f}, {220.0f, 90.0f});
-    Label(root, Card::CounterTextKey, "0/0", 54, {0.5f, 0.0f}, {0.0f, 85.0f}, {220.0f, 90.0f},
-          Color::White());
+    Picture(root, "CounterBack", "Sprites/UI/Kit/Panel", PanelColor, {0.0f, 40.0f}, {220.0f, 90.0f},
+            {0.5f, 0.0f}, {0.5f, 0.0f});
+    Label(root, Card::CounterTextKey, "0/0", 54, {0.0f, 85.0f}, {220.0f, 90.0f}, Color::White(),
+          {0.5f, 0.0f});
 }
 
 void BuildMenu(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
+    StretchRoot(root);
     // The paper takes every touch, so nothing under the menu is hit.
     Image* paper = root.AddComponent<Image>();
     paper->SetColor(PaperColor);

@@ -3,24 +3,20 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include "content/Builders/Common/UiRects.h"
+#include "content/Builders/Common/UiKit.h"
 #include "content/Builders/Ui/UiContent.h"
 
 #include "engine/anim/skeletal/SkeletonData.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/anim/timeline/PlayableDirector.h"
 #include "engine/anim/timeline/TimelineAsset.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "engine/storage/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Scripts/Ui/Components/AnimatedButton.h"
 #include "game/Scripts/Ui/Popups/UiPopupsRegistration.h"
 
 namespace Content {
@@ -29,7 +25,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int UiLayer = 5;
 // Sizes on the 1080 x 1920 reference canvas: body text stays at 13 px or more at 1280 x 720
 // (scale 0.375) and titles are larger, in bold.
 constexpr int TitleSize = 72;
@@ -44,88 +39,21 @@ const Color CloseColor(0.85f, 0.25f, 0.25f, 1.0f);
 const Color DimColor(0.0f, 0.0f, 0.0f, 0.65f);
 const Color TitleColor(1.0f, 0.85f, 0.25f, 1.0f);
 
-using UiRects::Rect;
-using UiRects::Stretch;
+using namespace UiKit;
 
-// A fixed-size rectangle at an anchor point of its parent (centre pivot).
-RectTransform* Place(GameObject& object, const Vector2& anchor, const Vector2& position,
-                     const Vector2& size) {
-    RectTransform* rect = Rect(object);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-GameObject* Child(GameObject& parent, const char* name) {
-    GameObject* child = GameObject::Create(name, &parent.GetTransform());
-    child->SetLayer(UiLayer);
-    Rect(*child);
-    return child;
-}
-
-std::shared_ptr<Sprite> KitSprite(const std::string& name) {
-    return Resources::Load<Sprite>("Sprites/UI/Kit/" + name);
-}
-
-const std::shared_ptr<Font>& BoldFont() {
-    static std::shared_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    return font;
-}
-
-Text* Label(GameObject& parent, const char* name, const std::string& text, int size, bool bold,
-            const Vector2& position, const Vector2& boxSize, const Color& color = Color::White()) {
-    GameObject* object = Child(parent, name);
-    Place(*object, {0.5f, 0.5f}, position, boxSize);
-    Text* label = object->AddComponent<Text>();
-    if (bold) {
-        label->SetFont(BoldFont());
-    }
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
-    label->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
-    label->SetRaycastTarget(false);
+// Body text: a label in the default face.
+Text* BodyText(GameObject& parent, const std::string& name, const std::string& text, int size,
+               const Vector2& position, const Vector2& box) {
+    Text* label = Label(parent, name, text, size, position, box);
+    label->SetFont(nullptr);
     return label;
-}
-
-Image* Picture(GameObject& parent, const char* name, const std::string& sprite, const Color& color,
-               const Vector2& position, const Vector2& size) {
-    GameObject* object = Child(parent, name);
-    Place(*object, {0.5f, 0.5f}, position, size);
-    Image* image = object->AddComponent<Image>();
-    if (!sprite.empty()) {
-        image->SetSprite(KitSprite(sprite));
-    }
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-// A kit button: a tinted panel with the press animation and a centred label.
-Button* KitButton(GameObject& parent, const char* name, const std::string& label, const Color& color,
-                  const Vector2& position, const Vector2& size) {
-    Image* background = Picture(parent, name, "Panel", color, position, size);
-    background->SetRaycastTarget(true);
-    auto* button = background->GetGameObject().AddComponent<Ui::Components::AnimatedButton>();
-    button->SetTargetGraphic(background);
-    if (!label.empty()) {
-        Label(background->GetGameObject(), "Label", label, ButtonSize, true, {0.0f, 0.0f}, size);
-    }
-    return button;
 }
 
 // The round close button with a cross, at the panel's top-right corner.
 Button* CloseButton(GameObject& panel, const Vector2& panelSize) {
     const Vector2 corner(panelSize.x * 0.5f - 40.0f, panelSize.y * 0.5f - 40.0f);
     Image* circle = Picture(panel, "_CloseButton", "Circle", CloseColor, corner, {120.0f, 120.0f});
-    circle->SetRaycastTarget(true);
-    auto* button = circle->GetGameObject().AddComponent<Ui::Components::AnimatedButton>();
-    button->SetTargetGraphic(circle);
+    auto* button = MakeButton(*circle);
     Picture(circle->GetGameObject(), "Cross", "Cross", Color::White(), {0.0f, 0.0f}, {64.0f, 64.0f});
     return button;
 }
@@ -134,25 +62,17 @@ Button* CloseButton(GameObject& panel, const Vector2& panelSize) {
 // canvas group, and a centred panel with an edge and a title. Answers the panel.
 GameObject* PopupFrame(GameObject& root, const Vector2& panelSize, const std::string& title,
                        bool backgroundButton = true) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
-    GameObject* background = Child(root, "_Background");
-    Stretch(*background);
-    Image* dim = background->AddComponent<Image>();
-    dim->SetColor(DimColor);
-    dim->SetRaycastTarget(true);
+    const PopupBase base = MakePopupBase(root, DimColor);
     if (backgroundButton) {
-        background->AddComponent<Button>();
+        base.background->GetGameObject().AddComponent<Button>();
     }
-    GameObject* popupRoot = Child(root, "_Root");
-    Stretch(*popupRoot);
-    popupRoot->AddComponent<CanvasGroup>();
+    GameObject* popupRoot = base.root;
     Picture(*popupRoot, "PanelEdge", "Panel", PanelEdgeColor, {0.0f, 0.0f},
             panelSize + Vector2(16.0f, 16.0f));
     Image* panel = Picture(*popupRoot, "Panel", "Panel", PanelColor, {0.0f, 0.0f}, panelSize);
     panel->SetRaycastTarget(true);
     if (!title.empty()) {
-        Label(panel->GetGameObject(), "Title", title, TitleSize, true, {0.0f, panelSize.y * 0.5f - 110.0f},
+        Label(panel->GetGameObject(), "Title", title, TitleSize, {0.0f, panelSize.y * 0.5f - 110.0f},
               {panelSize.x - 260.0f, 120.0f}, TitleColor);
     }
     return &panel->GetGameObject();
@@ -183,16 +103,14 @@ std::shared_ptr<const skeletal::SkeletonData> Rig(const char* json, const char* 
 // --- Templates ---------------------------------------------------------------------------------
 
 void BuildLoaderPopup(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
-    GameObject* background = Child(root, "_Background");
-    Stretch(*background);
+    StretchRoot(root);
+    GameObject* background = StretchedChild(root, "_Background");
     background->AddComponent<CanvasGroup>();
     Image* dim = background->AddComponent<Image>();
     dim->SetColor(DimColor);
     dim->SetRaycastTarget(true);
     Picture(*background, "Spinner", "Ring", Color(1.0f, 1.0f, 1.0f, 0.9f), {0.0f, 60.0f}, {180.0f, 180.0f});
-    Label(*background, "Text", "Please wait...", BodySize, false, {0.0f, -110.0f}, {800.0f, 80.0f});
+    BodyText(*background, "Text", "Please wait...", BodySize, {0.0f, -110.0f}, {800.0f, 80.0f});
 }
 
 void BuildSocialPopup(GameObject& root) {
@@ -201,25 +119,26 @@ void BuildSocialPopup(GameObject& root) {
     const char* names[] = {"_TwitterButton", "_InstagramButton", "_YoutubeButton", "_FacebookButton"};
     const char* labels[] = {"Birdsong", "Pictures", "Videos", "Friends"};
     for (int i = 0; i < 4; ++i) {
-        KitButton(*panel, names[i], labels[i], SecondaryColor, {0.0f, 250.0f - 150.0f * i}, {620.0f, 120.0f});
+        KitButton(*panel, names[i], labels[i], SecondaryColor, {0.0f, 250.0f - 150.0f * i}, {620.0f, 120.0f},
+                  ButtonSize);
     }
-    KitButton(*panel, "_RateUsButton", "RATE US", ApplyColor, {0.0f, -410.0f}, {620.0f, 130.0f});
+    KitButton(*panel, "_RateUsButton", "RATE US", ApplyColor, {0.0f, -410.0f}, {620.0f, 130.0f}, ButtonSize);
 }
 
 void BuildWarningPopup(GameObject& root) {
     const Vector2 size(900.0f, 1200.0f);
     GameObject* panel = PopupFrame(root, size, "WARNING!", false);
-    Label(*panel, "Text", "Tobble does not like to be hurt. Be gentle... or not.", BodySize, false,
-          {0.0f, 260.0f}, {760.0f, 200.0f});
+    BodyText(*panel, "Text", "Tobble does not like to be hurt. Be gentle... or not.", BodySize,
+             {0.0f, 260.0f}, {760.0f, 200.0f});
     Picture(*panel, "Scene", "Circle", Color(0.95f, 0.6f, 0.3f, 1.0f), {0.0f, -10.0f}, {300.0f, 300.0f});
     // Authored lengths: the calm scene, the two mischievous ones and the explosion.
     Director(*panel, "_CalmPlayable", 2.0);
     Director(*panel, "_TrollPlayable1", 1.2);
     Director(*panel, "_TrollPlayable2", 1.4);
     Director(*panel, "_ExplodePlayable", 0.8);
-    KitButton(*panel, "_NextStepButton", "NEXT", ApplyColor, {0.0f, -420.0f}, {520.0f, 140.0f});
+    KitButton(*panel, "_NextStepButton", "NEXT", ApplyColor, {0.0f, -420.0f}, {520.0f, 140.0f}, ButtonSize);
     GameObject* finger = Child(*panel, "_FingerTutorialSkeleton");
-    Place(*finger, {0.5f, 0.5f}, {210.0f, -500.0f}, {120.0f, 120.0f});
+    Place(*finger, {210.0f, -500.0f}, {120.0f, 120.0f});
     auto* rig = finger->AddComponent<skeletal::SkeletonGraphic>();
     rig->SetSkeletonDataAsset(Rig(R"({"bones": [{"name": "root"}, {"name": "tip", "parent": "root"}],
         "animations": {"warning": {"duration": 0.8, "bones": {"tip": {"translate": [
@@ -232,9 +151,9 @@ void BuildWarningPopup(GameObject& root) {
 void BuildWeaponReward(GameObject& root) {
     const Vector2 size(860.0f, 1100.0f);
     GameObject* panel = PopupFrame(root, size, "NEW WEAPON", false);
-    Label(*panel, "_TitleText", "WEAPON", TitleSize, true, {0.0f, 300.0f}, {760.0f, 110.0f});
+    Label(*panel, "_TitleText", "WEAPON", TitleSize, {0.0f, 300.0f}, {760.0f, 110.0f});
     Picture(*panel, "_WeaponRewardImageCard", "WeaponCard", Color::White(), {0.0f, -20.0f}, {360.0f, 480.0f});
-    KitButton(*panel, "_OkButton", "OK", ApplyColor, {0.0f, -400.0f}, {440.0f, 140.0f});
+    KitButton(*panel, "_OkButton", "OK", ApplyColor, {0.0f, -400.0f}, {440.0f, 140.0f}, ButtonSize);
 }
 
 // The body of an offer: its picture, a line of text, the price on the apply button and the close
@@ -245,13 +164,12 @@ GameObject* OfferFrame(GameObject& root, const std::string& title, const std::st
     GameObject* panel = PopupFrame(root, size, title);
     CloseButton(*panel, size);
     if (!body.empty()) {
-        Label(*panel, "Body", body, BodySize, false, {0.0f, 260.0f}, {780.0f, 160.0f});
+        BodyText(*panel, "Body", body, BodySize, {0.0f, 260.0f}, {780.0f, 160.0f});
     }
     Button* applyButton = KitButton(*panel, "_ApplyButton", price ? std::string() : apply, ApplyColor,
-                                    {0.0f, -410.0f}, {560.0f, 150.0f});
+                                    {0.0f, -410.0f}, {560.0f, 150.0f}, ButtonSize);
     if (price) {
-        Label(applyButton->GetGameObject(), "_PriceText", "$", ButtonSize, true, {0.0f, 0.0f},
-              {540.0f, 140.0f});
+        Label(applyButton->GetGameObject(), "_PriceText", "$", ButtonSize, {0.0f, 0.0f}, {540.0f, 140.0f});
     }
     return panel;
 }
@@ -264,16 +182,15 @@ void BuildBloodOffer(GameObject& root) {
 void BuildSpecialX2Offer(GameObject& root) {
     GameObject* panel = OfferFrame(root, "SPECIAL OFFER", "Double coins for every knock-out.", "", true);
     Picture(*panel, "Coin", "Coin", Color::White(), {0.0f, -40.0f}, {280.0f, 280.0f});
-    Label(*panel, "X2", "x2", TitleSize, true, {0.0f, -40.0f}, {200.0f, 120.0f},
-          Color(0.2f, 0.1f, 0.0f, 1.0f));
+    Label(*panel, "X2", "x2", TitleSize, {0.0f, -40.0f}, {200.0f, 120.0f}, Color(0.2f, 0.1f, 0.0f, 1.0f));
 }
 
 void BuildNoAdsOffer(GameObject& root) {
     GameObject* panel = OfferFrame(root, "NO ADS", "No more adverts, and a gift:", "", true);
     Picture(*panel, "CoinIcon", "Coin", Color::White(), {-200.0f, 60.0f}, {160.0f, 160.0f});
-    Label(*panel, "_CoinsText", "{0} COINS", BodySize, true, {-200.0f, -60.0f}, {380.0f, 80.0f});
+    Label(*panel, "_CoinsText", "{0} COINS", BodySize, {-200.0f, -60.0f}, {380.0f, 80.0f});
     Picture(*panel, "GemIcon", "Gem", Color::White(), {200.0f, 60.0f}, {160.0f, 160.0f});
-    Label(*panel, "_GemsText", "{0} GEMS", BodySize, true, {200.0f, -60.0f}, {380.0f, 80.0f});
+    Label(*panel, "_GemsText", "{0} GEMS", BodySize, {200.0f, -60.0f}, {380.0f, 80.0f});
 }
 
 void BuildPackOffer(GameObject& root) {
@@ -292,9 +209,9 @@ void BuildPackOffer(GameObject& root) {
         {"_ProductGemsImage", "_ProductGemsContentImage", "_ProductGemsContentText", "Gem", -190.0f}};
     for (const Item& item : items) {
         GameObject* itemRoot = Child(*panel, item.root);
-        Place(*itemRoot, {0.5f, 0.5f}, {0.0f, item.y}, {760.0f, 190.0f});
+        Place(*itemRoot, {0.0f, item.y}, {760.0f, 190.0f});
         Picture(*itemRoot, item.image, item.sprite, Color::White(), {-250.0f, 0.0f}, {160.0f, 160.0f});
-        Label(*itemRoot, item.text, "", BodySize, true, {110.0f, 0.0f}, {500.0f, 100.0f});
+        Label(*itemRoot, item.text, "", BodySize, {110.0f, 0.0f}, {500.0f, 100.0f});
     }
     Image* unlocked =
         Picture(*panel, "_UnlockedWeaponImage", "Ring", ApplyColor, {-250.0f, 250.0f}, {200.0f, 200.0f});
@@ -311,9 +228,9 @@ void BuildPackOffer(GameObject& root) {
 void BuildSocialSubscriptionOffer(GameObject& root) {
     GameObject* panel = OfferFrame(root, "FOLLOW AND GET", "Follow our friends' game:", "FOLLOW", false);
     Picture(*panel, "_ContentImage1", "Coin", Color::White(), {-200.0f, 40.0f}, {160.0f, 160.0f});
-    Label(*panel, "_ContentText1", "", BodySize, true, {-200.0f, -80.0f}, {380.0f, 80.0f});
+    Label(*panel, "_ContentText1", "", BodySize, {-200.0f, -80.0f}, {380.0f, 80.0f});
     Picture(*panel, "_ContentImage2", "Gem", Color::White(), {200.0f, 40.0f}, {160.0f, 160.0f});
-    Label(*panel, "_ContentText2", "", BodySize, true, {200.0f, -80.0f}, {380.0f, 80.0f});
+    Label(*panel, "_ContentText2", "", BodySize, {200.0f, -80.0f}, {380.0f, 80.0f});
 }
 
 void BuildGetFreeWeaponInstagramOffer(GameObject& root) {
@@ -334,8 +251,7 @@ void BuildNoInternetPopup(GameObject& root) {
 }
 
 void BuildTicketTemplate(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
+    StretchRoot(root);
     PopupsContent::BuildTicketBlock(root);
 }
 
@@ -344,7 +260,7 @@ void BuildTicketTemplate(GameObject& root) {
 void BuildProvisionalKoWithTicket(GameObject& root) {
     UiContent::BuildProvisionalKoPopup(root);
     GameObject* holder = Child(root, "TicketHolder");
-    Place(*holder, {0.5f, 0.5f}, {0.0f, -560.0f}, {600.0f, 700.0f});
+    Place(*holder, {0.0f, -560.0f}, {600.0f, 700.0f});
     holder->GetTransform().SetLocalScale({0.7f, 0.7f, 1.0f});
     PopupsContent::BuildTicketBlock(*holder)->SetActive(false);
 }
@@ -353,11 +269,11 @@ void BuildProvisionalKoWithTicket(GameObject& root) {
 
 GameObject* PopupsContent::BuildTicketBlock(GameObject& parent) {
     GameObject* block = Child(parent, "_TicketReward");
-    Place(*block, {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 700.0f});
+    Place(*block, {0.0f, 0.0f}, {600.0f, 700.0f});
     Picture(*block, "_RouletteLight", "Circle", Color(1.0f, 0.95f, 0.6f, 0.35f), {0.0f, 80.0f},
             {560.0f, 560.0f});
     GameObject* skeleton = Child(*block, "_SkeletonTicket");
-    Place(*skeleton, {0.5f, 0.5f}, {0.0f, 80.0f}, {420.0f, 260.0f});
+    Place(*skeleton, {0.0f, 80.0f}, {420.0f, 260.0f});
     auto* rig = skeleton->AddComponent<skeletal::SkeletonGraphic>();
     rig->SetSkeletonDataAsset(Rig(R"({"bones": [{"name": "root"}, {"name": "half", "parent": "root"}],
         "animations": {
@@ -366,7 +282,7 @@ GameObject* PopupsContent::BuildTicketBlock(GameObject& parent) {
                                   "Rigs/Ui/Ticket"));
     rig->Initialize(true);
     Picture(*skeleton, "Coupon", "Panel", TitleColor, {0.0f, 0.0f}, {420.0f, 260.0f});
-    Label(*skeleton, "CouponText", "LUCKY TICKET", BodySize, true, {0.0f, 0.0f}, {400.0f, 120.0f},
+    Label(*skeleton, "CouponText", "LUCKY TICKET", BodySize, {0.0f, 0.0f}, {400.0f, 120.0f},
           Color(0.25f, 0.1f, 0.0f, 1.0f));
     Picture(*block, "_OpenTicketDust", "Ring", Color(1.0f, 1.0f, 1.0f, 0.6f), {0.0f, 80.0f}, {520.0f, 520.0f})
         ->GetGameObject()
@@ -374,10 +290,10 @@ GameObject* PopupsContent::BuildTicketBlock(GameObject& parent) {
     Picture(*block, "_OpenTicket", "Circle", Color(1.0f, 1.0f, 0.8f, 0.5f), {0.0f, 80.0f}, {300.0f, 300.0f})
         ->GetGameObject()
         .SetActive(false);
-    Button* open = KitButton(*block, "_ContinueButton", "", ApplyColor, {0.0f, -250.0f}, {440.0f, 140.0f});
-    GameObject* view = Child(open->GetGameObject(), "_ButtonOpenView");
-    Stretch(*view);
-    Label(*view, "Label", "OPEN", ButtonSize, true, {40.0f, 0.0f}, {300.0f, 120.0f});
+    Button* open =
+        KitButton(*block, "_ContinueButton", "", ApplyColor, {0.0f, -250.0f}, {440.0f, 140.0f}, ButtonSize);
+    GameObject* view = StretchedChild(open->GetGameObject(), "_ButtonOpenView");
+    Label(*view, "Label", "OPEN", ButtonSize, {40.0f, 0.0f}, {300.0f, 120.0f});
     Picture(*view, "_AdImage", "Panel", Color(1.0f, 0.4f, 0.2f, 1.0f), {-150.0f, 0.0f}, {80.0f, 60.0f});
     Picture(*view, "_FreeImage", "Gem", Color::White(), {-150.0f, 0.0f}, {70.0f, 70.0f});
     return block;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Builders/Common/UiRects.h"
+#include "content/Builders/Common/UiKit.h"
 #include "content/Builders/Popups/PopupsContent.h"
 #include "engine/anim/animator/AnimationClip.h"
 #include "engine/anim/timeline/AnimationPlayableAsset.h"
@@ -13,12 +13,9 @@
 #include "engine/anim/timeline/TimelineAsset.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Keyframe.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "engine/storage/Resources.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -38,67 +35,14 @@ namespace Content {
 namespace {
 
 using namespace engine;
-using UiRects::Rect;
-using UiRects::Stretch;
+using namespace UiKit;
 
-constexpr int UiLayer = 5;
 // On the 1080 x 1920 reference canvas (the popup family's sizes): banners 120, the coins 96, body 50.
 constexpr int BannerSize = 120;
 constexpr int CoinsSize = 96;
 constexpr int BodySize = 50;
 const Vector2 BannerAt(0.0f, 520.0f);
 const Vector2 BannerSizeDelta(900.0f, 260.0f);
-
-GameObject* Child(GameObject& parent, const char* name) {
-    GameObject* child = GameObject::Create(name, &parent.GetTransform());
-    child->SetLayer(UiLayer);
-    Rect(*child);
-    return child;
-}
-
-RectTransform* Place(GameObject& object, const Vector2& position, const Vector2& size) {
-    RectTransform* rect = Rect(object);
-    rect->SetAnchorMin({0.5f, 0.5f});
-    rect->SetAnchorMax({0.5f, 0.5f});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-const std::shared_ptr<Font>& BoldFont() {
-    static std::shared_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    return font;
-}
-
-Text* Label(GameObject& parent, const char* name, const std::string& text, int size, const Vector2& position,
-            const Vector2& boxSize, const Color& color = Color::White()) {
-    GameObject* object = Child(parent, name);
-    Place(*object, position, boxSize);
-    Text* label = object->AddComponent<Text>();
-    label->SetFont(BoldFont());
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
-    label->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Image* Picture(GameObject& parent, const char* name, const char* sprite, const Color& color,
-               const Vector2& position, const Vector2& size) {
-    GameObject* object = Child(parent, name);
-    Place(*object, position, size);
-    Image* image = object->AddComponent<Image>();
-    if (sprite != nullptr) {
-        image->SetSprite(Resources::Load<Sprite>(std::string("Sprites/UI/Kit/") + sprite));
-    }
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
 
 struct Grade {
     const char* root;
@@ -159,14 +103,10 @@ void Banner(GameObject& parent, const Grade& grade) {
 }
 
 void BuildKoPopup(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
+    StretchRoot(root);
 
-    GameObject* background = Child(root, "_Background");
-    Stretch(*background);
-    Image* dim = background->AddComponent<Image>();
-    dim->SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
-    dim->SetRaycastTarget(true);  // the arena and the HUD take no touches under the result
+    // The arena and the HUD take no touches under the result.
+    FullImage(root, "_Background", Color(0.0f, 0.0f, 0.0f, 0.0f), true);
 
     const Grade grades[] = {
         {"_Ko", "_KoImage", nullptr, nullptr, nullptr, nullptr, "KO!", Color(0.85f, 0.2f, 0.15f, 1.0f),
@@ -215,43 +155,28 @@ void BuildKoPopup(GameObject& root) {
     Label(*rateUs, "Body", "Give us five stars!", BodySize, {0.0f, 50.0f}, {780.0f, 90.0f});
     Image* rateButton = Picture(*rateUs, "_ButtonRateUs", "Panel", Color(0.2f, 0.7f, 0.35f, 1.0f),
                                 {0.0f, -130.0f}, {520.0f, 140.0f});
-    rateButton->SetRaycastTarget(true);
-    rateButton->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(rateButton);
+    MakeButton(*rateButton);
     Label(rateButton->GetGameObject(), "Label", "RATE US", BodySize, {0.0f, 0.0f}, {500.0f, 130.0f});
     rateUs->SetActive(false);
 
     Image* exit = Picture(root, "_ExitButton", "Panel", Color(0.85f, 0.25f, 0.25f, 1.0f), {0.0f, -760.0f},
                           {520.0f, 150.0f});
-    exit->SetRaycastTarget(true);
-    exit->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(exit);
+    MakeButton(*exit);
     Label(exit->GetGameObject(), "Label", "CONTINUE", BodySize, {0.0f, 0.0f}, {500.0f, 140.0f});
     exit->GetGameObject().SetActive(false);
 }
 
 // A button of the kit: a tinted panel with the press animation and a bold label.
-Image* KitButton(GameObject& parent, const char* name, const char* label, const Color& color,
-                 const Vector2& position, const Vector2& size) {
-    Image* button = Picture(parent, name, "Panel", color, position, size);
-    button->SetRaycastTarget(true);
-    button->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(button);
-    Label(button->GetGameObject(), "Label", label, BodySize, {0.0f, 0.0f}, size - Vector2(20.0f, 10.0f));
-    return button;
+Ui::Components::AnimatedButton* KitButton(GameObject& parent, const char* name, const char* label,
+                                          const Color& color, const Vector2& position, const Vector2& size) {
+    return UiKit::KitButton(parent, name, label, color, position, size, BodySize, {20.0f, 10.0f});
 }
 
 // The subscriber's daily reward: a panel with the coins and the gems due and the claim button. The
 // popup effect scales and fades "_Root"; the dimmed background takes no tap (claiming is the only way
 // out).
 void BuildSubscriptionRewardPopup(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
-    GameObject* background = Child(root, "_Background");
-    Stretch(*background);
-    Image* dim = background->AddComponent<Image>();
-    dim->SetColor(Color(0.0f, 0.0f, 0.0f, 0.65f));
-    dim->SetRaycastTarget(true);
-    GameObject* popupRoot = Child(root, "_Root");
-    Stretch(*popupRoot);
-    popupRoot->AddComponent<CanvasGroup>();
+    GameObject* popupRoot = MakePopupBase(root, Color(0.0f, 0.0f, 0.0f, 0.65f)).root;
     Image* panel = Picture(*popupRoot, "Panel", "Panel", Color(0.16f, 0.18f, 0.30f, 1.0f), {0.0f, 0.0f},
                            {880.0f, 900.0f});
     GameObject& body = panel->GetGameObject();
@@ -273,8 +198,7 @@ void Plan(GameObject& parent, int index, const char* name, const char* costKey, 
     const std::string button = "_SubscriptionImage" + std::to_string(index);
     Image* plan = Picture(parent, button.c_str(), "Panel", Color(0.22f, 0.26f, 0.45f, 1.0f), {0.0f, y},
                           {820.0f, 190.0f});
-    plan->SetRaycastTarget(true);
-    plan->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(plan);
+    MakeButton(*plan);
     Label(plan->GetGameObject(), "Name", name, 56, {-200.0f, 0.0f}, {380.0f, 90.0f},
           Color(1.0f, 0.85f, 0.25f, 1.0f));
     Label(plan->GetGameObject(), costKey, costFormat, BodySize, {190.0f, 0.0f}, {420.0f, 90.0f});
@@ -291,13 +215,8 @@ void Plan(GameObject& parent, int index, const char* name, const char* costKey, 
 
 // The subscription sale over the whole screen: three plans, subscribe, the terms, restore and close.
 void BuildSubscriptionScreen(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
-    GameObject* background = Child(root, "_Background");
-    Stretch(*background);
-    Image* dim = background->AddComponent<Image>();
-    dim->SetColor(Color(0.06f, 0.07f, 0.14f, 0.96f));
-    dim->SetRaycastTarget(true);
+    StretchRoot(root);
+    FullImage(root, "_Background", Color(0.06f, 0.07f, 0.14f, 0.96f), true);
     Label(root, "Title", "GO VIP!", BannerSize, {0.0f, 680.0f}, {900.0f, 160.0f},
           Color(1.0f, 0.85f, 0.25f, 1.0f));
     Label(root, "Perks", "No ads, a daily bonus of coins and gems and every premium weapon.", BodySize,
@@ -312,8 +231,7 @@ void BuildSubscriptionScreen(GameObject& root) {
               {420.0f, 120.0f});
     Image* close = Picture(root, "_CloseButton", "Cross", Color(0.85f, 0.25f, 0.25f, 1.0f), {430.0f, 840.0f},
                            {120.0f, 120.0f});
-    close->SetRaycastTarget(true);
-    close->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(close);
+    MakeButton(*close);
 }
 
 // A fixed-length timeline for a step's looping dance (its track is added once the dancer exists).
@@ -421,17 +339,11 @@ void StepToggles(GameObject& parent) {
 // "_NextStateButtonRoot", the weekly offer ("_SubscriptionStateWindow", off until the last step) over
 // them and the white flash of a step change on top (it takes no touches).
 void BuildFirstStartSubscriptionScreen(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
-    GameObject* background = Child(root, "_Background");
-    Stretch(*background);
-    Image* backdrop = background->AddComponent<Image>();
-    backdrop->SetColor(ResultContent::FirstStartBackdropColor());
-    backdrop->SetRaycastTarget(true);
+    StretchRoot(root);
+    FullImage(root, "_Background", ResultContent::FirstStartBackdropColor(), true);
     PlayableDirector* second = Timeline(root, "_SecondStateTimeline", 1.0);
     PlayableDirector* third = Timeline(root, "_ThirdStateTimeline", 0.8);
-    GameObject* content = Child(root, "_ContentRoot");
-    Stretch(*content);
+    GameObject* content = StretchedChild(root, "_ContentRoot");
     content->AddComponent<CanvasGroup>();
     Label(*content, "_StateNameText", "RELAX!", 150, {0.0f, 640.0f}, {1000.0f, 200.0f},
           Color(1.0f, 0.85f, 0.25f, 1.0f));
@@ -439,14 +351,12 @@ void BuildFirstStartSubscriptionScreen(GameObject& root) {
     Dance(*second, *dancer, "SecondStepDance", SecondStepDance());
     Dance(*third, *dancer, "ThirdStepDance", ThirdStepDance());
     StepToggles(root);
-    GameObject* buttons = Child(root, "_NextStateButtonRoot");
-    Stretch(*buttons);
+    GameObject* buttons = StretchedChild(root, "_NextStateButtonRoot");
     buttons->AddComponent<CanvasGroup>();
     KitButton(*buttons, "_NextButton", "NEXT", Color(0.2f, 0.7f, 0.35f, 1.0f), {0.0f, -720.0f},
               {560.0f, 150.0f});
 
-    GameObject* offer = Child(root, "_SubscriptionStateWindow");
-    Stretch(*offer);
+    GameObject* offer = StretchedChild(root, "_SubscriptionStateWindow");
     Image* dim = Picture(*offer, "Panel", "Panel", Color(0.06f, 0.07f, 0.14f, 1.0f), {0.0f, -420.0f},
                          {1000.0f, 900.0f});
     dim->SetRaycastTarget(true);
@@ -463,15 +373,10 @@ void BuildFirstStartSubscriptionScreen(GameObject& root) {
               {420.0f, 110.0f});
     Image* close = Picture(body, "_CloseButton", "Cross", Color(0.85f, 0.25f, 0.25f, 1.0f), {420.0f, 370.0f},
                            {110.0f, 110.0f});
-    close->SetRaycastTarget(true);
-    close->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(close);
+    MakeButton(*close);
     offer->SetActive(false);
 
-    GameObject* white = Child(root, "_WhiteBackground");
-    Stretch(*white);
-    Image* flash = white->AddComponent<Image>();
-    flash->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
-    flash->SetRaycastTarget(false);
+    FullImage(root, "_WhiteBackground", Color(1.0f, 1.0f, 1.0f, 0.0f), false);
 }
 
 // A weapon picture of the percent popup, filled vertically (from the bottom, or from the top).
@@ -488,16 +393,7 @@ Image* FilledWeapon(GameObject& parent, const char* name, const Color& color, in
 // colour from the bottom, the mask a dark copy over the rest), the percents, the video button with
 // "+{0}%", close, and next and lose (both off until needed). The popup effect scales "_Root".
 void BuildGetPercentWeaponPopup(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
-    GameObject* background = Child(root, "_Background");
-    Stretch(*background);
-    Image* dim = background->AddComponent<Image>();
-    dim->SetColor(Color(0.0f, 0.0f, 0.0f, 0.65f));
-    dim->SetRaycastTarget(true);
-    GameObject* popupRoot = Child(root, "_Root");
-    Stretch(*popupRoot);
-    popupRoot->AddComponent<CanvasGroup>();
+    GameObject* popupRoot = MakePopupBase(root, Color(0.0f, 0.0f, 0.0f, 0.65f)).root;
     Image* panel = Picture(*popupRoot, "Panel", "Panel", Color(0.16f, 0.18f, 0.30f, 1.0f), {0.0f, 0.0f},
                            {900.0f, 1240.0f});
     GameObject& body = panel->GetGameObject();
@@ -508,11 +404,12 @@ void BuildGetPercentWeaponPopup(GameObject& root) {
     FilledWeapon(body, "_PercentBarImage", Color::White(), 0);
     FilledWeapon(body, "_PercentWeaponImageMask", Color(0.05f, 0.05f, 0.10f, 0.92f), 1);
     Label(body, "_PercentsText", "0%", CoinsSize, {0.0f, -260.0f}, {600.0f, 130.0f});
-    Image* apply = KitButton(body, "_ApplyButton", "", Color(0.2f, 0.7f, 0.35f, 1.0f), {0.0f, -430.0f},
-                             {600.0f, 150.0f});
-    Label(apply->GetGameObject(), "_ApplyButtonText", "+{0}%", BodySize + 6, {80.0f, 0.0f}, {420.0f, 120.0f});
-    Picture(apply->GetGameObject(), "Video", "Panel", Color(1.0f, 1.0f, 1.0f, 0.9f), {-200.0f, 0.0f},
-            {90.0f, 64.0f});
+    GameObject& apply =
+        KitButton(body, "_ApplyButton", "", Color(0.2f, 0.7f, 0.35f, 1.0f), {0.0f, -430.0f}, {600.0f, 150.0f})
+            ->GetGameObject();
+    Label(apply, "Label", "", BodySize, {0.0f, 0.0f}, {580.0f, 140.0f});
+    Label(apply, "_ApplyButtonText", "+{0}%", BodySize + 6, {80.0f, 0.0f}, {420.0f, 120.0f});
+    Picture(apply, "Video", "Panel", Color(1.0f, 1.0f, 1.0f, 0.9f), {-200.0f, 0.0f}, {90.0f, 64.0f});
     KitButton(body, "_NextButton", "NEXT", Color(0.2f, 0.7f, 0.35f, 1.0f), {0.0f, -430.0f}, {600.0f, 150.0f})
         ->GetGameObject()
         .SetActive(false);
@@ -522,8 +419,7 @@ void BuildGetPercentWeaponPopup(GameObject& root) {
         .SetActive(false);
     Image* close = Picture(body, "_CloseButton", "Cross", Color(0.85f, 0.25f, 0.25f, 1.0f), {400.0f, 570.0f},
                            {110.0f, 110.0f});
-    close->SetRaycastTarget(true);
-    close->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(close);
+    MakeButton(*close);
 }
 
 }  // namespace

@@ -3,21 +3,19 @@
 #include <memory>
 #include <string>
 
-#include "content/Builders/Common/UiRects.h"
+#include "content/Builders/Common/UiKit.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/Scripts/Ui/Components/AnimatedButton.h"
 #include "game/Scripts/Ui/Components/TemplatesDataComponent.h"
 #include "game/Scripts/Ui/Popups/MiniBank/MiniBankPopup.h"
 #include "game/Scripts/Ui/Popups/Settings/SettingsPopup.h"
@@ -32,10 +30,8 @@ namespace Content {
 namespace {
 
 using namespace engine;
-using UiRects::Rect;
-using UiRects::Stretch;
+using namespace UiKit;
 
-constexpr int UiLayer = 5;
 // On the 1080 x 1920 reference canvas: titles 72, body 50, cell amounts 64.
 constexpr int TitleSize = 72;
 constexpr int BodySize = 50;
@@ -46,92 +42,24 @@ const Color Green(0.2f, 0.7f, 0.35f, 1.0f);
 const Color Grey(0.45f, 0.47f, 0.55f, 1.0f);
 constexpr float CellHeight = 300.0f;
 
-GameObject* Child(GameObject& parent, const char* name) {
-    GameObject* child = GameObject::Create(name, &parent.GetTransform());
-    child->SetLayer(UiLayer);
-    Rect(*child);
-    return child;
-}
-
-RectTransform* Place(GameObject& object, const Vector2& position, const Vector2& size,
-                     const Vector2& anchor = {0.5f, 0.5f}, const Vector2& pivot = {0.5f, 0.5f}) {
-    RectTransform* rect = Rect(object);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-const std::shared_ptr<Font>& BoldFont() {
-    static std::shared_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    return font;
-}
-
-Text* Label(GameObject& parent, const char* name, const std::string& text, int size, const Vector2& position,
-            const Vector2& boxSize, const Color& color = Color::White()) {
-    GameObject* object = Child(parent, name);
-    Place(*object, position, boxSize);
-    Text* label = object->AddComponent<Text>();
-    label->SetFont(BoldFont());
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
-    label->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-std::shared_ptr<Sprite> KitSprite(const char* name) {
-    return Resources::Load<Sprite>(std::string("Sprites/UI/Kit/") + name);
-}
-
-Image* Picture(GameObject& parent, const char* name, const char* sprite, const Color& color,
-               const Vector2& position, const Vector2& size) {
-    GameObject* object = Child(parent, name);
-    Place(*object, position, size);
-    Image* image = object->AddComponent<Image>();
-    if (sprite != nullptr) {
-        image->SetSprite(KitSprite(sprite));
-    }
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-// A tinted panel that takes taps: with the press animation, or a plain button (the mini bank's
+// A tinted panel that takes taps as a plain button, without the press animation (the mini bank's
 // buttons make no sound).
-Image* ButtonPanel(GameObject& parent, const char* name, const Color& color, const Vector2& position,
-                   const Vector2& size, bool animated = true) {
+Image* PlainButtonPanel(GameObject& parent, const std::string& name, const Color& color,
+                        const Vector2& position, const Vector2& size) {
     Image* image = Picture(parent, name, "Panel", color, position, size);
     image->SetRaycastTarget(true);
-    if (animated) {
-        image->GetGameObject().AddComponent<Ui::Components::AnimatedButton>()->SetTargetGraphic(image);
-    } else {
-        image->GetGameObject().AddComponent<Button>()->SetTargetGraphic(image);
-    }
+    image->GetGameObject().AddComponent<Button>()->SetTargetGraphic(image);
     return image;
 }
 
-// The dimmed background and the "_Root" the popup effect scales and fades.
+// The dimmed background (a button closing the popup, when asked) and the "_Root" the popup effect
+// scales and fades.
 GameObject* PopupFrame(GameObject& root, bool backgroundButton) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
-    GameObject* background = Child(root, "_Background");
-    Stretch(*background);
-    Image* dim = background->AddComponent<Image>();
-    dim->SetColor(Color(0.0f, 0.0f, 0.0f, 0.65f));
-    dim->SetRaycastTarget(true);
+    const PopupBase base = MakePopupBase(root, Color(0.0f, 0.0f, 0.0f, 0.65f));
     if (backgroundButton) {
-        background->AddComponent<Button>()->SetTargetGraphic(dim);
+        base.background->GetGameObject().AddComponent<Button>()->SetTargetGraphic(base.background);
     }
-    GameObject* popupRoot = Child(root, "_Root");
-    Stretch(*popupRoot);
-    popupRoot->AddComponent<CanvasGroup>();
-    return popupRoot;
+    return base.root;
 }
 
 // --- Roulette ---
@@ -141,7 +69,7 @@ void BuildCell(GameObject& root, const char* sprite, const Color& back) {
     Place(root, {0.0f, 0.0f}, {225.0f, CellHeight});
     Picture(root, "Back", "Panel", back, {0.0f, 0.0f}, {225.0f, CellHeight});
     Picture(root, "Inner", "Panel", Color(1.0f, 1.0f, 1.0f, 0.12f), {0.0f, 20.0f}, {195.0f, 230.0f});
-    Image* image = Picture(root, "_Image", nullptr, Color::White(), {0.0f, 40.0f}, {150.0f, 150.0f});
+    Image* image = Picture(root, "_Image", "", Color::White(), {0.0f, 40.0f}, {150.0f, 150.0f});
     image->SetSprite(Resources::Load<Sprite>(sprite));
     Label(root, "_RewardText", "0", AmountSize, {0.0f, -95.0f}, {215.0f, 90.0f}, Gold);
 }
@@ -170,20 +98,13 @@ void BuildStripTemplate(GameObject& parent) {
     GameObject* strip = Child(parent, "_RouletteItemTemplate");
     Place(*strip, {0.0f, 0.0f}, {1080.0f, CellHeight + 40.0f}, {0.5f, 0.5f}, {1.0f, 0.5f});
     strip->AddComponent<CanvasGroup>();
-    Image* band = strip->AddComponent<Image>();
-    band->SetSprite(KitSprite("Panel"));
-    band->SetColor(Color(0.08f, 0.09f, 0.18f, 0.9f));
-    band->SetRaycastTarget(false);
-    GameObject* container = Child(*strip, "_RouletteContainer");
-    Stretch(*container);
+    AddImage(*strip, "Panel", Color(0.08f, 0.09f, 0.18f, 0.9f));
+    GameObject* container = StretchedChild(*strip, "_RouletteContainer");
     auto* layout = container->AddComponent<HorizontalLayoutGroup>();
     layout->SetChildAlignment(TextAnchor::MiddleRight);
     layout->SetReverseArrangement(true);
     layout->SetSpacing(0.0f);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
+    KeepChildSizes(*layout);
     strip->SetActive(false);
 }
 
@@ -192,7 +113,7 @@ GameObject* FlagMask(GameObject& parent, const char* maskName) {
     GameObject* mask = Child(parent, maskName);
     Place(*mask, {0.0f, 330.0f}, {1000.0f, 140.0f}, {0.5f, 0.5f}, {0.5f, 0.0f});
     Image* window = mask->AddComponent<Image>();
-    window->SetSprite(KitSprite("Panel"));
+    window->SetSprite(LoadSprite("Panel"));
     window->SetRaycastTarget(false);
     mask->AddComponent<Mask>()->SetShowMaskGraphic(false);
     return mask;
@@ -200,14 +121,11 @@ GameObject* FlagMask(GameObject& parent, const char* maskName) {
 
 GameObject* Flag(GameObject& mask, const char* name, const char* textName, const char* text,
                  const Color& color) {
-    GameObject* flag = Child(mask, name);
-    Place(*flag, {0.0f, -70.0f}, {960.0f, 140.0f}, {0.5f, 1.0f}, {0.5f, 0.5f});
-    Image* image = flag->AddComponent<Image>();
-    image->SetSprite(KitSprite("Panel"));
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    Label(*flag, textName, text, 60, {0.0f, 0.0f}, {920.0f, 120.0f});
-    return flag;
+    GameObject& flag =
+        Picture(mask, name, "Panel", color, {0.0f, -70.0f}, {960.0f, 140.0f}, {0.5f, 1.0f}, {0.5f, 0.5f})
+            ->GetGameObject();
+    Label(flag, textName, text, 60, {0.0f, 0.0f}, {920.0f, 120.0f});
+    return &flag;
 }
 
 void BuildResultCard(GameObject& area) {
@@ -218,24 +136,11 @@ void BuildResultCard(GameObject& area) {
                             {0.0f, 40.0f}, {520.0f, 520.0f});
     unlock->GetGameObject().SetActive(false);
     Label(*card, "_WeaponResultTitleText", "WEAPON", 44, {0.0f, 215.0f}, {400.0f, 110.0f}, Gold);
-    Picture(*card, "_WeaponResultImage", nullptr, Color::White(), {0.0f, 40.0f}, {300.0f, 240.0f});
-    GameObject* sliderObject = Child(*card, "_ResultGearSlider");
-    Place(*sliderObject, {0.0f, -150.0f}, {340.0f, 44.0f});
-    Image* track = sliderObject->AddComponent<Image>();
-    track->SetSprite(KitSprite("Panel"));
-    track->SetColor(Color(0.1f, 0.1f, 0.15f, 1.0f));
-    track->SetRaycastTarget(false);
-    GameObject* fillArea = Child(*sliderObject, "FillArea");
-    Stretch(*fillArea);
-    GameObject* fill = Child(*fillArea, "Fill");
-    Stretch(*fill);
-    Image* fillImage = fill->AddComponent<Image>();
-    fillImage->SetSprite(KitSprite("Panel"));
-    fillImage->SetColor(Green);
-    fillImage->SetRaycastTarget(false);
-    auto* slider = sliderObject->AddComponent<Slider>();
-    slider->SetFillRect(fill->GetComponent<RectTransform>());
-    slider->SetInteractable(false);
+    Picture(*card, "_WeaponResultImage", "", Color::White(), {0.0f, 40.0f}, {300.0f, 240.0f});
+    GameObject& sliderObject = Picture(*card, "_ResultGearSlider", "Panel", Color(0.1f, 0.1f, 0.15f, 1.0f),
+                                       {0.0f, -150.0f}, {340.0f, 44.0f})
+                                   ->GetGameObject();
+    ProgressSlider(sliderObject, Green);
     Label(*card, "_ResultGearTextCount", "0/0", 44, {0.0f, -215.0f}, {380.0f, 70.0f});
     card->SetActive(false);
 }
@@ -254,13 +159,8 @@ void Burst(GameObject& area, const char* name, const char* sprite) {
 }
 
 void BuildRouletteScreen(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
-    GameObject* background = Child(root, "_Background");
-    Stretch(*background);
-    Image* back = background->AddComponent<Image>();
-    back->SetColor(Color(0.12f, 0.06f, 0.22f, 1.0f));
-    back->SetRaycastTarget(true);
+    StretchRoot(root);
+    FullImage(root, "_Background", Color(0.12f, 0.06f, 0.22f, 1.0f), true);
     Label(root, "Caption", "Spin for a prize!", BodySize, {0.0f, 620.0f}, {900.0f, 90.0f}, Gold);
 
     // The strip root sits on the canvas's right edge, so the strip's right edge starts there.
@@ -273,8 +173,7 @@ void BuildRouletteScreen(GameObject& root) {
     GameObject* titleMask = FlagMask(root, "TitleFlagMask");
     Flag(*titleMask, "_FlagImage", "_TitleText", "LUCKY TICKET ROULETTE", Color(0.75f, 0.15f, 0.2f, 1.0f));
 
-    GameObject* area = Child(root, "_RouletteReward");
-    Stretch(*area);
+    GameObject* area = StretchedChild(root, "_RouletteReward");
     Image* ellipse = Picture(*area, "_ElipseImage", "Circle", Color(1.0f, 0.85f, 0.25f, 0.5f), {0.0f, 0.0f},
                              {330.0f, 330.0f});
     ellipse->GetGameObject().SetActive(false);
@@ -305,8 +204,7 @@ void BuildPackPictures(GameObject& root, const char* sprite) {
     const Vector2 at[] = {{0.0f, 0.0f},  {-80.0f, -50.0f}, {80.0f, -50.0f},
                           {0.0f, 90.0f}, {-95.0f, 60.0f},  {95.0f, 60.0f}};
     for (const auto& pack : packs) {
-        GameObject* picture = Child(root, pack.name);
-        Stretch(*picture);
+        GameObject* picture = StretchedChild(root, pack.name);
         for (int i = 0; i < pack.count; ++i) {
             const std::string piece = "Piece" + std::to_string(i);
             Picture(*picture, piece.c_str(), sprite, Color::White(), at[i],
@@ -330,7 +228,7 @@ void PackColumn(GameObject& panel, int index, float x, const char* sprite) {
     Label(big->GetGameObject(), "Caption", "FIRST BUY", 36, {0.0f, 36.0f}, {360.0f, 50.0f}, Gold);
     Label(big->GetGameObject(), ("_BigTextPrice" + n).c_str(), "0 + 0", 44, {0.0f, -24.0f}, {360.0f, 60.0f});
     Image* apply =
-        ButtonPanel(panel, ("_ApplyButton" + n).c_str(), Green, {x, -290.0f}, {340.0f, 130.0f}, false);
+        PlainButtonPanel(panel, ("_ApplyButton" + n).c_str(), Green, {x, -290.0f}, {340.0f, 130.0f});
     Label(apply->GetGameObject(), ("_ApplyButtonTextPrice" + n).c_str(), "$", BodySize, {0.0f, 0.0f},
           {320.0f, 120.0f});
 }
@@ -344,8 +242,8 @@ void BuildMiniBank(GameObject& root, bool gems) {
           {760.0f, 110.0f}, Gold);
     PackColumn(body, 1, -225.0f, sprite);
     PackColumn(body, 2, 225.0f, sprite);
-    Image* close = ButtonPanel(body, "_CloseButton", Color(0.85f, 0.25f, 0.25f, 1.0f), {400.0f, 430.0f},
-                               {110.0f, 110.0f}, false);
+    Image* close = PlainButtonPanel(body, "_CloseButton", Color(0.85f, 0.25f, 0.25f, 1.0f), {400.0f, 430.0f},
+                                    {110.0f, 110.0f});
     Picture(close->GetGameObject(), "Cross", "Cross", Color::White(), {0.0f, 0.0f}, {70.0f, 70.0f});
     GameObject* templates = Child(root, "_TemplatesDataComponent");
     auto* data = templates->AddComponent<Ui::Components::TemplatesDataComponent>();
@@ -358,8 +256,8 @@ void BuildMiniBank(GameObject& root, bool gems) {
 // --- Settings ---
 
 void SwitchRow(GameObject& panel, const std::string& id, const char* format, float y) {
-    Image* button = ButtonPanel(panel, (id + "Button").c_str(), Color(0.25f, 0.3f, 0.5f, 1.0f), {0.0f, y},
-                                {760.0f, 140.0f});
+    Image* button = ButtonPanel(panel, (id + "Button").c_str(), "Panel", Color(0.25f, 0.3f, 0.5f, 1.0f),
+                                {0.0f, y}, {760.0f, 140.0f});
     GameObject& row = button->GetGameObject();
     Label(row, (id + "Text").c_str(), format, BodySize, {-80.0f, 0.0f}, {560.0f, 120.0f});
     Picture(row, (id + "OnImage").c_str(), "Circle", Green, {300.0f, 0.0f}, {90.0f, 90.0f});
@@ -367,8 +265,8 @@ void SwitchRow(GameObject& panel, const std::string& id, const char* format, flo
 }
 
 void PlainRow(GameObject& panel, const std::string& id, const char* label, float y) {
-    Image* button = ButtonPanel(panel, (id + "Button").c_str(), Color(0.25f, 0.3f, 0.5f, 1.0f), {0.0f, y},
-                                {760.0f, 130.0f});
+    Image* button = ButtonPanel(panel, (id + "Button").c_str(), "Panel", Color(0.25f, 0.3f, 0.5f, 1.0f),
+                                {0.0f, y}, {760.0f, 130.0f});
     Label(button->GetGameObject(), "Label", label, BodySize - 6, {0.0f, 0.0f}, {740.0f, 120.0f});
 }
 

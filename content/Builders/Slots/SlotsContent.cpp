@@ -5,14 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "content/Builders/Common/UiRects.h"
+#include "content/Builders/Common/UiKit.h"
 #include "engine/anim/animator/Animator.h"
 #include "engine/anim/animator/AnimatorController.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -20,7 +18,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/Scripts/Ui/Components/AnimatedButton.h"
 #include "game/Scripts/Ui/Components/CoinCounter.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/BankContent.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/CardsCollection.h"
@@ -43,10 +40,8 @@ namespace {
 
 using namespace engine;
 using namespace Ui::Screens::SlotsRoulette;
-using UiRects::Rect;
-using UiRects::Stretch;
+using namespace UiKit;
 
-constexpr int UiLayer = 5;
 constexpr int ReelsCount = 3;
 constexpr int CardsPerReel = 3;
 constexpr float ReelCardSize = 190.0f;
@@ -60,81 +55,8 @@ const Color Blue(0.3f, 0.45f, 0.85f, 1.0f);
 const Color Red(0.85f, 0.25f, 0.25f, 1.0f);
 const Color Grey(0.45f, 0.45f, 0.5f, 1.0f);
 const Color BearBrown(0.55f, 0.36f, 0.2f, 1.0f);
-
-GameObject* Child(GameObject& parent, const std::string& name) {
-    GameObject* child = GameObject::Create(name, &parent.GetTransform());
-    child->SetLayer(UiLayer);
-    Rect(*child);
-    return child;
-}
-
-RectTransform* Place(GameObject& object, const Vector2& position, const Vector2& size,
-                     const Vector2& anchor = {0.5f, 0.5f}, const Vector2& pivot = {0.5f, 0.5f}) {
-    RectTransform* rect = Rect(object);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-const std::shared_ptr<Font>& BoldFont() {
-    static std::shared_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    return font;
-}
-
-Text* Label(GameObject& parent, const std::string& name, const std::string& text, int size,
-            const Vector2& position, const Vector2& boxSize, const Color& color = Color::White()) {
-    GameObject* object = Child(parent, name);
-    Place(*object, position, boxSize);
-    Text* label = object->AddComponent<Text>();
-    label->SetFont(BoldFont());
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
-    label->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Image* Picture(GameObject& parent, const std::string& name, const char* kitSprite, const Color& color,
-               const Vector2& position, const Vector2& size) {
-    GameObject* object = Child(parent, name);
-    Place(*object, position, size);
-    Image* image = object->AddComponent<Image>();
-    if (kitSprite != nullptr) {
-        image->SetSprite(Resources::Load<Sprite>(std::string("Sprites/UI/Kit/") + kitSprite));
-    }
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Image* FullImage(GameObject& parent, const std::string& name, const Color& color, bool takesTouches) {
-    GameObject* object = Child(parent, name);
-    Stretch(*object);
-    Image* image = object->AddComponent<Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(takesTouches);
-    return image;
-}
-
-Button* MakeButton(Image& image) {
-    image.SetRaycastTarget(true);
-    auto* button = image.GetGameObject().AddComponent<Ui::Components::AnimatedButton>();
-    button->SetTargetGraphic(&image);
-    return button;
-}
-
-Button* KitButton(GameObject& parent, const std::string& name, const std::string& label, const Color& color,
-                  const Vector2& position, const Vector2& size, int fontSize = 50) {
-    Image* image = Picture(parent, name, "Panel", color, position, size);
-    Label(image->GetGameObject(), "Label", label, fontSize, {0.0f, 0.0f}, size - Vector2(20.0f, 10.0f));
-    return MakeButton(*image);
-}
+// The kit buttons' labels keep clear of the panel's edges.
+const Vector2 LabelInset(20.0f, 10.0f);
 
 Button* CloseButton(GameObject& parent, const std::string& name) {
     Image* close = Picture(parent, name, "Cross", Red, {-440.0f, 840.0f}, {110.0f, 110.0f});
@@ -149,36 +71,14 @@ void PanelBase(GameObject& panel, const std::string& title) {
 
 // The rolling counter of the player's coins: a coin and seven digit places under a mask.
 GameObject* CoinsCounter(GameObject& panel) {
-    GameObject* counter = Child(panel, "_CoinsCounter");
-    Place(*counter, {0.0f, 100.0f}, {440.0f, 110.0f}, {0.5f, 1.0f}, {0.5f, 1.0f});
-    Image* back = counter->AddComponent<Image>();
-    back->SetSprite(Resources::Load<Sprite>("Sprites/UI/Kit/Panel"));
-    back->SetColor(PanelDark);
-    back->SetRaycastTarget(false);
-    Picture(*counter, "Coin", "Coin", Color::White(), {-160.0f, 0.0f}, {84.0f, 84.0f});
-    GameObject* digits = Child(*counter, "Digits");
+    GameObject& counter = Picture(panel, "_CoinsCounter", "Sprites/UI/Kit/Panel", PanelDark, {0.0f, 100.0f},
+                                  {440.0f, 110.0f}, {0.5f, 1.0f}, {0.5f, 1.0f})
+                              ->GetGameObject();
+    Picture(counter, "Coin", "Coin", Color::White(), {-160.0f, 0.0f}, {84.0f, 84.0f});
+    GameObject* digits = Child(counter, "Digits");
     Place(*digits, {50.0f, 0.0f}, {280.0f, 90.0f});
-    Image* maskImage = digits->AddComponent<Image>();
-    maskImage->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
-    maskImage->SetRaycastTarget(false);
-    digits->AddComponent<Mask>()->SetShowMaskGraphic(false);
-    constexpr float DigitWidth = 38.0f;
-    long long place = 1;
-    for (int i = 0; i < Ui::Components::CoinCounter::MaxRank; ++i, place *= 10) {
-        for (const char* suffix : {"", "_1"}) {
-            GameObject* digit = Child(*digits, "~CurrencyText" + std::to_string(place) + suffix);
-            Place(*digit, {-DigitWidth * static_cast<float>(i), suffix[0] == '\0' ? 0.0f : 90.0f},
-                  {DigitWidth, 80.0f}, {1.0f, 0.5f}, {1.0f, 0.5f});
-            Text* text = digit->AddComponent<Text>();
-            text->SetFont(BoldFont());
-            text->SetFontSize(64);
-            text->SetText("0");
-            text->SetColor(Color::White());
-            text->SetAlignment(TextAnchor::MiddleCenter);
-            text->SetRaycastTarget(false);
-        }
-    }
-    return counter;
+    RollingDigits(*digits, 38.0f);
+    return &counter;
 }
 
 // One reel: a window showing the middle card, over a column of card images in a vertical layout.
@@ -192,15 +92,12 @@ Reel* BuildReel(GameObject& frame, int index) {
     auto* layout = cards->AddComponent<VerticalLayoutGroup>();
     layout->SetSpacing(ReelSpacing);
     layout->SetChildAlignment(TextAnchor::UpperCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
+    KeepChildSizes(*layout);
     auto* reel = window->GetGameObject().AddComponent<Reel>();
     reel->cardParentTransfrom = cardsRect;
     reel->verticalLayoutGroup = layout;
     for (int i = 0; i < CardsPerReel; ++i) {
-        Image* card = Picture(*cards, "Card" + std::to_string(i), nullptr, Color::White(), {0.0f, 0.0f},
+        Image* card = Picture(*cards, "Card" + std::to_string(i), "", Color::White(), {0.0f, 0.0f},
                               {ReelCardSize, ReelCardSize});
         card->SetPreserveAspect(true);
         reel->cardImages.emplace_back(card);
@@ -282,8 +179,8 @@ CollectionCard* BuildCard(GameObject& parent, const std::string& name, const Vec
     const auto font = [unit](float points) { return std::max(36, static_cast<int>(points * unit)); };
     Label(card, "Unknown", "?", font(110.0f), {0.0f, 20.0f * unit}, {180.0f * unit, 180.0f * unit},
           Color(1.0f, 1.0f, 1.0f, 0.35f));
-    Image* picture = Picture(card, "Picture", nullptr, Color::White(), {0.0f, 20.0f * unit},
-                             {170.0f * unit, 170.0f * unit});
+    Image* picture =
+        Picture(card, "Picture", "", Color::White(), {0.0f, 20.0f * unit}, {170.0f * unit, 170.0f * unit});
     picture->SetPreserveAspect(true);
     Text* cardName =
         Label(card, "Name", "", font(32.0f), {0.0f, -105.0f * unit}, {210.0f * unit, 60.0f * unit});
@@ -326,8 +223,7 @@ CoinsEmitter* BuildCoinsEmitter(GameObject& panel) {
 }
 
 void BuildMachinePanel(GameObject& root) {
-    GameObject* panel = Child(root, SlotsRouletteScreen::SlotsMachineContentKey);
-    Stretch(*panel);
+    GameObject* panel = StretchedChild(root, SlotsRouletteScreen::SlotsMachineContentKey);
     PanelBase(*panel, "SLOT MACHINE");
 
     Picture(*panel, "MachineRim", "Panel", Gold, {-70.0f, 300.0f}, {844.0f, 464.0f});
@@ -346,19 +242,20 @@ void BuildMachinePanel(GameObject& root) {
     Animator* leds = BuildLeverLeds(*panel);
     SpinsCounter* spins = BuildSpinsCounter(*panel);
 
-    Button* free =
-        KitButton(*panel, "_GetFreeButton", "FREE SPIN", Green, {-320.0f, -260.0f}, {300.0f, 130.0f}, 44);
+    Button* free = KitButton(*panel, "_GetFreeButton", "FREE SPIN", Green, {-320.0f, -260.0f},
+                             {300.0f, 130.0f}, 44, LabelInset);
     Image* fake = Picture(*panel, "_GetFreeButtonFake", "Panel", Grey, {-320.0f, -260.0f}, {300.0f, 130.0f});
     Label(fake->GetGameObject(), "Label", "FREE SPIN", 44, {0.0f, 16.0f}, {280.0f, 60.0f},
           Color(1.0f, 1.0f, 1.0f, 0.6f));
     Label(fake->GetGameObject(), "Later", "LATER", 36, {0.0f, -36.0f}, {280.0f, 46.0f},
           Color(1.0f, 1.0f, 1.0f, 0.6f));
     fake->GetGameObject().SetActive(false);
-    Button* more = KitButton(*panel, "_SpinsButton", "+ SPINS", Blue, {0.0f, -260.0f}, {300.0f, 130.0f}, 44);
+    Button* more =
+        KitButton(*panel, "_SpinsButton", "+ SPINS", Blue, {0.0f, -260.0f}, {300.0f, 130.0f}, 44, LabelInset);
     Button* bank = KitButton(*panel, "_BankButton", "BANK", Color(0.9f, 0.6f, 0.1f, 1.0f), {320.0f, -260.0f},
-                             {300.0f, 130.0f}, 44);
+                             {300.0f, 130.0f}, 44, LabelInset);
     Button* prizes = KitButton(*panel, "_GrandPrixButton", "GRAND PRIX", Color(0.6f, 0.25f, 0.75f, 1.0f),
-                               {0.0f, -470.0f}, {640.0f, 150.0f}, 56);
+                               {0.0f, -470.0f}, {640.0f, 150.0f}, 56, LabelInset);
     Label(*panel, "Hint", "PULL THE LEVER!", 44, {0.0f, -640.0f}, {900.0f, 80.0f},
           Color(1.0f, 1.0f, 1.0f, 0.7f));
     Button* close = CloseButton(*panel, "_CloseButton");
@@ -402,7 +299,7 @@ void BuildMachinePanel(GameObject& root) {
 CardsCollection* BuildCollectionTemplate(GameObject& panel) {
     Image* back = Picture(panel, "CollectionTemplate", "Panel", PanelDark, {0.0f, 0.0f}, {980.0f, 400.0f});
     GameObject& object = back->GetGameObject();
-    Image* icon = Picture(object, "WeaponIcon", nullptr, Color::White(), {-400.0f, 140.0f}, {110.0f, 90.0f});
+    Image* icon = Picture(object, "WeaponIcon", "", Color::White(), {-400.0f, 140.0f}, {110.0f, 90.0f});
     icon->SetPreserveAspect(true);
     Text* name = Label(object, "WeaponName", "", 52, {40.0f, 140.0f}, {700.0f, 80.0f}, Gold);
     GameObject* cards = Child(object, "Cards");
@@ -410,10 +307,7 @@ CardsCollection* BuildCollectionTemplate(GameObject& panel) {
     auto* layout = cards->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(30.0f);
     layout->SetChildAlignment(TextAnchor::MiddleCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
+    KeepChildSizes(*layout);
     CollectionCard* card = BuildCard(object, "CardTemplate", {0.0f, 0.0f}, {200.0f, 272.0f});
     card->GetGameObject().SetActive(false);
     auto* collection = object.AddComponent<CardsCollection>();
@@ -426,8 +320,7 @@ CardsCollection* BuildCollectionTemplate(GameObject& panel) {
 }
 
 void BuildGrandPrixPanel(GameObject& root) {
-    GameObject* panel = Child(root, SlotsRouletteScreen::GrandPrixContentKey);
-    Stretch(*panel);
+    GameObject* panel = StretchedChild(root, SlotsRouletteScreen::GrandPrixContentKey);
     PanelBase(*panel, "GRAND PRIX");
     Label(*panel, "Hint", "WIN EVERY CARD OF A WEAPON TO GET IT", 38, {0.0f, 600.0f}, {1000.0f, 100.0f},
           Color(1.0f, 1.0f, 1.0f, 0.75f));
@@ -437,14 +330,10 @@ void BuildGrandPrixPanel(GameObject& root) {
     auto* layout = list->AddComponent<VerticalLayoutGroup>();
     layout->SetSpacing(30.0f);
     layout->SetChildAlignment(TextAnchor::UpperCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
+    KeepChildSizes(*layout);
     Button* close = CloseButton(*panel, "_GrandPrixCloseButton");
 
-    GameObject* browser = Child(*panel, "_CollectionBrowser");
-    Stretch(*browser);
+    GameObject* browser = StretchedChild(*panel, "_CollectionBrowser");
     Image* dim = FullImage(*browser, "_BrowserBackground", Color(0.0f, 0.0f, 0.0f, 0.0f), true);
     dim->GetGameObject().AddComponent<Button>()->SetTargetGraphic(dim);
     GameObject* scrollRoot = Child(*browser, "_HorizontalScrollRoot");
@@ -479,7 +368,7 @@ void ShopItem(GameObject& page, const std::string& name, const char* key, const 
     }
     Label(object, "Spins", spins, 60, {0.0f, -50.0f}, {400.0f, 80.0f}, Gold);
     Text* price = Label(object, "Price", "$", 46, {0.0f, -130.0f}, {400.0f, 70.0f});
-    Button* buy = KitButton(object, "Buy", "BUY", Green, {0.0f, -220.0f}, {300.0f, 100.0f});
+    Button* buy = KitButton(object, "Buy", "BUY", Green, {0.0f, -220.0f}, {300.0f, 100.0f}, 50, LabelInset);
     auto* item = object.AddComponent<SlotsShopItem>();
     item->rectTransform = object.GetComponent<RectTransform>();
     item->imageButton = MakeButton(*picture);
@@ -513,16 +402,13 @@ GameObject* Bear(GameObject& panel) {
 }
 
 void BuildBankPanel(GameObject& root) {
-    GameObject* panel = Child(root, SlotsRouletteScreen::BankContentKey);
-    Stretch(*panel);
+    GameObject* panel = StretchedChild(root, SlotsRouletteScreen::BankContentKey);
     PanelBase(*panel, "BANK");
-    GameObject* first = Child(*panel, "_BankScreen1");
-    Stretch(*first);
+    GameObject* first = StretchedChild(*panel, "_BankScreen1");
     Label(*first, "Caption", "MORE SPINS, MORE CARDS!", 48, {0.0f, 560.0f}, {1000.0f, 80.0f});
     ShopItem(*first, "Spins5Item", "Spins5", "+5 SPINS", {-240.0f, 150.0f});
     ShopItem(*first, "Spins10Item", "Spins10", "+10 SPINS", {240.0f, 150.0f});
-    GameObject* second = Child(*panel, "_BankScreen2");
-    Stretch(*second);
+    GameObject* second = StretchedChild(*panel, "_BankScreen2");
     Label(*second, "Caption", "SURE? THE BEST PACK:", 48, {0.0f, 560.0f}, {1000.0f, 80.0f});
     ShopItem(*second, "Spins10Offer", "Spins10", "+10 SPINS", {0.0f, 150.0f});
     second->SetActive(false);
@@ -536,8 +422,7 @@ void BuildBankPanel(GameObject& root) {
 }
 
 void BuildSlotsRoulette(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
+    StretchRoot(root);
     BuildMachinePanel(root);
     BuildGrandPrixPanel(root);
     BuildBankPanel(root);

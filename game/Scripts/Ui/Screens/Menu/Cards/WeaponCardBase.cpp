@@ -161,6 +161,17 @@ void WeaponCardBase::Alert() {
     alertFuture->Run();
 }
 
+void WeaponCardBase::ChooseUnlessLocked(bool unlocked) {
+    if (!chooseClickAction) {
+        return;
+    }
+    if (!unlocked) {
+        Alert();
+        return;
+    }
+    Choose();
+}
+
 void WeaponCardBase::UpdateFavorite() const {
     const bool selected = IsSelected();
     if (nonSelectedObject) {

@@ -87,6 +87,9 @@ protected:
     virtual void OnChooseClicked() { Choose(); }
     // Plays the refusal (sound and shake) and keeps it so Drop can cancel it.
     void Alert();
+    // The card button's press on a card that can be locked: nothing without a choose action, the
+    // refusal while locked, else Choose().
+    void ChooseUnlessLocked(bool unlocked);
     bool IsCardDropped() const { return weaponCardDropped; }
 
 private:

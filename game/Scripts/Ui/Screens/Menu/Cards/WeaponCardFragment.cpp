@@ -37,14 +37,7 @@ void WeaponCardFragment::UpdateCardView() {
 }
 
 void WeaponCardFragment::OnChooseClicked() {
-    if (!chooseClickAction) {
-        return;
-    }
-    if (!IsUnlocked()) {
-        Alert();
-        return;
-    }
-    Choose();
+    ChooseUnlessLocked(IsUnlocked());
 }
 
 }  // namespace Ui::Screens::Menu::Cards

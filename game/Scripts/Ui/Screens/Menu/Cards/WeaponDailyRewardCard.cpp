@@ -30,14 +30,7 @@ void WeaponDailyRewardCard::UpdateCardView() {
 }
 
 void WeaponDailyRewardCard::OnChooseClicked() {
-    if (!chooseClickAction) {
-        return;
-    }
-    if (!IsUnlocked()) {
-        Alert();
-        return;
-    }
-    Choose();
+    ChooseUnlessLocked(IsUnlocked());
 }
 
 }  // namespace Ui::Screens::Menu::Cards

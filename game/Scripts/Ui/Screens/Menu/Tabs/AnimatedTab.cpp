@@ -1,5 +1,6 @@
 #include "game/Scripts/Ui/Screens/Menu/Tabs/AnimatedTab.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -114,6 +115,39 @@ void AnimatedTab::Drop() {
         card->Drop();
     }
     EffectGuiBehaviour::Drop();
+}
+
+bool AnimatedTab::FollowOffer(Game::BusinessLogic::Models::OfferType offer,
+                              Game::BusinessLogic::Models::OfferType& shownType,
+                              std::shared_ptr<Cards::AnimatedCard>& card, const OfferCardMaker& make) {
+    if (offer == shownType) {
+        return false;
+    }
+    shownType = offer;
+    DropOfferCard(card);
+    card = make(offer);
+    return card != nullptr;
+}
+
+void AnimatedTab::ShowOfferCardFirst(const std::shared_ptr<Cards::AnimatedCard>& card) {
+    card->Create();
+    card->IsFirst = true;
+    AddCard(card, 0);
+    RecalculateContentSize();
+}
+
+void AnimatedTab::DropOfferCard(std::shared_ptr<Cards::AnimatedCard>& card) {
+    if (!card) {
+        return;
+    }
+    const auto old = std::move(card);
+    card.reset();
+    const auto found = std::find(cards.begin(), cards.end(), old);
+    old->Drop();
+    if (found != cards.end()) {
+        RemoveCard(static_cast<int>(found - cards.begin()));
+    }
+    RecalculateContentSize();
 }
 
 }  // namespace Ui::Screens::Menu::Tabs

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "game/Scripts/Basement/ZuvekFramework/Futures/IFuture.h"
+#include "game/Scripts/Game/BusinessLogic/Models/OfferType.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/AnimatedCard.h"
 #include "game/Scripts/Ui/Screens/Menu/ITab.h"
 #include "game/Scripts/Ui/UiManager/EffectGuiBehaviour.h"
@@ -43,8 +45,21 @@ public:
 protected:
     explicit AnimatedTab(engine::GameObject* element);
 
+    using OfferCardMaker =
+        std::function<std::shared_ptr<Cards::AnimatedCard>(Game::BusinessLogic::Models::OfferType)>;
+
+    // Follows the offer a strip shows: when it is not shownType any more, drops the offer card (taking
+    // it out of the strip) and makes the new one with make (not created). True when an offer card
+    // exists now.
+    bool FollowOffer(Game::BusinessLogic::Models::OfferType offer,
+                     Game::BusinessLogic::Models::OfferType& shownType,
+                     std::shared_ptr<Cards::AnimatedCard>& card, const OfferCardMaker& make);
+    // Puts the offer card first in the strip: created and shown at once, without sliding.
+    void ShowOfferCardFirst(const std::shared_ptr<Cards::AnimatedCard>& card);
+
 private:
     Basement::ZuvekFramework::Futures::IFuturePtr Slide(bool in);
+    void DropOfferCard(std::shared_ptr<Cards::AnimatedCard>& card);
 
     float totalWidthX = 0.0f;
     Basement::ZuvekFramework::Futures::IFuturePtr fadeFuture;

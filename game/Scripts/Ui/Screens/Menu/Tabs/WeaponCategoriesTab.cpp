@@ -4,8 +4,6 @@
 
 #include "game/Scripts/Ui/Screens/Menu/Tabs/WeaponCategoriesTab.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
@@ -88,10 +86,7 @@ void WeaponCategoriesTab::CheckOffer() {
         return;
     }
     // Shown at once, without sliding.
-    _currentOfferCard->Create();
-    _currentOfferCard->IsFirst = true;
-    AddCard(_currentOfferCard, 0);
-    RecalculateContentSize();
+    ShowOfferCardFirst(_currentOfferCard);
 }
 
 bool WeaponCategoriesTab::TrySelectNewOfferCard() {
@@ -101,24 +96,10 @@ bool WeaponCategoriesTab::TrySelectNewOfferCard() {
     } else if (const auto offers = GameServicesHub::OfferService()) {
         type = offers->GetMenuScreenWeaponCategoriesTabOffer();
     }
-    if (type == _currentOfferType) {
-        return false;
-    }
-    _currentOfferType = type;
-    if (_currentOfferCard) {
-        const auto old = std::move(_currentOfferCard);
-        _currentOfferCard.reset();
-        const auto& strip = Cards();
-        const auto found = std::find(strip.begin(), strip.end(), old);
-        old->Drop();
-        if (found != strip.end()) {
-            RemoveCard(static_cast<int>(found - strip.begin()));
-        }
-        RecalculateContentSize();
-    }
-    _currentOfferCard = MenuOfferCards::CategoriesTabCard(type, templatesDataComponent.Get(), rectangle(),
-                                                          [this] { OnDailyRewardClicked(); });
-    return _currentOfferCard != nullptr;
+    return FollowOffer(type, _currentOfferType, _currentOfferCard, [this](OfferType shown) {
+        return MenuOfferCards::CategoriesTabCard(shown, templatesDataComponent.Get(), rectangle(),
+                                                 [this] { OnDailyRewardClicked(); });
+    });
 }
 
 void WeaponCategoriesTab::OnWeaponCategoryClicked(const std::string& categoryId) {

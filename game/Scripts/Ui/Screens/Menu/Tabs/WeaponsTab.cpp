@@ -4,7 +4,6 @@
 
 #include "game/Scripts/Ui/Screens/Menu/Tabs/WeaponsTab.h"
 
-#include <algorithm>
 #include <cctype>
 #include <exception>
 
@@ -121,10 +120,7 @@ void WeaponsTab::CheckOffer() {
     if (IsDropped() || !TrySelectNewOfferCard()) {
         return;
     }
-    _currentOfferCard->Create();
-    _currentOfferCard->IsFirst = true;
-    AddCard(_currentOfferCard, 0);
-    RecalculateContentSize();
+    ShowOfferCardFirst(_currentOfferCard);
 }
 
 bool WeaponsTab::TrySelectNewOfferCard() {
@@ -134,23 +130,9 @@ bool WeaponsTab::TrySelectNewOfferCard() {
     } else if (const auto offers = GameServicesHub::OfferService()) {
         type = offers->GetMenuScreenWeaponTabOffer();
     }
-    if (type == _currentOfferType) {
-        return false;
-    }
-    _currentOfferType = type;
-    if (_currentOfferCard) {
-        const auto old = std::move(_currentOfferCard);
-        _currentOfferCard.reset();
-        const auto& strip = Cards();
-        const auto found = std::find(strip.begin(), strip.end(), old);
-        old->Drop();
-        if (found != strip.end()) {
-            RemoveCard(static_cast<int>(found - strip.begin()));
-        }
-        RecalculateContentSize();
-    }
-    _currentOfferCard = MenuOfferCards::WeaponsTabCard(type, templatesDataComponent.Get(), rectangle());
-    return _currentOfferCard != nullptr;
+    return FollowOffer(type, _currentOfferType, _currentOfferCard, [this](OfferType shown) {
+        return MenuOfferCards::WeaponsTabCard(shown, templatesDataComponent.Get(), rectangle());
+    });
 }
 
 void WeaponsTab::OnClickBuyWeaponCard(const std::string& weaponId, const std::string& weaponCategoryId,
