@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +12,6 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Game/BusinessLogic/Base/Entities.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
@@ -40,7 +36,7 @@
 #include "game/Scripts/Ui/Screens/Menu/Tabs/WeaponCategoryCard.h"
 #include "game/Scripts/Ui/Screens/Roulette/CurrencyRouletteReward.h"
 #include "game/Scripts/Ui/Screens/Roulette/RouletteScreen.h"
-#include "tests/game/Scripts/Ui/Popups/Window/PopupsWindowFixture.h"
+#include "tests/game/Scripts/Ui/Screens/Menu/Window/MenuWindowHelpers.h"
 
 namespace MenuFlowWindowTests {
 namespace {
@@ -48,13 +44,8 @@ namespace {
 namespace Cards = Ui::Screens::Menu::Cards;
 using Game::BusinessLogic::Models::OfferType;
 using Game::GameServices::GameServicesHub;
-using PopupsWindowTests::WindowSize;
-using Ui::Screens::Main::MainUi;
-using Ui::Screens::Menu::MenuScreen;
 using Ui::Screens::Menu::Tabs::AnimatedTab;
 using Ui::Screens::Menu::Tabs::WeaponCategoryCard;
-using Ui::UiManager::EffectGuiBehaviour;
-using Ui::UiManager::WindowType;
 using S = Ui::UiManager::EffectGUIBehaviourState;
 
 // Later launches (the first-start subscription screen seen, none bought) with what each flow needs.
@@ -70,79 +61,16 @@ const std::string SecondGiftDay =
 // After the first knock-out: the coupon is the categories' offer.
 const std::string AfterFirstKnockOut =
     std::string("{") + Subscription + R"(,"CurrentLevel":{"CurrentLevelIndex":1}})";
-const std::string PlainLaterLaunch = std::string("{") + Subscription + "}";
 
 // The booted game in a window of the test's size: the shop menu opened from the HUD and used with
 // the mouse, end to end (buying, the mini bank, the daily gift, the settings, the coupon's
 // roulette).
-class MenuFlowWindowTest : public PopupsWindowTests::PopupsWindowFixture {
+class MenuFlowWindowTest : public MenuWindowTests::MenuWindowHelpers {
 protected:
-    static std::shared_ptr<Ui::UiManager::IUiScreenManager> Screens() {
-        const auto ui = GameServicesHub::UiService();
-        return ui ? ui->ScreenManager() : nullptr;
-    }
-
-    // Boots with the player file, closes what the launch opened and answers the shown HUD.
-    std::shared_ptr<MainUi> BootToHud(const std::string& playerFile) {
-        PresetPlayerFile(playerFile);
-        Boot();
-        if (!RunUntil([] { return GameServicesHub::UiService() && GameServicesHub::CharacterService(); },
-                      15.0)) {
-            ADD_FAILURE() << "the start-up did not complete" << Journal();
-            return nullptr;
-        }
-        std::shared_ptr<EffectGuiBehaviour> warning;
-        const auto warned = [&warning] {
-            warning = Popups()->TryGetActivePopup(WindowType::WarningPopup);
-            return warning && warning->CurrentState() == S::Visible;
-        };
-        if (RunUntil([&] { return AtHud() || warned(); }, 15.0) && !AtHud() && warning) {
-            Frames(30);
-            ClickOn(*warning, "_NextStepButton");
-        }
-        CloseTheSale();
-        if (!RunUntil(AtHud, 5.0)) {
-            ADD_FAILURE() << "screen " << static_cast<int>(Screens()->ActiveScreenType());
-            return nullptr;
-        }
-        const auto none = [] {
-            if (Popups()->CountOfActivePopups() > 0) {
-                Popups()->HideAllActivePopups();
-            }
-            return Popups()->CountOfActivePopups() == 0;
-        };
-        for (int round = 0; round < 3; ++round) {
-            RunUntil(none, 5.0);
-            Frames(30);
-        }
-        Frames(30);
-        return std::dynamic_pointer_cast<MainUi>(Screens()->ActiveScreen());
-    }
-
-    static bool AtHud() {
-        const auto screens = Screens();
-        return screens && screens->ActiveScreenType() == WindowType::MainUi &&
-               screens->ActiveScreen()->CurrentState() == S::Visible;
-    }
-
     // The HUD's menu button, then the menu once it is Visible with no switch running.
     std::shared_ptr<MenuScreen> OpenMenu(const MainUi& hud) {
         ClickOn(hud, MainUi::MenuButtonKey);
         return WaitForMenu();
-    }
-
-    std::shared_ptr<MenuScreen> WaitForMenu(double seconds = 5.0) {
-        std::shared_ptr<MenuScreen> menu;
-        const auto ready = [&menu] {
-            menu = std::dynamic_pointer_cast<MenuScreen>(Screens()->ActiveScreen());
-            return menu && menu->CurrentState() == S::Visible && menu->CurrentTab() && !menu->IsSwitching();
-        };
-        if (!RunUntil(ready, seconds)) {
-            ADD_FAILURE() << "the menu is not shown" << Journal();
-            return nullptr;
-        }
-        Frames(90);
-        return menu;
     }
 
     static bool OnTab(const MenuScreen& menu, const std::string& type) {
@@ -169,17 +97,6 @@ protected:
             }
         }
         return nullptr;
-    }
-
-    static std::string TextOf(const EffectGuiBehaviour& window, const char* key) {
-        const engine::GameObject* element = window.GetElement(key);
-        const auto* text = element != nullptr ? element->GetComponent<engine::Text>() : nullptr;
-        return text != nullptr ? text->GetText() : std::string();
-    }
-
-    static bool InWindow(const engine::Vector2& at) {
-        return at.x > 0.0f && at.y > 0.0f && at.x < static_cast<float>(engine::Screen::Width()) &&
-               at.y < static_cast<float>(engine::Screen::Height());
     }
 
     // A click on an element that must be on screen (a player can reach it).
@@ -240,75 +157,6 @@ protected:
                                    : nullptr;
         return cells ? cells->TryGetChild(Game::BusinessLogic::Models::OfferTypeNames::Name(type)) : nullptr;
     }
-
-    // The layout audit of a window: every shown text is at least 13 px high on screen; every shown
-    // button is at least 32 x 32 px and lies within the window (one under `strip`, a sideways
-    // scrolling strip, only within its height).
-    static int Audit(const EffectGuiBehaviour& window, const engine::GameObject* strip = nullptr) {
-        const engine::GameObject* root = window.sceneObject();
-        EXPECT_NE(root, nullptr);
-        const auto* canvas = root != nullptr ? root->GetComponentInParent<engine::Canvas>() : nullptr;
-        EXPECT_NE(canvas, nullptr);
-        const engine::GameObject* eye = engine::GameObject::Find("UiCamera");
-        const engine::Camera* camera = eye != nullptr ? eye->GetComponent<engine::Camera>() : nullptr;
-        EXPECT_NE(camera, nullptr);
-        if (canvas == nullptr || camera == nullptr) {
-            return 0;
-        }
-        const float scale = canvas->ScaleFactor();
-        for (const engine::Text* text : root->GetComponentsInChildren<engine::Text>()) {
-            if (text->GetGameObject().ActiveInHierarchy() && !text->GetText().empty()) {
-                EXPECT_GE(static_cast<float>(text->FontSize()) * scale, 13.0f)
-                    << text->GetGameObject().Name() << " \"" << text->GetText() << "\"";
-            }
-        }
-        const auto width = static_cast<float>(engine::Screen::Width());
-        const auto height = static_cast<float>(engine::Screen::Height());
-        int buttons = 0;
-        for (const engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
-            const engine::GameObject& object = button->GetGameObject();
-            if (!object.ActiveInHierarchy()) {
-                continue;
-            }
-            ++buttons;
-            const auto* rect = object.GetComponent<engine::RectTransform>();
-            if (rect == nullptr) {
-                ADD_FAILURE() << object.Name() << " has no rectangle";
-                continue;
-            }
-            engine::Vector3 corners[4];
-            rect->GetWorldCorners(corners);
-            // The extent of the four corners (a turned button).
-            engine::Vector3 low = camera->WorldToScreenPoint(corners[0]);
-            engine::Vector3 high = low;
-            for (const auto& corner : corners) {
-                const engine::Vector3 at = camera->WorldToScreenPoint(corner);
-                low = {std::min(low.x, at.x), std::min(low.y, at.y), 0.0f};
-                high = {std::max(high.x, at.x), std::max(high.y, at.y), 0.0f};
-            }
-            EXPECT_GE(high.x - low.x, 32.0f) << object.Name();
-            EXPECT_GE(high.y - low.y, 32.0f) << object.Name();
-            EXPECT_GE(low.y, -0.5f) << object.Name();
-            EXPECT_LE(high.y, height + 0.5f) << object.Name();
-            if (strip == nullptr || !object.GetTransform().IsChildOf(strip->GetTransform())) {
-                EXPECT_GE(low.x, -0.5f) << object.Name();
-                EXPECT_LE(high.x, width + 0.5f) << object.Name();
-            }
-        }
-        return buttons;
-    }
-    static void AuditMenu(const MenuScreen& menu) {
-        EXPECT_GE(Audit(menu, menu.GetElement(MenuScreen::ScrollViewTabsKey)), 6)
-            << "close, two banks, no-ads, socials, settings";
-    }
-
-    void Shot(const std::string& name) const {
-        if (const char* keep = std::getenv("TOBBLE_KEEP_SHOT")) {
-            std::filesystem::create_directories(keep);
-            engine::RenderSystem::SaveScreenshot(
-                std::string(keep) + "/" + PopupsWindowTests::SizeName(GetParam()) + "-flow-" + name + ".png");
-        }
-    }
 };
 
 // With exactly its price the pistol is bought in its category: the coins go to 0, and a second
@@ -326,7 +174,7 @@ TEST_P(MenuFlowWindowTest, AnAffordableCoinWeaponIsBoughtAndATooDearOneOpensTheM
     auto pistol = WeaponCard(*menu, "Pistol");
     ASSERT_TRUE(pistol) << "no pistol card";
     EXPECT_EQ(TextOf(*pistol, Cards::WeaponCardSoftCoin::PriceTextKey), "150");
-    Shot("firearms");
+    KeepShot("flow-firearms");
     AuditMenu(*menu);
 
     PressOnCard(*menu, *pistol, Cards::WeaponCardSoftCoin::BuyButtonKey);
@@ -346,7 +194,7 @@ TEST_P(MenuFlowWindowTest, AnAffordableCoinWeaponIsBoughtAndATooDearOneOpensTheM
     ASSERT_TRUE(taken);
     EXPECT_TRUE(taken->Check());
     Frames(60);
-    Shot("hud-with-pistol");
+    KeepShot("flow-hud-with-pistol");
 
     // The menu reopens on the category it was left on; the pistol's price is gone.
     menu = OpenMenu(*hud);
@@ -359,7 +207,7 @@ TEST_P(MenuFlowWindowTest, AnAffordableCoinWeaponIsBoughtAndATooDearOneOpensTheM
     const engine::GameObject* bought = pistol->GetElement(Cards::WeaponCardSoftCoin::BuyButtonKey);
     ASSERT_NE(bought, nullptr);
     EXPECT_FALSE(bought->ActiveInHierarchy()) << "an owned weapon has no buy button";
-    Shot("firearms-owned");
+    KeepShot("flow-firearms-owned");
 
     // Back to the categories, then the grenade, which costs more than the player has.
     Press(*menu, MenuScreen::CloseButtonKey);
@@ -379,7 +227,7 @@ TEST_P(MenuFlowWindowTest, AnAffordableCoinWeaponIsBoughtAndATooDearOneOpensTheM
     Frames(30);
     EXPECT_EQ(Screens()->ActiveScreenType(), WindowType::Menu);
     EXPECT_FLOAT_EQ(Coins(), 0.0f);
-    Shot("coin-mini-bank");
+    KeepShot("flow-coin-mini-bank");
     Audit(*bank);
     Press(*bank, "_CloseButton");
     EXPECT_TRUE(RunUntil(
@@ -392,7 +240,7 @@ TEST_P(MenuFlowWindowTest, AnAffordableCoinWeaponIsBoughtAndATooDearOneOpensTheM
     ASSERT_TRUE(dear);
     EXPECT_FALSE(dear->Check());
     EXPECT_FLOAT_EQ(Coins(), 0.0f);
-    Shot("explosives-after-mini-bank");
+    KeepShot("flow-explosives-after-mini-bank");
 }
 
 // The daily gift's box opens the days: the first day, claimed, reads "CLAIMED"; today's (the second:
@@ -427,7 +275,7 @@ TEST_P(MenuFlowWindowTest, TheDailyGiftIsClaimedAndArrivesAfterItsDelay) {
     ASSERT_TRUE(todayObject != nullptr && firstObject != nullptr);
     EXPECT_NEAR(todayObject->GetTransform().LocalScale().x, firstObject->GetTransform().LocalScale().x * 1.1f,
                 1e-3f);
-    Shot("daily-gift");
+    KeepShot("flow-daily-gift");
     AuditMenu(*menu);
 
     const float gems = Gems();
@@ -441,7 +289,7 @@ TEST_P(MenuFlowWindowTest, TheDailyGiftIsClaimedAndArrivesAfterItsDelay) {
     Press(*menu, MenuScreen::SoftCurrencyButtonKey);
     Frames(20);
     EXPECT_TRUE(OnTab(*menu, MenuScreen::DailyRewardTabName)) << "the claim's tab was left";
-    Shot("daily-gift-claiming");
+    KeepShot("flow-daily-gift-claiming");
     ASSERT_TRUE(RunUntil([&] { return Gems() > gems; }, 3.0)) << Journal();
     EXPECT_FLOAT_EQ(Gems(), gems + 5.0f);
     ASSERT_TRUE(WaitForTab(*menu, MenuScreen::WeaponCategoriesTabName));
@@ -449,7 +297,7 @@ TEST_P(MenuFlowWindowTest, TheDailyGiftIsClaimedAndArrivesAfterItsDelay) {
     Frames(90);
     EXPECT_FALSE(FindCard<Cards::DailyRewardOfferBoxCard>(*menu, [](const auto&) { return true; }))
         << "the box of a claimed day stays";
-    Shot("after-daily-gift");
+    KeepShot("flow-after-daily-gift");
     AuditMenu(*menu);
 
     // No box leads there any more today: the days are shown again by the menu's own switch.
@@ -458,13 +306,13 @@ TEST_P(MenuFlowWindowTest, TheDailyGiftIsClaimedAndArrivesAfterItsDelay) {
     ASSERT_TRUE(day(2) && day(3));
     EXPECT_EQ(TextOf(*day(2), Cards::DailyRewardOfferCard::RewardDayTextKey), "CLAIMED");
     EXPECT_TRUE(day(3)->isAvailable);
-    Shot("daily-gift-next-day");
+    KeepShot("flow-daily-gift-next-day");
 }
 
 // The menu's settings button opens the settings: sound reads "On"; a click turns it off ("Off", the
 // sound setting off), another on again; the background closes the popup and the menu stays.
 TEST_P(MenuFlowWindowTest, TheSettingsTurnTheSoundOffAndOn) {
-    const auto hud = BootToHud(PlainLaterLaunch);
+    const auto hud = BootToHud();
     ASSERT_TRUE(hud) << Journal();
     const auto menu = OpenMenu(*hud);
     ASSERT_TRUE(menu);
@@ -482,7 +330,7 @@ TEST_P(MenuFlowWindowTest, TheSettingsTurnTheSoundOffAndOn) {
         << "no settings" << Journal();
     Frames(30);
     EXPECT_EQ(TextOf(*settings, "_SoundText"), "SOUND: On");
-    Shot("settings");
+    KeepShot("flow-settings");
     Audit(*settings);
 
     Press(*settings, "_SoundButton");
@@ -491,7 +339,7 @@ TEST_P(MenuFlowWindowTest, TheSettingsTurnTheSoundOffAndOn) {
     EXPECT_EQ(TextOf(*settings, "_SoundText"), "SOUND: Off");
     EXPECT_FALSE(settings->GetElement("_SoundOnImage")->ActiveSelf());
     EXPECT_TRUE(settings->GetElement("_SoundOffImage")->ActiveSelf());
-    Shot("settings-sound-off");
+    KeepShot("flow-settings-sound-off");
     Press(*settings, "_SoundButton");
     Frame();
     EXPECT_TRUE(sound->SoundEnabled());
@@ -499,8 +347,7 @@ TEST_P(MenuFlowWindowTest, TheSettingsTurnTheSoundOffAndOn) {
     EXPECT_TRUE(settings->GetElement("_SoundOnImage")->ActiveSelf());
 
     // The background, away from the rows.
-    ClickAt({static_cast<float>(engine::Screen::Width()) * 0.04f,
-             static_cast<float>(engine::Screen::Height()) * 0.97f});
+    ClickAt(OnTheBackground());
     EXPECT_TRUE(RunUntil(
         [&settings] {
             return settings->CurrentState() == S::Hidden || settings->CurrentState() == S::Destroyed;
@@ -526,7 +373,7 @@ TEST_P(MenuFlowWindowTest, ACouponSpinsTheMenuRouletteAndTheMenuReturns) {
         return c.OfferType == OfferType::CouponOffer && c.isAvailable;
     });
     ASSERT_TRUE(coupon) << "no coupon among the categories";
-    Shot("coupon");
+    KeepShot("flow-coupon");
     AuditMenu(*menu);
 
     engine::Random::InitState(7);
@@ -551,12 +398,12 @@ TEST_P(MenuFlowWindowTest, ACouponSpinsTheMenuRouletteAndTheMenuReturns) {
     EXPECT_FALSE(couponCell->CellActivated);
     EXPECT_TRUE(blockedCell->CellActivated);
     Frames(20);
-    Shot("menu-roulette");
+    KeepShot("flow-menu-roulette");
     Audit(*roulette);
 
     ASSERT_TRUE(RunUntil([&roulette] { return roulette->rouletteReward() != nullptr; }, 8.0)) << Journal();
     Frames(40);
-    Shot("menu-roulette-reward");
+    KeepShot("flow-menu-roulette-reward");
     Audit(*roulette);
     if (const auto* paid = dynamic_cast<const Ui::Screens::Roulette::CurrencyRouletteReward*>(
             roulette->rouletteReward().get())) {
@@ -583,15 +430,12 @@ TEST_P(MenuFlowWindowTest, ACouponSpinsTheMenuRouletteAndTheMenuReturns) {
     EXPECT_FALSE(FindCard<Cards::CouponOfferCard>(*menu, [](const Cards::CouponOfferCard& c) {
         return c.OfferType == OfferType::CouponOffer && c.isAvailable;
     })) << "a spent coupon can be opened again";
-    Shot("menu-after-roulette");
+    KeepShot("flow-menu-after-roulette");
     AuditMenu(*menu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MenuFlowWindowTest,
-                         ::testing::Values(WindowSize{540, 960}, WindowSize{1280, 720}),
-                         [](const ::testing::TestParamInfo<WindowSize>& row) {
-                             return PopupsWindowTests::SizeName(row.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuFlowWindowTest, TobbleTestSupport::PhoneAndDesktop(),
+                         TobbleTestSupport::SizeParamName);
 
 }  // namespace
 }  // namespace MenuFlowWindowTests
