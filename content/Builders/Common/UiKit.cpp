@@ -117,12 +117,18 @@ Ui::Components::AnimatedButton* KitButton(GameObject& parent, const std::string&
     return button;
 }
 
-PopupBase MakePopupBase(GameObject& root, const Color& dim) {
+PopupBase MakePopupBase(GameObject& root) {
     StretchRoot(root);
-    Image* background = FullImage(root, "_Background", dim, true);
+    Image* background = FullImage(root, "_Background", Color::Black(), true);
+    MakeDim(*background);
     GameObject* popupRoot = StretchedChild(root, "_Root");
     popupRoot->AddComponent<CanvasGroup>();
     return {background, popupRoot};
+}
+
+void MakeDim(Image& image) {
+    image.SetSprite(LoadSprite("Dim"));
+    image.SetColor(Color::Black());
 }
 
 void KeepChildSizes(HorizontalOrVerticalLayoutGroup& layout) {
@@ -142,7 +148,7 @@ Slider* ProgressSlider(GameObject& sliderObject, const Color& fill) {
     return slider;
 }
 
-void RollingDigits(GameObject& window, float digitWidth) {
+void RollingDigits(GameObject& window, float digitWidth, int fontSize) {
     Image* maskImage = window.AddComponent<Image>();
     maskImage->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
     maskImage->SetRaycastTarget(false);
@@ -155,7 +161,7 @@ void RollingDigits(GameObject& window, float digitWidth) {
                   {digitWidth, 80.0f}, {1.0f, 0.5f}, {1.0f, 0.5f});
             Text* text = digit->AddComponent<Text>();
             text->SetFont(BoldFont());
-            text->SetFontSize(64);
+            text->SetFontSize(fontSize);
             text->SetText("0");
             text->SetColor(Color::White());
             text->SetAlignment(TextAnchor::MiddleCenter);
@@ -173,7 +179,8 @@ Image* CurrencyPanel(GameObject& parent, const std::string& counterKey, const st
     Picture(panelObject, "Icon", iconSprite, Color::White(), {55.0f, 0.0f}, {80.0f, 80.0f}, {0.0f, 0.5f});
     GameObject* counter = Child(panelObject, counterKey);
     Place(*counter, {105.0f, 0.0f}, {240.0f, 90.0f}, {0.0f, 0.5f}, {0.0f, 0.5f});
-    RollingDigits(*counter, 34.0f);
+    // Six places of 40 units: the digits of 56-unit bold text sit apart.
+    RollingDigits(*counter, 40.0f, 56);
     Image* pin = Picture(panelObject, pinKey, "Sprites/UI/Hud/Pin", Color::White(), {-8.0f, -8.0f},
                          {44.0f, 44.0f}, {1.0f, 1.0f});
     pin->GetGameObject().SetActive(false);

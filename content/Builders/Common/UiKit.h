@@ -79,7 +79,12 @@ struct PopupBase {
     engine::Image* background;
     engine::GameObject* root;
 };
-PopupBase MakePopupBase(engine::GameObject& root, const engine::Color& dim);
+PopupBase MakePopupBase(engine::GameObject& root);
+
+// Makes an image the popups' dimming backdrop. The popup effect fades a backdrop's colour alpha from 0
+// to 1, so the dim lives in the sprite (white at 65 %) and the colour is opaque black: fully shown,
+// what lies behind stays visible, darkened.
+void MakeDim(engine::Image& image);
 
 // A layout group that places its children at their own sizes.
 void KeepChildSizes(engine::HorizontalOrVerticalLayoutGroup& layout);
@@ -89,8 +94,9 @@ engine::Slider* ProgressSlider(engine::GameObject& sliderObject, const engine::C
 
 // The rolling counter's digits in the window (a mask): for each of the counter's places, the digit
 // and the one rolling in above it ("~CurrencyText<place>" and "~CurrencyText<place>_1"), right to
-// left from the window's right edge.
-void RollingDigits(engine::GameObject& window, float digitWidth);
+// left from the window's right edge. A bold digit is about 0.7 of the font size wide, so a place
+// wants at least that much width.
+void RollingDigits(engine::GameObject& window, float digitWidth, int fontSize = 64);
 
 // A currency panel hung from its parent's top-left corner: the whole panel is the bank button; the
 // currency's icon, the rolling counter under its mask and the bank's pin (hidden) at the panel's

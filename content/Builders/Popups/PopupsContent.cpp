@@ -36,7 +36,6 @@ const Color PanelEdgeColor(0.35f, 0.55f, 1.0f, 1.0f);
 const Color ApplyColor(0.20f, 0.70f, 0.35f, 1.0f);
 const Color SecondaryColor(0.30f, 0.45f, 0.85f, 1.0f);
 const Color CloseColor(0.85f, 0.25f, 0.25f, 1.0f);
-const Color DimColor(0.0f, 0.0f, 0.0f, 0.65f);
 const Color TitleColor(1.0f, 0.85f, 0.25f, 1.0f);
 
 using namespace UiKit;
@@ -62,7 +61,7 @@ Button* CloseButton(GameObject& panel, const Vector2& panelSize) {
 // canvas group, and a centred panel with an edge and a title. Answers the panel.
 GameObject* PopupFrame(GameObject& root, const Vector2& panelSize, const std::string& title,
                        bool backgroundButton = true) {
-    const PopupBase base = MakePopupBase(root, DimColor);
+    const PopupBase base = MakePopupBase(root);
     if (backgroundButton) {
         base.background->GetGameObject().AddComponent<Button>();
     }
@@ -107,7 +106,7 @@ void BuildLoaderPopup(GameObject& root) {
     GameObject* background = StretchedChild(root, "_Background");
     background->AddComponent<CanvasGroup>();
     Image* dim = background->AddComponent<Image>();
-    dim->SetColor(DimColor);
+    MakeDim(*dim);
     dim->SetRaycastTarget(true);
     Picture(*background, "Spinner", "Ring", Color(1.0f, 1.0f, 1.0f, 0.9f), {0.0f, 60.0f}, {180.0f, 180.0f});
     BodyText(*background, "Text", "Please wait...", BodySize, {0.0f, -110.0f}, {800.0f, 80.0f});

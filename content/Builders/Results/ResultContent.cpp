@@ -176,7 +176,7 @@ Ui::Components::AnimatedButton* KitButton(GameObject& parent, const char* name, 
 // popup effect scales and fades "_Root"; the dimmed background takes no tap (claiming is the only way
 // out).
 void BuildSubscriptionRewardPopup(GameObject& root) {
-    GameObject* popupRoot = MakePopupBase(root, Color(0.0f, 0.0f, 0.0f, 0.65f)).root;
+    GameObject* popupRoot = MakePopupBase(root).root;
     Image* panel = Picture(*popupRoot, "Panel", "Panel", Color(0.16f, 0.18f, 0.30f, 1.0f), {0.0f, 0.0f},
                            {880.0f, 900.0f});
     GameObject& body = panel->GetGameObject();
@@ -393,7 +393,7 @@ Image* FilledWeapon(GameObject& parent, const char* name, const Color& color, in
 // colour from the bottom, the mask a dark copy over the rest), the percents, the video button with
 // "+{0}%", close, and next and lose (both off until needed). The popup effect scales "_Root".
 void BuildGetPercentWeaponPopup(GameObject& root) {
-    GameObject* popupRoot = MakePopupBase(root, Color(0.0f, 0.0f, 0.0f, 0.65f)).root;
+    GameObject* popupRoot = MakePopupBase(root).root;
     Image* panel = Picture(*popupRoot, "Panel", "Panel", Color(0.16f, 0.18f, 0.30f, 1.0f), {0.0f, 0.0f},
                            {900.0f, 1240.0f});
     GameObject& body = panel->GetGameObject();

@@ -55,7 +55,7 @@ Image* PlainButtonPanel(GameObject& parent, const std::string& name, const Color
 // The dimmed background (a button closing the popup, when asked) and the "_Root" the popup effect
 // scales and fades.
 GameObject* PopupFrame(GameObject& root, bool backgroundButton) {
-    const PopupBase base = MakePopupBase(root, Color(0.0f, 0.0f, 0.0f, 0.65f));
+    const PopupBase base = MakePopupBase(root);
     if (backgroundButton) {
         base.background->GetGameObject().AddComponent<Button>()->SetTargetGraphic(base.background);
     }
