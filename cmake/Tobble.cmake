@@ -32,6 +32,12 @@ check_linker_flag(CXX -fuse-ld=lld TOBBLE_HAS_LLD)
 if(TOBBLE_HAS_LLD)
   target_link_options(tobble_options INTERFACE -fuse-ld=lld)
 endif()
+# Compressed line tables: the game's test executables link the whole game, and under the sanitizers
+# their debug sections were a quarter of their size. Sanitizer reports still name file and line.
+check_linker_flag(CXX "LINKER:--compress-debug-sections=zlib" TOBBLE_HAS_COMPRESSED_DEBUG)
+if(TOBBLE_HAS_COMPRESSED_DEBUG)
+  target_link_options(tobble_options INTERFACE "LINKER:--compress-debug-sections=zlib")
+endif()
 target_include_directories(tobble_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(tobble_options INTERFACE Threads::Threads)
 
@@ -52,6 +58,9 @@ function(tobble_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE tobble_options ${ARG_DEPS} GTest::gmock engine_test_main)
+  # A test is never loaded at a random address: without position independence its dynamic
+  # relocations (under the sanitizers over a quarter of a booted-game test's size) are resolved at link.
+  target_link_options(${target} PRIVATE -no-pie)
   include(GoogleTest)
   gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()
