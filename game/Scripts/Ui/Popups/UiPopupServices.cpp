@@ -4,6 +4,7 @@
 #include "engine/scene/Application.h"
 #include "game/Scripts/Common/Sound/MixerController.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Purchases/PurchasesService.h"
 
 namespace Ui::Popups {
 
@@ -29,6 +30,16 @@ void UiPopupServices::PlaySound(const std::string& soundId) {
     if (sound && sound->UIMixerController() != nullptr) {
         sound->UIMixerController()->PlayOneSound2D(soundId, 1.0f);
     }
+}
+
+void UiPopupServices::PurchaseItem(const std::string& itemId, engine::Delegate<void(bool)> callback,
+                                   const std::string& placement) {
+    const auto purchases = GameServicesHub::PurchasesService();
+    if (!purchases) {
+        engine::Log::Warning("[UiPopupServices] no purchases service: nothing bought");
+        return;
+    }
+    purchases->PurchaseItem(itemId, std::move(callback), placement);
 }
 
 void UiPopupServices::StopSound(const std::string& soundId) {

@@ -1,5 +1,6 @@
 #include "game/Scripts/Ui/UiNotificationPins/BankNotificationPin.h"
 
+#include "engine/scene/GameObject.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
@@ -26,6 +27,15 @@ void BankNotificationPin::CaptureBankOpening(const std::string& bankType) const 
         elements->OpenElement(bankType);
     }
     Basement::GEvent::Call(Common::Events::CommonEvents::openBank);
+}
+
+void BankNotificationPin::ShowPins(engine::GameObject* softPin, engine::GameObject* hardPin) const {
+    if (softPin != nullptr) {
+        softPin->SetActive(CheckNotification(BankSoftCurrencyTab));
+    }
+    if (hardPin != nullptr) {
+        hardPin->SetActive(CheckNotification(BankHardCurrencyTab));
+    }
 }
 
 }  // namespace Ui::UiNotificationPins

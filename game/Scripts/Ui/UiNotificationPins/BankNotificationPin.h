@@ -5,6 +5,10 @@
 
 #include "game/Scripts/Game/BusinessLogic/Models/UiElementCollection.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace Ui::UiNotificationPins {
 
 // The pins of the HUD's bank buttons: a bank tab shows its pin while its element in the player's
@@ -20,6 +24,8 @@ public:
     bool CheckNotification(const std::string& bankType) const;
     // Opens the element (made when missing) and raises CommonEvents.openBank.
     void CaptureBankOpening(const std::string& bankType) const;
+    // Shows each of a header's two bank pins (either may be null) while its bank wants opening.
+    void ShowPins(engine::GameObject* softPin, engine::GameObject* hardPin) const;
 
 private:
     static std::shared_ptr<Game::BusinessLogic::Models::UiElementCollection> Elements();

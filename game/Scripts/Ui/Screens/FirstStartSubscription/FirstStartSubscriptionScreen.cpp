@@ -29,16 +29,6 @@ namespace {
 
 constexpr const char* Tag = "[FirstStartSubscriptionScreen] ";
 
-void DefaultPurchase(const std::string& itemId, engine::Delegate<void(bool)> callback,
-                     const std::string& placement) {
-    const auto purchases = GameServicesHub::PurchasesService();
-    if (!purchases) {
-        engine::Log::Warning(std::string(Tag) + "no purchases service: nothing bought");
-        return;
-    }
-    purchases->PurchaseItem(itemId, std::move(callback), placement);
-}
-
 void DefaultVolume(float decibels) {
     if (const auto sound = GameServicesHub::SoundManager()) {
         sound->SetSoundVolume(decibels);
@@ -61,7 +51,9 @@ engine::Ref<T> Component(const UiManager::EffectGuiBehaviour& window, const char
 
 FirstStartSubscriptionScreen::FirstStartSubscriptionScreen(engine::GameObject* templateObject,
                                                            engine::RectTransform* parent, WindowType type)
-    : EffectGuiBehaviour(templateObject, parent, type), purchase(DefaultPurchase), setVolume(DefaultVolume) {}
+    : EffectGuiBehaviour(templateObject, parent, type),
+      purchase(Popups::UiPopupServices::PurchaseItem),
+      setVolume(DefaultVolume) {}
 
 void FirstStartSubscriptionScreen::Create() {
     EffectGuiBehaviour::Create();

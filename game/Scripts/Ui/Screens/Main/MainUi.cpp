@@ -252,13 +252,7 @@ void MainUi::UpdateCurrency(const std::any&) {
             hardCoinCounter->Animate(currencyService->BigTokenAmount());
         }
     }
-    const BankNotificationPin pin;
-    if (engine::GameObject* soft = softNotificationObject.Get()) {
-        soft->SetActive(pin.CheckNotification(BankNotificationPin::BankSoftCurrencyTab));
-    }
-    if (engine::GameObject* hard = hardNotificationObject.Get()) {
-        hard->SetActive(pin.CheckNotification(BankNotificationPin::BankHardCurrencyTab));
-    }
+    BankNotificationPin().ShowPins(softNotificationObject.Get(), hardNotificationObject.Get());
 }
 
 void MainUi::OnTokenAdded(SimpleResourceType resourceType, float amount) {

@@ -229,13 +229,7 @@ void MenuScreen::UpdateCurrency(const std::any&) {
             hardCoinCounter->Animate(currencyService->BigTokenAmount());
         }
     }
-    const BankNotificationPin pin;
-    if (engine::GameObject* soft = softNotificationObject.Get()) {
-        soft->SetActive(pin.CheckNotification(BankNotificationPin::BankSoftCurrencyTab));
-    }
-    if (engine::GameObject* hard = hardNotificationObject.Get()) {
-        hard->SetActive(pin.CheckNotification(BankNotificationPin::BankHardCurrencyTab));
-    }
+    BankNotificationPin().ShowPins(softNotificationObject.Get(), hardNotificationObject.Get());
 }
 
 void MenuScreen::OnCurrencyUpdated(SimpleResourceType, float) {

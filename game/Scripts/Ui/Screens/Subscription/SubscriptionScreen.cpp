@@ -20,21 +20,11 @@ namespace {
 
 constexpr const char* Tag = "[SubscriptionScreen] ";
 
-void DefaultPurchase(const std::string& itemId, engine::Delegate<void(bool)> callback,
-                     const std::string& placement) {
-    const auto purchases = GameServicesHub::PurchasesService();
-    if (!purchases) {
-        engine::Log::Warning(std::string(Tag) + "no purchases service: nothing bought");
-        return;
-    }
-    purchases->PurchaseItem(itemId, std::move(callback), placement);
-}
-
 }  // namespace
 
 SubscriptionScreen::SubscriptionScreen(engine::GameObject* templateObject, engine::RectTransform* parent,
                                        WindowType type)
-    : EffectGuiBehaviour(templateObject, parent, type), purchase(DefaultPurchase) {}
+    : EffectGuiBehaviour(templateObject, parent, type), purchase(Popups::UiPopupServices::PurchaseItem) {}
 
 void SubscriptionScreen::Create() {
     EffectGuiBehaviour::Create();

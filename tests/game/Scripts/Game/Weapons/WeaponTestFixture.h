@@ -34,6 +34,7 @@
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "tests/game/Scripts/Utils/Futures/AnimationFixture.h"
+#include "tests/support/NoConfigs.h"
 
 namespace WeaponTests {
 
@@ -78,8 +79,8 @@ protected:
     engine::Transform* TrashBinTarget() const override { return trashBin.Get(); }
 };
 
-// The configuration records the weapons read.
-class TestConfigs final : public Game::GameServices::ConfigServices::IConfigsService {
+// The configuration records the weapons read; every other record is null.
+class TestConfigs final : public TobbleTestSupport::NoConfigs {
 public:
     using Weapons = Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponsConfigsContainer;
     using Library = Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary;
@@ -89,59 +90,9 @@ public:
     std::shared_ptr<Library> library;
     std::shared_ptr<Characters> characters;
 
-    std::shared_ptr<Game::Arenas::ArenasDataContainer> ArenasDataContainer() const override {
-        return nullptr;
-    }
     std::shared_ptr<Weapons> WeaponsConfigsContainer() const override { return weapons; }
-    std::shared_ptr<Game::TobbleModule::Configs::TobbleRenderersLayersConfig> TobbleRenderersLayersConfig()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<Game::BusinessLogic::Descriptions::BundlesPreloaderConfig> BundlesPreloaderConfig()
-        const override {
-        return nullptr;
-    }
     std::shared_ptr<Library> AnimationCurveLibrary() const override { return library; }
-    std::shared_ptr<Game::BusinessLogic::Descriptions::UiContainerConfig> UiContainerConfig() const override {
-        return nullptr;
-    }
     std::shared_ptr<Characters> CharacterConfigsContainer() const override { return characters; }
-    std::shared_ptr<Common::SpriteUtils::SpriteConfig> SpriteConfig() const override { return nullptr; }
-    std::shared_ptr<Game::BusinessLogic::Descriptions::BankConfig> BankConfig() const override {
-        return nullptr;
-    }
-    std::shared_ptr<Game::BusinessLogic::Descriptions::RouletteConfig> RouletteConfig() const override {
-        return nullptr;
-    }
-    std::shared_ptr<Game::BusinessLogic::Descriptions::KoDescriptions::KoConfig> KoConfig() const override {
-        return nullptr;
-    }
-    std::shared_ptr<Game::BusinessLogic::Descriptions::HealthBarConfig> HealthBarConfig() const override {
-        return nullptr;
-    }
-    std::shared_ptr<Game::BusinessLogic::Descriptions::OffersConfigsContainer> OffersConfigsContainer()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<Game::BusinessLogic::Descriptions::PurchasesConfig> PurchasesConfig() const override {
-        return nullptr;
-    }
-    std::shared_ptr<Game::BusinessLogic::Descriptions::SocialsPopupConfig> SocialsPopupConfig()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<Game::BusinessLogic::Descriptions::SavesRestoreIosConfig> SavesRestoreIosConfig()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<Game::BusinessLogic::Descriptions::SlotsRouletteConfig> SlotsRouletteConfig()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<Game::GameServices::Notifications::NotificationsConfig> NotificationsConfig()
-        const override {
-        return nullptr;
-    }
 };
 
 // A headless scene with the game's loops, a resources folder of its own holding the test weapons'
