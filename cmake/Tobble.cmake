@@ -58,6 +58,8 @@ function(tobble_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE tobble_options ${ARG_DEPS} GTest::gmock engine_test_main)
+  # The synthesised sounds the game loads (content/generator).
+  add_dependencies(${target} tobble_sounds)
   # A test is never loaded at a random address: without position independence its dynamic
   # relocations (under the sanitizers over a quarter of a booted-game test's size) are resolved at link.
   target_link_options(${target} PRIVATE -no-pie)
@@ -70,4 +72,5 @@ function(tobble_bench target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE tobble_options ${ARG_DEPS})
+  add_dependencies(${target} tobble_sounds)
 endfunction()

@@ -113,12 +113,15 @@ std::size_t AudioSystem::PlayingSourceCount() noexcept {
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClipResource(const std::string& path) {
     AudioValues& state = AudioState();
-    const std::string base = Path::Combine(ApplicationPaths::ResourcesPath(), path);
+    // Committed clips first, then the ones the build synthesises.
     std::string file;
-    for (const char* extension : {".wav", ".ogg"}) {
-        if (File::Exists(base + extension)) {
-            file = base + extension;
-            break;
+    for (const std::string& root :
+         {ApplicationPaths::ResourcesPath(), ApplicationPaths::GeneratedResourcesPath()}) {
+        const std::string base = Path::Combine(root, path);
+        for (const char* extension : {".wav", ".ogg"}) {
+            if (file.empty() && File::Exists(base + extension)) {
+                file = base + extension;
+            }
         }
     }
     if (file.empty()) {

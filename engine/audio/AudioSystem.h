@@ -41,7 +41,8 @@ public:
 
     static std::size_t PlayingSourceCount() noexcept;
 
-    // The resource loaders: "<path>.wav", else "<path>.ogg", named after the last path segment. A
+    // The resource loaders: "<path>.wav", else "<path>.ogg", under the resources and then under the
+    // generated resources (ApplicationPaths), named after the last path segment. A
     // clip that is missing or unreadable is logged the first time it is asked for and is nullptr.
     static std::shared_ptr<AudioClip> LoadClipResource(const std::string& path);
     // "<path>.json"; nullptr when missing, ContentException when malformed.

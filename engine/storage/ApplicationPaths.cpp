@@ -13,6 +13,9 @@
 #ifndef TOBBLE_CONTENT_DIR
 #define TOBBLE_CONTENT_DIR "content"
 #endif
+#ifndef TOBBLE_GENERATED_RESOURCES_DIR
+#define TOBBLE_GENERATED_RESOURCES_DIR "generated/Resources"
+#endif
 
 namespace engine {
 
@@ -26,6 +29,7 @@ struct Overrides {
     std::optional<std::string> cache;
     std::optional<std::string> data;
     std::optional<std::string> resources;
+    std::optional<std::string> generated;
     std::optional<std::string> streaming;
     std::optional<std::string> project;
     // The writable folders are created on first use, as the platform guarantees they exist.
@@ -105,6 +109,13 @@ std::string DefaultResources() {
 std::string DefaultProject() {
     return Path::Combine(ApplicationPaths::TemporaryCachePath(), "Project");
 }
+std::string DefaultGenerated() {
+    if (const char* value = std::getenv("TOBBLE_GENERATED_RESOURCES_DIR");
+        value != nullptr && *value != '\0') {
+        return value;
+    }
+    return TOBBLE_GENERATED_RESOURCES_DIR;
+}
 std::string DefaultStreaming() {
     return Path::Combine(ApplicationPaths::DataPath(), "StreamingAssets");
 }
@@ -139,6 +150,13 @@ void ApplicationPaths::SetResourcesPath(std::string path) {
     Write(&Overrides::resources, std::move(path));
 }
 
+std::string ApplicationPaths::GeneratedResourcesPath() {
+    return Read(&Overrides::generated, DefaultGenerated);
+}
+void ApplicationPaths::SetGeneratedResourcesPath(std::string path) {
+    Write(&Overrides::generated, std::move(path));
+}
+
 std::string ApplicationPaths::StreamingAssetsPath() {
     return Read(&Overrides::streaming, DefaultStreaming);
 }
@@ -160,6 +178,7 @@ void ApplicationPaths::ResetToDefaults() {
     state.cache.reset();
     state.data.reset();
     state.resources.reset();
+    state.generated.reset();
     state.streaming.reset();
     state.project.reset();
     state.createdPersistent.clear();

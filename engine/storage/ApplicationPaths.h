@@ -28,6 +28,11 @@ public:
     static std::string ResourcesPath();
     static void SetResourcesPath(std::string path);
 
+    // Assets the build makes (the synthesised sounds), read where ResourcesPath() has no such
+    // file: the build tree's content/Resources ($TOBBLE_GENERATED_RESOURCES_DIR when set) unless set.
+    static std::string GeneratedResourcesPath();
+    static void SetGeneratedResourcesPath(std::string path);
+
     // Files read as they are, by file path: DataPath()/StreamingAssets unless set.
     static std::string StreamingAssetsPath();
     static void SetStreamingAssetsPath(std::string path);

@@ -3,52 +3,64 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "content/generator/SoundGenerator.h"
+#include "content/generator/SoundHashes.h"
 #include "content/generator/SoundRecipes.h"
+#include "engine/storage/ApplicationPaths.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kCommitted = "content/Resources/Sounds";
+const fs::path kRecordedHashes = "content/generator/SoundHashes.txt";
 
-std::vector<char> Bytes(const fs::path& file) {
+std::vector<unsigned char> Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The committed clips are exactly what the recipes make: regenerate, compare bytes, and find no
-// clip without a recipe. After changing a recipe, run scripts/make-content.
-TEST(ContentSoundsTest, RegeneratedClipsMatchTheCommittedFilesByteForByte) {
-    TobbleTestSupport::TempFolder folder;
-    const int written = Content::GenerateSounds(folder.Path());
-    ASSERT_EQ(written, static_cast<int>(Content::SoundRecipes().size()));
-
-    std::set<std::string> expected;
-    std::uintmax_t total = 0;
-    for (const Content::SoundRecipe& recipe : Content::SoundRecipes()) {
-        const std::string name = std::string(recipe.path) + ".wav";
-        EXPECT_TRUE(expected.insert(name).second) << "two recipes for " << name;
-        const fs::path committed = kCommitted / name;
-        ASSERT_TRUE(fs::exists(committed)) << committed << " is missing: run scripts/make-content";
-        EXPECT_TRUE(Bytes(committed) == Bytes(fs::path(folder.Path()) / name))
-            << committed << " differs from its recipe: run scripts/make-content";
-        total += fs::file_size(committed);
+// A recipe or synthesis change shows up here: every clip the recipes make has the hash recorded
+// for it, one recipe a clip. After listening to a changed clip, run scripts/make-content.
+TEST(ContentSoundsTest, TheRecipesMakeExactlyTheRecordedClips) {
+    const Content::SoundHashes current = Content::CurrentSoundHashes();
+    EXPECT_EQ(current.size(), Content::SoundRecipes().size()) << "two recipes write one clip";
+    for (const std::string& difference :
+         Content::CompareSoundHashes(Content::ReadSoundHashes(kRecordedHashes.string()), current)) {
+        ADD_FAILURE() << difference << " (run scripts/make-content)";
     }
-    std::set<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(kCommitted)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".wav") {
-            found.insert(fs::relative(entry.path(), kCommitted).generic_string());
+}
+
+// The game reads the clips the build wrote: the same bytes, nothing stale beside them, and no
+// committed clip under the resources that would be read instead.
+TEST(ContentSoundsTest, TheBuildWroteEveryClipWhereTheGameReadsIt) {
+    const fs::path generated = fs::path(engine::ApplicationPaths::GeneratedResourcesPath()) / "Sounds";
+    Content::SoundHashes written;
+    for (const auto& entry : fs::recursive_directory_iterator(generated)) {
+        if (entry.is_regular_file()) {
+            written[fs::relative(entry.path(), generated).generic_string()] =
+                Content::Sha256Hex(Bytes(entry.path()));
         }
     }
-    EXPECT_EQ(found, expected);
-    // The character's voice lines are the longest clips; a megabyte keeps the set small.
-    EXPECT_LT(total, 1024u * 1024u) << "keep the generated clips short";
+    EXPECT_EQ(written, Content::CurrentSoundHashes());
+    for (const auto& entry : fs::recursive_directory_iterator("content/Resources/Sounds")) {
+        EXPECT_NE(entry.path().extension(), ".wav") << entry.path() << " shadows the generated clip";
+    }
+}
+
+TEST(ContentSoundsTest, AMalformedHashesFileNamesItsLine) {
+    TobbleTestSupport::TempFolder folder;
+    const fs::path file = fs::path(folder.Path()) / "SoundHashes.txt";
+    std::ofstream(file) << std::string(64, 'a') << "  UI/ok.wav\nnot a hash line\n";
+    try {
+        Content::ReadSoundHashes(file.string());
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(":2:"), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ protected:
         std::filesystem::remove_all(resources);
         std::filesystem::create_directories(resources);
         ApplicationPaths::SetResourcesPath(resources.string());
+        ApplicationPaths::SetGeneratedResourcesPath(resources.string());  // only this test's clips
         Resources::UnloadAll();
     }
     void TearDown() override {
