@@ -19,7 +19,7 @@ public:
         reader.Field("Sprites", Sprites);
     }
 
-    Utils::Collections::SerializableDictionary<std::string, engine::AssetRef<engine::Sprite>> Sprites;
+    ::Utils::Collections::SerializableDictionary<std::string, engine::AssetRef<engine::Sprite>> Sprites;
 
 private:
     std::string spritesPath;

@@ -1,12 +1,9 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include "game/Scripts/Ui/Tutorial/WeaponTutorialHintsController.h"
 
 #include "engine/base/Log.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/ActivatedWeapons.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/TobbleModule/TobbleFingerWeapon.h"

@@ -16,10 +16,10 @@ class ContentReader;
 // the longer list past the shorter one are ignored.
 template <class TKey, class TValue>
 class AppSerializedDictionary
-    : public engine::OrderedDictionary<TKey, TValue, Utils::Collections::KeyHash<TKey>>,
+    : public engine::OrderedDictionary<TKey, TValue, ::Utils::Collections::KeyHash<TKey>>,
       public engine::ISerializationHooks {
 public:
-    using Base = engine::OrderedDictionary<TKey, TValue, Utils::Collections::KeyHash<TKey>>;
+    using Base = engine::OrderedDictionary<TKey, TValue, ::Utils::Collections::KeyHash<TKey>>;
 
     AppSerializedDictionary() = default;
 

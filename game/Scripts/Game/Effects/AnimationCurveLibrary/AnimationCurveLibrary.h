@@ -10,7 +10,7 @@ namespace Game::Effects::AnimationCurveLibrary {
 // {"transformDuration": .., "positionCurve": .., ...}}]}}.
 class AnimationCurveLibrary {
 public:
-    using Settings = Utils::Collections::SerializableDictionary<AnimationSettingsType, DynamicData>;
+    using Settings = ::Utils::Collections::SerializableDictionary<AnimationSettingsType, DynamicData>;
 
     const Settings& AllSettings() const { return settings; }
     // KeyNotFoundException naming the kind when the library has no such set.

@@ -17,7 +17,7 @@ namespace Game::Effects::AnimationCurveLibrary {
 // HorizontalOne.
 class DynamicData {
 public:
-    using DelayParametersDictionary = Utils::Collections::SerializableDictionary<std::string, float>;
+    using DelayParametersDictionary = ::Utils::Collections::SerializableDictionary<std::string, float>;
 
     // The straight curve from (0, 0) to (1, 1).
     static const engine::AnimationCurve& Linear();

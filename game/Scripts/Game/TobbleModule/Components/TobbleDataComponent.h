@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::GameObject> bones;
     engine::Ref<engine::Transform> explosionCenter;
     Configs::TobbleMediumExplosionConfig mediumExplosionConfig;
-    engine::Ref<Utils::Timeline::PlayableDirectorBinder> playableDirectorBinder;
+    engine::Ref<::Utils::Timeline::PlayableDirectorBinder> playableDirectorBinder;
     std::shared_ptr<engine::TimelineAsset> customTimeline;
     engine::Ref<TobbleFaceDataComponent> tobbleFaceDataComponent;
     // Hands the body timelines' markers to the character (set up by Tobble::Initialize).

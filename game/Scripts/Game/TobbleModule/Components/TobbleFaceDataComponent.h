@@ -15,7 +15,7 @@ namespace Game::TobbleModule::Components {
 // The face's scene pieces (the face itself reads them).
 class TobbleFaceDataComponent : public engine::ComponentT<TobbleFaceDataComponent> {
 public:
-    engine::Ref<Utils::Timeline::PlayableDirectorBinder> playableDirectorBinder;
+    engine::Ref<::Utils::Timeline::PlayableDirectorBinder> playableDirectorBinder;
     engine::Ref<engine::AudioSource> speechAudioSource;
     engine::Ref<engine::AudioSource> sleepAudioSource;
     engine::Ref<engine::Transform> tobbleMouth;

@@ -10,7 +10,7 @@ namespace Game::TobbleModule::Configs {
 class TobbleScaleConfigsContainer {
 public:
     using Dictionary =
-        Utils::Collections::SerializableDictionary<engine::RuntimePlatform, TobblePlatformScaleConfig>;
+        ::Utils::Collections::SerializableDictionary<engine::RuntimePlatform, TobblePlatformScaleConfig>;
 
     // The entry of the platform the application runs on; KeyNotFoundException when it has none.
     const TobblePlatformScaleConfig& GetConfig() const { return GetConfig(engine::Application::Platform()); }

@@ -29,7 +29,7 @@ public:
     std::string timelineAssetName;
     bool isLoop = false;
     engine::Ref<engine::PlayableDirector> playableDirector;
-    engine::Ref<Utils::Timeline::PlayableDirectorBinder> binder;
+    engine::Ref<::Utils::Timeline::PlayableDirectorBinder> binder;
     std::vector<std::unique_ptr<IWeaponAdditionalAnimation>> additionalAnimations;
 
     WeaponTimelineLauncher() = default;

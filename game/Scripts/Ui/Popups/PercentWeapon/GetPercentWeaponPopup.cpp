@@ -1,7 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include "game/Scripts/Ui/Popups/PercentWeapon/GetPercentWeaponPopup.h"
 
 #include <algorithm>
@@ -15,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "game/Scripts/Common/Sound/MixerController.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"

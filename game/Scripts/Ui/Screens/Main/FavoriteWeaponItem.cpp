@@ -1,13 +1,10 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include "game/Scripts/Ui/Screens/Main/FavoriteWeaponItem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 
 namespace Ui::Screens::Main {

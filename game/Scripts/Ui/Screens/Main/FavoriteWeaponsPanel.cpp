@@ -1,7 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include "game/Scripts/Ui/Screens/Main/FavoriteWeaponsPanel.h"
 
 #include <algorithm>
@@ -12,6 +8,7 @@
 #include "engine/async_ui/UiTweens.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 
 namespace Ui::Screens::Main {

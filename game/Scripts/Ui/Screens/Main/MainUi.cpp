@@ -1,7 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include "game/Scripts/Ui/Screens/Main/MainUi.h"
 
 #include <exception>

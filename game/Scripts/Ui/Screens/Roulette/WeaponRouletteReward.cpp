@@ -1,7 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include "game/Scripts/Ui/Screens/Roulette/WeaponRouletteReward.h"
 
 #include <algorithm>
@@ -18,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponFragment.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponFragmentCollection.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"

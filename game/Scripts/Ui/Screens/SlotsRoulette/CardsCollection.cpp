@@ -1,11 +1,8 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include "game/Scripts/Ui/Screens/SlotsRoulette/CardsCollection.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SlotsRouletteModel.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"

@@ -89,7 +89,7 @@ protected:
         if (!SelectedNodeObj) {
             engine::Log::Error(engine::Format("FSM[{0}] switch to empty node [{1}]",
                                               engine::DisplayNameOf(typeid(*this), true),
-                                              Utils::KeyText(name)));
+                                              ::Utils::KeyText(name)));
         }
     }
 

@@ -1,9 +1,5 @@
 #pragma once
 
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +22,7 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/PurchasesConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/RouletteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
 #include "tests/support/NoConfigs.h"

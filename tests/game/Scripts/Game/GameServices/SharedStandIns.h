@@ -1,9 +1,5 @@
 #pragma once
 
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,6 +16,7 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OffersConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SocialsPopupConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "tests/support/NoConfigs.h"

@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +24,7 @@
 #include "game/Scripts/Ui/Popups/Ko/KoPopupPlugAnimation.h"
 #include "game/Scripts/Ui/Popups/PercentWeapon/GetPercentWeaponPopup.h"
 #include "game/Scripts/Ui/UiManager/IUiScreenManager.h"
+#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
 
 namespace PopupsTests {
 namespace {

@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +11,7 @@
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Ui/Popups/TicketReward/KoTicketReward.h"
 #include "game/Scripts/Ui/UiManager/Provisional/ProvisionalTicketKoPopup.h"
+#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
 
 namespace PopupsTests {
 namespace {

@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +5,7 @@
 #include "content/Builders/Results/ResultContent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
 #include "tests/support/LayoutAudit.h"
 
 namespace PopupsTests {

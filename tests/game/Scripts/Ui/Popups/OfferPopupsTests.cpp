@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/BloodOfferConfig.h"
@@ -17,6 +14,7 @@
 #include "game/Scripts/Ui/Popups/OfferPopups/SocialSubscriptionPopup.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/SpecialOfferPopup.h"
 #include "game/Scripts/Ui/Popups/WeaponRewardGettingPopup/WeaponRewardGettingPopup.h"
+#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
 
 namespace PopupsTests {
 namespace {

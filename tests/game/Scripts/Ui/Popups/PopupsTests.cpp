@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
@@ -10,6 +7,7 @@
 #include "game/Scripts/Ui/Popups/SocialsPopup.h"
 #include "game/Scripts/Ui/Popups/WeaponRewardGettingPopup/WeaponRewardGettingPopup.h"
 #include "game/Scripts/Ui/Screens/WarningScreen/WarningPopup.h"
+#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
 
 namespace PopupsTests {
 namespace {

@@ -23,10 +23,10 @@ namespace Game::BusinessLogic::Descriptions::WeaponDescriptions {
 class WeaponConfig {
 public:
     using SubWeapons =
-        Utils::Collections::SerializableDictionary<std::string, engine::AssetRef<WeaponConfig>>;
+        ::Utils::Collections::SerializableDictionary<std::string, engine::AssetRef<WeaponConfig>>;
     using AdditionalDamage =
-        Utils::Collections::SerializableDictionary<std::string,
-                                                   std::shared_ptr<DamageConfigs::WeaponDamageConfig>>;
+        ::Utils::Collections::SerializableDictionary<std::string,
+                                                     std::shared_ptr<DamageConfigs::WeaponDamageConfig>>;
 
     // The template instantiated when the weapon is activated (loaded on first use).
     const engine::AssetRef<engine::GameObject>& WeaponTemplate() const { return weaponTemplate; }

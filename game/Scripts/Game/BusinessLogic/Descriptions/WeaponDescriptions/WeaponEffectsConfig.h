@@ -19,7 +19,7 @@ namespace Game::BusinessLogic::Descriptions::WeaponDescriptions {
 class WeaponEffectsConfig {
 public:
     template <class V>
-    using Named = Utils::Collections::SerializableDictionary<std::string, V>;
+    using Named = ::Utils::Collections::SerializableDictionary<std::string, V>;
 
     TobbleModule::TobbleBloodType BloodType = TobbleModule::TobbleBloodType::None;
     Named<std::vector<engine::AssetRef<engine::AudioClip>>> AudioClips;

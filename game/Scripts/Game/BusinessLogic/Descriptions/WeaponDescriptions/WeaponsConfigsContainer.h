@@ -14,8 +14,9 @@ namespace Game::BusinessLogic::Descriptions::WeaponDescriptions {
 // whose asset is missing counts as absent.
 class WeaponsConfigsContainer {
 public:
-    using Category = Utils::Collections::SerializableDictionary<std::string, engine::AssetRef<WeaponConfig>>;
-    using Catalogue = Utils::Collections::SerializableDictionary<std::string, Category>;
+    using Category =
+        ::Utils::Collections::SerializableDictionary<std::string, engine::AssetRef<WeaponConfig>>;
+    using Catalogue = ::Utils::Collections::SerializableDictionary<std::string, Category>;
 
     const Catalogue& WeaponConfigs() const { return weaponConfigs; }
 

@@ -1,13 +1,10 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include "game/Scripts/Ui/Screens/Main/Offers/TryForFreeOffer.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/RefVisitor.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SubscriptionModel.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"

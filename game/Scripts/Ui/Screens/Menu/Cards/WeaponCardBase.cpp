@@ -1,7 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include "game/Scripts/Ui/Screens/Menu/Cards/WeaponCardBase.h"
 
 #include <algorithm>
@@ -12,6 +8,7 @@
 #include "game/Scripts/Futures/ScaleTransformEasingFunctionFuture.h"
 #include "game/Scripts/Game/BusinessLogic/Base/Entities.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/ActivatedWeapons.h"
 #include "game/Scripts/Game/BusinessLogic/Models/FavoriteWeaponsModel.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"

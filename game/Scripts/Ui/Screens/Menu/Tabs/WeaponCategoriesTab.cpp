@@ -1,10 +1,7 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include "game/Scripts/Ui/Screens/Menu/Tabs/WeaponCategoriesTab.h"
 
 #include "engine/base/Log.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"

@@ -1,7 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include "game/Scripts/Ui/Screens/Menu/Tabs/WeaponCategoryCard.h"
 
 #include <algorithm>
@@ -10,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerModels.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/RequirementType.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"

@@ -1,7 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include "game/Scripts/Ui/Screens/Menu/Tabs/WeaponsTab.h"
 
 #include <cctype>
@@ -9,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/AnalyticsServices/AnalyticsEventService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"

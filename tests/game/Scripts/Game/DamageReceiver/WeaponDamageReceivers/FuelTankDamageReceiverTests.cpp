@@ -1,6 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +7,7 @@
 #include "engine/base/Json.h"
 #include "engine/storage/ContentReader.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/DamageReceiver/WeaponDamageReceivers/FuelTankDamageReceiver.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"

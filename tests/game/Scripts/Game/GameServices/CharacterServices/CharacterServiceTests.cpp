@@ -1,7 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +6,7 @@
 #include <vector>
 
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/BloodServices/BloodService.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/CharacterService.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/DamageCharacterBridge.h"

@@ -1,7 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +6,7 @@
 
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterHealthConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/KoDescriptions/KoConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/CurrencyService.h"
 #include "game/Scripts/Game/GameServices/EconomicServices/EconomicsService.h"
 #include "game/Scripts/Game/GameServices/KoServices/KoService.h"

@@ -1,7 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +9,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/File.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/WeaponServices/WeaponCooldownManager.h"
 #include "game/Scripts/Game/GameServices/WeaponServices/WeaponTouchService.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmWeaponControllerSettings.h"

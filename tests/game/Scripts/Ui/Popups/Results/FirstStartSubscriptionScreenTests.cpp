@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +14,7 @@
 #include "game/Scripts/Ui/Screens/FirstStartSubscription/FirstStartSubscriptionScreen.h"
 #include "game/Scripts/Ui/UiManager/ScreenMap.h"
 #include "game/Scripts/Ui/UiManager/UiScreensContainer.h"
+#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
 
 namespace PopupsTests {
 namespace {

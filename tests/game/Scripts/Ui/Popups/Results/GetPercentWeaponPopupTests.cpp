@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +13,7 @@
 #include "game/Scripts/Ui/Popups/OfferPopups/OfferConfigLookup.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/OfferWeapons.h"
 #include "game/Scripts/Ui/Popups/PercentWeapon/GetPercentWeaponPopup.h"
+#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
 
 namespace PopupsTests {
 namespace {

@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +7,7 @@
 #include "content/Builders/Results/ResultContent.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/PurchasesConfig.h"
 #include "game/Scripts/Ui/Screens/Subscription/SubscriptionScreen.h"
+#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
 
 namespace PopupsTests {
 namespace {

@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +5,7 @@
 
 #include "content/Builders/Results/ResultContent.h"
 #include "game/Scripts/Ui/Popups/SubscriptionReward/SubscriptionRewardPopup.h"
+#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
 
 namespace PopupsTests {
 namespace {

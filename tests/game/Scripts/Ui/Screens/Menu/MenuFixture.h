@@ -1,9 +1,5 @@
 #pragma once
 
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +20,7 @@
 #include "game/Scripts/Common/SpriteUtils/SpriteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/BankConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Ui/Screens/Menu/MenuScreen.h"

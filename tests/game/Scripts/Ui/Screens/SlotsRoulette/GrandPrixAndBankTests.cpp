@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Screens/SlotsRoulette/SlotsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +8,7 @@
 #include "game/Scripts/Ui/Screens/SlotsRoulette/BankContent.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/GrandPrixContent.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsShopItem.h"
+#include "tests/game/Scripts/Ui/Screens/SlotsRoulette/SlotsFixture.h"
 
 namespace SlotsTests {
 namespace {

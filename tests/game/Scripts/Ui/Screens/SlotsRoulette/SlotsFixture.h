@@ -1,8 +1,5 @@
 #pragma once
 
-// First: the popups' fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +20,7 @@
 #include "game/Scripts/Ui/UiManager/IUiScreenManager.h"
 #include "game/Scripts/Ui/UiManager/ScreenMap.h"
 #include "game/Scripts/Ui/UiManager/UiScreensContainer.h"
+#include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
 #include "tests/support/StandInServerClock.h"
 #include "tests/support/StandInUiService.h"
 #include "tests/support/UiFixtureServices.h"

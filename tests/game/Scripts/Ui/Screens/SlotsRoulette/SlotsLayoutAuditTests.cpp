@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Screens/SlotsRoulette/SlotsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "tests/game/Scripts/Ui/Screens/SlotsRoulette/SlotsFixture.h"
 #include "tests/support/LayoutAudit.h"
 
 namespace SlotsTests {

@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Screens/SlotsRoulette/SlotsFixture.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +10,7 @@
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/Reel.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/SlotMachine.h"
+#include "tests/game/Scripts/Ui/Screens/SlotsRoulette/SlotsFixture.h"
 
 namespace SlotsTests {
 namespace {

@@ -17,8 +17,8 @@ namespace Game::BusinessLogic::Descriptions::WeaponDescriptions::DamageConfigs {
 // may cut off, its marks by id, its fatality and the contact settings of its physical items.
 class WeaponDamageConfig {
 public:
-    using MarkDictionary = Utils::Collections::SerializableDictionary<std::string, DamageConfigs::MarkData>;
-    using DamageTable = Utils::Collections::SerializableDictionary<int, float>;
+    using MarkDictionary = ::Utils::Collections::SerializableDictionary<std::string, DamageConfigs::MarkData>;
+    using DamageTable = ::Utils::Collections::SerializableDictionary<int, float>;
 
     virtual ~WeaponDamageConfig() = default;
 

@@ -1,7 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +7,7 @@
 #include "content/Builders/Hud/HudContent.h"
 #include "engine/render/Screen.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/FavoriteWeaponsModel.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"

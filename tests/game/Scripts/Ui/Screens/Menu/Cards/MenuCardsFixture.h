@@ -1,9 +1,5 @@
 #pragma once
 
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +18,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferTypeNames.h"

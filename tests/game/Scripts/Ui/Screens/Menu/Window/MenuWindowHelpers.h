@@ -1,8 +1,5 @@
 #pragma once
 
-// First: the booted-window fixture includes the weapon records ahead of the player data.
-#include "tests/support/BootedWindowFixture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/Scripts/Ui/Screens/Main/MainUi.h"
 #include "game/Scripts/Ui/Screens/Menu/MenuScreen.h"
+#include "tests/support/BootedWindowFixture.h"
 
 namespace MenuWindowTests {
 

@@ -1,7 +1,3 @@
-// First: the weapon records name ::Utils::Collections unqualified, which the player data's
-// Game::BusinessLogic::Utils would hide once declared.
-#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Screen.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Ui/Popups/MiniBank/MiniBankPopup.h"
 #include "game/Scripts/Ui/Popups/Settings/SettingsPopup.h"

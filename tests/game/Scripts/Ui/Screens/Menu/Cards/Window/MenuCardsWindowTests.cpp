@@ -1,6 +1,3 @@
-// First: the fixture includes the weapon records before the player data.
-#include "tests/game/Scripts/Ui/Screens/Menu/Cards/MenuCardsFixture.h"
-
 #include <string>
 
 #include "engine/input/Input.h"
@@ -18,6 +15,7 @@
 #include "game/Scripts/Ui/Screens/Menu/Cards/CouponOfferCard.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/CurrencyDailyRewardOfferCard.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/WeaponCardMap.h"
+#include "tests/game/Scripts/Ui/Screens/Menu/Cards/MenuCardsFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowFixture.h"
 
