@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 
 namespace Ui::Screens::Main {
 
