@@ -20,6 +20,12 @@ target_compile_options(tobble_options INTERFACE
 if(TOBBLE_WERROR)
   target_compile_options(tobble_options INTERFACE -Werror)
 endif()
+# The engine's self-checks: ENGINE_ASSERT and the copy check even where NDEBUG is defined, and
+# Engine::Options::validate on by default. Defined for every target alike, so no header (StableList,
+# Assert.h) compiles one way in one library and another way in the next.
+if(TOBBLE_VALIDATE)
+  target_compile_definitions(tobble_options INTERFACE TOBBLE_VALIDATE=1)
+endif()
 if(TOBBLE_SANITIZE)
   target_compile_options(tobble_options INTERFACE
     -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer

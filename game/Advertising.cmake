@@ -37,7 +37,8 @@ tobble_library(game_advertising
     game_sdk
     engine_base
     engine_input
-    engine_platform
     engine_scene
     engine_ui
+    engine_render
+    engine_storage
 )

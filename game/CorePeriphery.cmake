@@ -9,7 +9,6 @@ tobble_library(game_core_periphery
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Utils/ScreenUtils.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Utils/StringUtils.cpp
   DEPS
-    game_core
     engine_math
     engine_storage
     engine_render

@@ -28,8 +28,10 @@ tobble_library(game_core_scene
     engine_anim
     engine_async
     engine_math
+    # Links nothing of it: its headers (and the Box2D definitions they need) are compiled here.
     engine_physics2d
     engine_render
     engine_scene
     engine_ui
+    engine_base
 )

@@ -12,7 +12,7 @@ tobble_library(game_destroyers
     game_services_hub
     game_environment
     game_sdk_scene
-    game_core_scene
+    game_sdk
     game_core
     engine_async
     engine_physics2d

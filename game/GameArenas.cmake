@@ -16,6 +16,14 @@ tobble_library(game_arenas
     game_services_hub
     game_sound
     game_environment
+    game_core
+    game_meta_services
+    game_configs
+    game_sdk
     engine_render
     engine_scene
+    engine_base
+    engine_math
+    engine_physics2d
+    engine_storage
 )

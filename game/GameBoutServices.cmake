@@ -15,19 +15,20 @@ tobble_library(game_bout_services
     ${_gb}/WeaponServices/WeaponTouchService.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Common/Destroyer/CrackSceneObjectDestroyer.cpp
   DEPS
-    game_destroyers
+    game_weapons
     game_tobble
+    game_destroyers
     game_ui_base
     game_player_data
-    game_weapons
-    game_services_hub
     game_configs
+    game_sound
+    game_services_hub
     game_sdk
     game_core
-    game_sound
     engine_physics2d
     engine_render
-    engine_audio
+    engine_async
     engine_scene
+    engine_storage
     engine_base
 )

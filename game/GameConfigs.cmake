@@ -1,5 +1,5 @@
 # Game configuration records (weapons, character, arenas, notifications, the records of later
-# subsystems) and the configs service that hands them out.
+# subsystems) and the configs service that hands them out: below every other service.
 set(_gc ${CMAKE_CURRENT_SOURCE_DIR}/Scripts)
 tobble_library(game_configs
   SOURCES
@@ -14,13 +14,8 @@ tobble_library(game_configs
     ${_gc}/Game/GameServices/ConfigServices/ConfigsService.cpp
   DEPS
     game_environment
-    game_core
-    game_sdk
-    engine_anim
-    engine_audio
     engine_base
     engine_math
-    engine_render
     engine_scene
     engine_storage
 )
@@ -32,5 +27,6 @@ tobble_library(game_services_content
   DEPS
     game_configs
     engine_audio
+    engine_base
     engine_scene
 )

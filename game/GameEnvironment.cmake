@@ -18,7 +18,10 @@ tobble_library(game_environment
     ${_ge}/Game/Environment/WorldBounds.cpp
   DEPS
     game_services_hub
+    game_sdk
+    game_core
     engine_physics2d
     engine_render
     engine_scene
+    engine_base
 )

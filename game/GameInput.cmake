@@ -11,10 +11,12 @@ tobble_library(game_input
   DEPS
     game_environment
     game_services_hub
+    game_sdk
     game_core
     engine_input
     engine_physics2d
     engine_render
     engine_scene
     engine_ui
+    engine_base
 )

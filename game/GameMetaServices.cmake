@@ -31,20 +31,18 @@ tobble_library(game_meta_services
     ${_gm}/GameServices/SubscriptionServices/SocialNetService.cpp
     ${_gm}/GameServices/SubscriptionServices/SubscriptionService.cpp
   DEPS
+    game_bout_services
+    game_player_data
     game_advertising
     game_analytics
-    game_player_data
-    game_services_hub
-    game_weapons
     game_promo_fetch
-    game_configs
+    game_services_hub
     game_sdk_scene
     game_sdk
     game_core
+    game_weapons
     engine_audio
     engine_scene
     engine_storage
+    engine_base
 )
-# The hub library lists this one among its own dependencies while this one calls the hub: let the
-# linker see the pair once more.
-set_property(TARGET game_meta_services PROPERTY LINK_INTERFACE_MULTIPLICITY 3)

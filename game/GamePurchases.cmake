@@ -6,8 +6,8 @@ tobble_library(game_slots_services
   DEPS
     game_player_data
     game_services_hub
-    game_configs
     game_sdk
+    game_core
     engine_base
 )
 tobble_library(game_purchases
@@ -15,12 +15,10 @@ tobble_library(game_purchases
     ${_gp}/Purchases/PurchasesService.cpp
     ${_gp}/Game/BusinessLogic/Descriptions/PurchasesConfig.cpp
   DEPS
-    game_slots_services
+    game_meta_services
     game_bout_services
     game_player_data
-    game_meta_services
     game_services_hub
-    game_configs
     game_sdk
     game_core
     engine_platform

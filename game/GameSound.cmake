@@ -16,4 +16,5 @@ tobble_library(game_sound
     engine_audio
     engine_scene
     engine_storage
+    engine_base
 )

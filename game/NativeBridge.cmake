@@ -51,4 +51,5 @@ tobble_library(game_native_bridge
     engine_scene
     engine_storage
     engine_ui
+    engine_base
 )

@@ -25,7 +25,6 @@ tobble_library(game_platform_services
     game_native_bridge
     engine_async
     engine_base
-    engine_math
     engine_platform
     engine_storage
 )
@@ -70,7 +69,6 @@ tobble_library(game_platform_network
     game_native_bridge
     engine_async
     engine_base
-    engine_platform
     engine_scene
     engine_storage
     engine_ui

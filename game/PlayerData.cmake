@@ -52,7 +52,6 @@ tobble_library(game_player_data
     ${_pd}/Game/BusinessLogic/Utils/PlayerJsonWriter.cpp
   DEPS
     game_services_hub
-    game_meta_services
     game_configs
     game_sdk
     game_core

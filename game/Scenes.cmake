@@ -4,11 +4,12 @@ tobble_library(game_scenes
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Scenes/GameSceneView.cpp
   DEPS
     game_arenas
-    game_bout_services
     game_services_hub
     game_player_data
     game_weapons
     game_meta_services
     game_sdk
+    game_core
     engine_scene
+    engine_base
 )

@@ -71,4 +71,7 @@ tobble_library(game_sdk_samples
     ${_sdk_samples}/TestInitializationQueue.cpp
   DEPS
     game_sdk
+    engine_base
+    engine_scene
+    engine_storage
 )

@@ -21,7 +21,6 @@ tobble_library(game_sdk_periphery
   DEPS
     game_sdk
     engine_base
-    engine_math
     engine_scene
     engine_storage
     engine_net

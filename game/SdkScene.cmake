@@ -24,9 +24,8 @@ tobble_library(game_sdk_scene
     engine_async
     engine_input
     engine_math
-    engine_net
     engine_render
     engine_scene
-    engine_storage
     engine_ui
+    engine_base
 )

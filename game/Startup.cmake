@@ -5,6 +5,7 @@ tobble_library(game_sdk_settings
     ${CMAKE_CURRENT_SOURCE_DIR}/AnalyticsPlugin/Runtime/Scripts/InAppPurchase/PurchaseAnalyticsParametersImplementor.cpp
   DEPS
     game_sdk
+    engine_base
 )
 
 # The game's service hub, scene records, the Updater registry, the acceleration service and the
@@ -18,21 +19,15 @@ tobble_library(game_services_hub
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/GameServices/SceneServices/SceneService.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Scenes/SceneBaseView.cpp
   DEPS
-    game_configs
-    game_sound
-    game_meta_services
-    game_bout_services
-    game_input
     game_sdk
     game_core
     engine_input
     engine_render
+    engine_scene
     engine_storage
     engine_ui
+    engine_base
 )
-# The bout services and the touch service call the hub while the hub's getters name them: let the
-# linker see the group once more.
-set_property(TARGET game_services_hub PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
 
 # The application start, the loop driver, the scene bootstrap and the loading screen.
 tobble_library(game_initial
@@ -60,8 +55,14 @@ tobble_library(game_initial
     game_native_bridge
     game_promo_fetch
     game_core
+    game_advertising
+    game_player_data
+    game_slots_services
     engine_scene
     engine_ui
+    engine_base
+    engine_render
+    engine_storage
 )
 
 # The scenes "Game" and "Base" and the templates the start-up needs, registered by one call.
@@ -71,7 +72,9 @@ tobble_library(game_startup_content
   DEPS
     game_initial
     game_scenes
-    engine_platform_ui
+    game_services_hub
     engine_render
     engine_ui
+    engine_base
+    engine_scene
 )

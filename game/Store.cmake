@@ -25,6 +25,7 @@ tobble_library(game_store
     game_native_bridge
     game_platform_services
     game_sdk
+    game_sdk_periphery
     engine_net
     engine_platform
     engine_async

@@ -129,13 +129,14 @@ tobble_library(game_tobble
   DEPS
     game_destroyers
     game_configs
-    game_core
-    game_core_periphery
     game_input
-    game_core_scene
+    game_sound
     game_environment
     game_services_hub
-    game_sound
+    game_core_scene
+    game_core_periphery
+    game_sdk
+    game_core
     engine_anim
     engine_async
     engine_async_physics2d
@@ -143,6 +144,9 @@ tobble_library(game_tobble
     engine_physics2d
     engine_render
     engine_scene
+    engine_storage
+    engine_math
+    engine_base
 )
 
 # The character template.
@@ -160,6 +164,8 @@ tobble_library(game_tobble_content
     engine_render
     engine_scene
     engine_storage
+    engine_base
+    engine_math
 )
 
 # The small timed and conditional scene components designers wire into weapons and effects, and
@@ -185,4 +191,5 @@ tobble_library(game_scene_components
     engine_render
     engine_scene
     engine_ui
+    engine_base
 )

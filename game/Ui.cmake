@@ -5,8 +5,7 @@ tobble_library(game_ui_base
   DEPS
     game_core_scene
     game_core
-    engine_ui
-    engine_scene
+    engine_base
 )
 
 # The window framework: the window base, the screen and popup managers and their factories, the UI
@@ -35,6 +34,9 @@ tobble_library(game_ui
     engine_ui
     engine_render
     engine_scene
+    engine_base
+    engine_math
+    engine_storage
 )
 
 # The pieces the UI template builders share (content/Builders/Common/UiKit).
@@ -44,8 +46,8 @@ tobble_library(game_ui_kit_content
   DEPS
     game_ui
     engine_ui
-    engine_render
     engine_scene
+    engine_storage
 )
 
 # The window framework's templates (transitions, provisional windows) and its registrations.
@@ -57,4 +59,6 @@ tobble_library(game_ui_content
     engine_platform_ui
     engine_ui
     engine_scene
+    engine_base
+    engine_render
 )

@@ -26,12 +26,25 @@ tobble_library(game_ui_hud
     game_tobble
     game_services_hub
     game_player_data
-    game_configs
     game_core
+    game_advertising
+    game_core_scene
+    game_input
+    game_meta_services
+    game_configs
+    game_sdk
+    game_sound
+    game_ui_base
     engine_async_ui
     engine_async
     engine_ui
     engine_scene
+    engine_anim
+    engine_base
+    engine_math
+    engine_physics2d
+    engine_render
+    engine_storage
 )
 
 # The HUD's templates and the registration of its window classes (content/Builders/Hud).
@@ -44,4 +57,9 @@ tobble_library(game_ui_hud_content
     game_ui
     engine_ui
     engine_scene
+    engine_anim
+    engine_base
+    engine_math
+    engine_render
+    engine_storage
 )

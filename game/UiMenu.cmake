@@ -18,18 +18,24 @@ tobble_library(game_ui_menu
   DEPS
     game_ui_menu_cards
     game_ui_hud
-    game_ui_popups
     game_ui
     game_weapons
     game_meta_services
     game_services_hub
     game_player_data
-    game_configs
     game_core
+    game_core_scene
+    game_configs
+    game_sdk
+    game_sound
+    game_ui_base
     engine_async
     engine_anim
     engine_ui
     engine_scene
+    engine_base
+    engine_math
+    engine_storage
 )
 
 # The menu's template and the category card's, and the registration of the menu screen
@@ -45,4 +51,6 @@ tobble_library(game_ui_menu_content
     engine_anim
     engine_ui
     engine_scene
+    engine_base
+    engine_storage
 )

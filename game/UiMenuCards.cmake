@@ -34,13 +34,21 @@ tobble_library(game_ui_menu_cards
     game_ui
     game_services_hub
     game_player_data
-    game_configs
     game_core_scene
     game_core
+    game_advertising
+    game_core_periphery
+    game_meta_services
+    game_configs
+    game_sdk
+    game_sdk_scene
+    game_ui_base
     engine_anim
     engine_ui
     engine_render
     engine_scene
+    engine_base
+    engine_storage
 )
 
 # The cards' templates (content/Builders/Menu/MenuCardsContent), built into the menu's templates.
@@ -50,9 +58,7 @@ tobble_library(game_ui_menu_cards_content
   DEPS
     game_ui_kit_content
     game_ui_menu_cards
-    game_ui
     engine_anim
-    engine_ui
-    engine_render
     engine_scene
+    engine_base
 )

@@ -43,13 +43,23 @@ tobble_library(game_ui_popups
     game_arenas
     game_services_hub
     game_player_data
-    game_configs
     game_sound
     game_core
+    game_advertising
+    game_bout_services
+    game_core_scene
+    game_meta_services
+    game_configs
+    game_sdk
+    game_ui_base
+    game_weapons
     engine_async_ui
     engine_anim
     engine_ui
     engine_scene
+    engine_async
+    engine_base
+    engine_storage
 )
 
 # The popups' templates (content/Builders/Popups).
@@ -65,4 +75,6 @@ tobble_library(game_ui_popups_content
     engine_anim
     engine_ui
     engine_scene
+    engine_base
+    engine_math
 )

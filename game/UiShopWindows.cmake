@@ -23,12 +23,21 @@ tobble_library(game_ui_shop_windows
     game_purchases
     game_services_hub
     game_player_data
-    game_configs
     game_sound
     game_core
+    game_core_scene
+    game_configs
+    game_sdk
+    game_ui_base
     engine_async_ui
     engine_ui
     engine_scene
+    engine_async
+    engine_base
+    engine_math
+    engine_platform
+    engine_render
+    engine_storage
 )
 
 # Their templates and class registrations (content/Builders/ShopWindows).
@@ -38,8 +47,9 @@ tobble_library(game_ui_shop_windows_content
   DEPS
     game_ui_kit_content
     game_ui_shop_windows
-    game_ui_popups
     game_ui
     engine_ui
     engine_scene
+    engine_base
+    engine_storage
 )

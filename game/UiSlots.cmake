@@ -21,17 +21,24 @@ tobble_library(game_ui_slots
     game_ui_popups
     game_ui
     game_slots_services
-    game_purchases
     game_advertising
     game_services_hub
     game_player_data
-    game_configs
     game_sound
     game_core
+    game_core_scene
+    game_meta_services
+    game_configs
+    game_sdk
+    game_ui_base
     engine_async_ui
     engine_anim
     engine_ui
     engine_scene
+    engine_async
+    engine_base
+    engine_math
+    engine_storage
 )
 
 # The slot-machine screen's template (content/Builders/Slots).
@@ -45,4 +52,6 @@ tobble_library(game_ui_slots_content
     engine_anim
     engine_ui
     engine_scene
+    engine_base
+    engine_storage
 )

@@ -10,10 +10,14 @@ tobble_library(game_weapon_damage_receivers
   DEPS
     game_bout_services
     game_tobble
-    game_configs
     game_services_hub
+    game_core
+    game_configs
+    game_sdk
     engine_physics2d
     engine_render
     engine_scene
     engine_storage
+    engine_base
+    engine_math
 )

@@ -135,23 +135,24 @@ tobble_library(game_weapons
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WeaponEffectsContent.cpp
   DEPS
     game_destroyers
-    game_player_data
     game_services_hub
     game_tobble
     game_input
-    game_configs
     game_sound
     game_sdk_scene
     game_sdk
     game_core_scene
     game_core
+    game_environment
+    game_configs
     engine_anim
     engine_async
     engine_audio
     engine_render
     engine_scene
     engine_storage
+    engine_base
+    engine_input
+    engine_math
+    engine_physics2d
 )
-# The hub's libraries reach the switcher and the weapon items (analytics reads the weapon in hand)
-# while this one calls the hub: let the linker see the group once more.
-set_property(TARGET game_weapons PROPERTY LINK_INTERFACE_MULTIPLICITY 3)

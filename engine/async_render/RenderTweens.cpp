@@ -2,30 +2,15 @@
 
 #include <utility>
 
-#include "engine/async/Tweener.h"
-#include "engine/async/Tweens.h"
-#include "engine/base/Exceptions.h"
+#include "engine/async/LinkedTween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
-namespace {
-
-template <class T>
-TweenPtr Linked(Object* target, const char* name, typename Tweener<T>::Getter getter,
-                typename Tweener<T>::Setter setter, const T& to, float duration) {
-    if (target == nullptr) {
-        throw ArgumentNullException(name);
-    }
-    return Tweens::To<T>(std::move(getter), std::move(setter), to, duration, target);
-}
-
-}  // namespace
-
 TweenPtr RenderTweens::Fade(SpriteRenderer* renderer, float alpha, float duration) {
-    return Linked<float>(
+    return tween::Linked<float>(
         renderer, "renderer", [renderer] { return renderer->GetColor().a; },
         [renderer](const float& a) {
             engine::Color c = renderer->GetColor();
@@ -36,14 +21,14 @@ TweenPtr RenderTweens::Fade(SpriteRenderer* renderer, float alpha, float duratio
 }
 
 TweenPtr RenderTweens::Color(SpriteRenderer* renderer, const engine::Color& to, float duration) {
-    return Linked<engine::Color>(
+    return tween::Linked<engine::Color>(
         renderer, "renderer", [renderer] { return renderer->GetColor(); },
         [renderer](const engine::Color& c) { renderer->SetColor(c); }, to, duration);
 }
 
 TweenPtr RenderTweens::Colors(LineRenderer* line, const LineColors& from, const LineColors& to,
                               float duration) {
-    return Linked<LineColors>(
+    return tween::Linked<LineColors>(
         line, "line", [from] { return from; },
         [line](const LineColors& c) {
             line->SetStartColor(c.start);
@@ -53,7 +38,7 @@ TweenPtr RenderTweens::Colors(LineRenderer* line, const LineColors& from, const 
 }
 
 TweenPtr RenderTweens::OrthographicSize(Camera* camera, float to, float duration) {
-    return Linked<float>(
+    return tween::Linked<float>(
         camera, "camera", [camera] { return camera->OrthographicSize(); },
         [camera](const float& size) { camera->SetOrthographicSize(size); }, to, duration);
 }

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "engine/async/Tweener.h"
-#include "engine/async/Tweens.h"
-#include "engine/base/Exceptions.h"
+#include "engine/async/LinkedTween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -14,17 +12,8 @@ namespace engine {
 
 namespace {
 
-template <class T>
-TweenPtr Linked(Object* target, const char* name, typename Tweener<T>::Getter getter,
-                typename Tweener<T>::Setter setter, const T& to, float duration) {
-    if (target == nullptr) {
-        throw ArgumentNullException(name);
-    }
-    return Tweens::To<T>(std::move(getter), std::move(setter), to, duration, target);
-}
-
 TweenPtr AnchoredAxis(RectTransform* rect, int axis, float to, float duration) {
-    return Linked<float>(
+    return tween::Linked<float>(
         rect, "rect", [rect, axis] { return rect->AnchoredPosition()[axis]; },
         [rect, axis](const float& v) {
             Vector2 p = rect->AnchoredPosition();
@@ -37,31 +26,31 @@ TweenPtr AnchoredAxis(RectTransform* rect, int axis, float to, float duration) {
 }  // namespace
 
 TweenPtr UiTweens::Fade(Graphic* graphic, float alpha, float duration) {
-    return Linked<float>(
+    return tween::Linked<float>(
         graphic, "graphic", [graphic] { return graphic->Alpha(); },
         [graphic](const float& a) { graphic->SetAlpha(a); }, alpha, duration);
 }
 
 TweenPtr UiTweens::Color(Graphic* graphic, const engine::Color& to, float duration) {
-    return Linked<engine::Color>(
+    return tween::Linked<engine::Color>(
         graphic, "graphic", [graphic] { return graphic->GetColor(); },
         [graphic](const engine::Color& c) { graphic->SetColor(c); }, to, duration);
 }
 
 TweenPtr UiTweens::Fade(CanvasGroup* group, float alpha, float duration) {
-    return Linked<float>(
+    return tween::Linked<float>(
         group, "group", [group] { return group->Alpha(); }, [group](const float& a) { group->SetAlpha(a); },
         alpha, duration);
 }
 
 TweenPtr UiTweens::FillAmount(Image* image, float to, float duration) {
-    return Linked<float>(
+    return tween::Linked<float>(
         image, "image", [image] { return image->FillAmount(); },
         [image](const float& amount) { image->SetFillAmount(amount); }, to, duration);
 }
 
 TweenPtr UiTweens::AnchoredMove(RectTransform* rect, const Vector2& to, float duration) {
-    return Linked<Vector2>(
+    return tween::Linked<Vector2>(
         rect, "rect", [rect] { return rect->AnchoredPosition(); },
         [rect](const Vector2& p) { rect->SetAnchoredPosition(p); }, to, duration);
 }

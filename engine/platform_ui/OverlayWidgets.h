@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/async/MainThreadQueue.h"
+#include "engine/base/Thread.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -32,6 +36,22 @@ Text* AddLabel(Transform& parent, const std::string& name, const std::string& te
 // A coloured button with a centred label.
 Button* AddButton(Transform& parent, const std::string& name, const std::string& label, int fontSize,
                   const Color& color, const Vector2& anchorMin, const Vector2& anchorMax);
+
+// Runs the call with an overlay's state on the main thread: now when already there, else through
+// the post queue, and not at all once the state is gone (its overlay object ended). The platform's
+// stand-ins call their presenters from any thread.
+template <class State>
+void OnMainThread(const std::shared_ptr<State>& state, std::function<void(State&)> call) {
+    if (Thread::IsMainThread()) {
+        call(*state);
+        return;
+    }
+    MainThreadQueue::Post([weak = std::weak_ptr<State>(state), call = std::move(call)] {
+        if (auto alive = weak.lock()) {
+            call(*alive);
+        }
+    });
+}
 
 }  // namespace overlay
 

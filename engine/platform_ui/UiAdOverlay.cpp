@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/async/MainThreadQueue.h"
 #include "engine/base/Thread.h"
 #include "engine/platform_ui/AdClickArea.h"
 #include "engine/platform_ui/AdOverlayView.h"
@@ -30,18 +29,6 @@ const Color InterstitialColor{0.16f, 0.32f, 0.62f, 1.0f};
 const Color RewardedColor{0.46f, 0.22f, 0.6f, 1.0f};
 const Color CloseColor{0.1f, 0.1f, 0.1f, 0.8f};
 const Color BannerColor{0.95f, 0.6f, 0.1f, 1.0f};
-
-void OnMainThread(const std::shared_ptr<State>& state, std::function<void(State&)> call) {
-    if (Thread::IsMainThread()) {
-        call(*state);
-        return;
-    }
-    MainThreadQueue::Post([weak = std::weak_ptr<State>(state), call = std::move(call)] {
-        if (auto alive = weak.lock()) {
-            call(*alive);
-        }
-    });
-}
 
 void Remove(Ref<GameObject>& shown) {
     if (GameObject* object = shown.Get()) {
@@ -140,17 +127,18 @@ UiAdOverlay::~UiAdOverlay() {
 
 void UiAdOverlay::PresentAd(AdKind kind, const std::string& adUnitId, std::chrono::milliseconds showTime,
                             std::function<void(bool)> closed, std::function<void()> clicked) {
-    OnMainThread(_state, [kind, adUnitId, showTime, closed = std::move(closed),
-                          clicked = std::move(clicked)](State& state) mutable {
+    overlay::OnMainThread<State>(_state, [kind, adUnitId, showTime, closed = std::move(closed),
+                                          clicked = std::move(clicked)](State& state) mutable {
         BuildAd(state, kind, adUnitId, showTime, std::move(closed), std::move(clicked));
     });
 }
 
 void UiAdOverlay::SetBannerVisible(const std::string& adUnitId, BannerPosition position, bool visible,
                                    std::function<void()> clicked) {
-    OnMainThread(_state, [adUnitId, position, visible, clicked = std::move(clicked)](State& state) mutable {
-        SetBanner(state, adUnitId, position, visible, std::move(clicked));
-    });
+    overlay::OnMainThread<State>(
+        _state, [adUnitId, position, visible, clicked = std::move(clicked)](State& state) mutable {
+            SetBanner(state, adUnitId, position, visible, std::move(clicked));
+        });
 }
 
 GameObject* UiAdOverlay::AdObject() const {

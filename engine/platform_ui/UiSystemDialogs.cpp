@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 
-#include "engine/async/MainThreadQueue.h"
 #include "engine/base/Thread.h"
 #include "engine/platform_ui/OverlayWidgets.h"
 #include "engine/platform_ui/PopupView.h"
@@ -33,20 +32,6 @@ const Color TextColor{0.1f, 0.1f, 0.1f, 1.0f};
 const Color ButtonColor{0.85f, 0.87f, 0.9f, 1.0f};
 const Color BoldButtonColor{0.2f, 0.45f, 0.85f, 1.0f};
 const Color ToastColor{0.15f, 0.15f, 0.15f, 0.85f};
-
-// Runs the call on the main thread: now when already there, else through the post queue, and not
-// at all once the dialogs object is gone.
-void OnMainThread(const std::shared_ptr<State>& state, std::function<void(State&)> call) {
-    if (Thread::IsMainThread()) {
-        call(*state);
-        return;
-    }
-    MainThreadQueue::Post([weak = std::weak_ptr<State>(state), call = std::move(call)] {
-        if (auto alive = weak.lock()) {
-            call(*alive);
-        }
-    });
-}
 
 void DestroyShown(Ref<GameObject>& shown) {
     if (GameObject* object = shown.Get()) {
@@ -150,20 +135,20 @@ UiSystemDialogs::~UiSystemDialogs() {
 }
 
 void UiSystemDialogs::ShowPopup(SystemPopupRequest request) {
-    OnMainThread(_state,
-                 [shared = std::weak_ptr<State>(_state), request = std::move(request)](State&) mutable {
-                     if (auto alive = shared.lock()) {
-                         BuildPopup(alive, std::move(request));
-                     }
-                 });
+    overlay::OnMainThread<State>(
+        _state, [shared = std::weak_ptr<State>(_state), request = std::move(request)](State&) mutable {
+            if (auto alive = shared.lock()) {
+                BuildPopup(alive, std::move(request));
+            }
+        });
 }
 
 void UiSystemDialogs::HidePopup() {
-    OnMainThread(_state, [](State& state) { DestroyShown(state.popup); });
+    overlay::OnMainThread<State>(_state, [](State& state) { DestroyShown(state.popup); });
 }
 
 void UiSystemDialogs::ShowToast(const std::string& text) {
-    OnMainThread(_state, [text](State& state) { BuildToast(state, text); });
+    overlay::OnMainThread<State>(_state, [text](State& state) { BuildToast(state, text); });
 }
 
 GameObject* UiSystemDialogs::PopupObject() const {

@@ -38,7 +38,7 @@ namespace engine {
 // process-wide, so a handle kept past its engine still tests false. Main thread only.
 class Engine {
 public:
-#ifdef TOBBLE_VALIDATE_STEPS
+#ifdef TOBBLE_VALIDATE
     static constexpr bool ValidateByDefault = true;
 #else
     static constexpr bool ValidateByDefault = false;
@@ -46,8 +46,8 @@ public:
     struct Options {
         // Checks the world's and the physics world's invariants (World::Validate,
         // PhysicsWorld2D::Validate) after each physics step, after each destruction slot and after
-        // the engine's teardown. On by default where the build defines TOBBLE_VALIDATE_STEPS (the
-        // asan preset).
+        // the engine's teardown. On by default where the build defines TOBBLE_VALIDATE (the asan
+        // preset).
         bool validate = ValidateByDefault;
     };
 

@@ -32,6 +32,7 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/FutureUtils.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/WaitFramesFuture.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
+#include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Utils/DataUtils.h"
 #include "game/Scripts/Game/GameServices/AbTestServices/InGameAbTestData.h"
@@ -42,6 +43,7 @@
 #include "game/Scripts/Game/GameServices/CharacterServices/DamageCharacterBridge.h"
 #include "game/Scripts/Game/GameServices/EconomicServices/DamageEconomicsBridge.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 
 namespace Initial {
 

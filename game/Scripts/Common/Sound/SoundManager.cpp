@@ -6,6 +6,9 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/CustomPreferences.h"
 #include "game/Scripts/Common/Sound/MixerController.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/ServiceContract.h"
+#include "game/Scripts/Game/Scenes/IPauseSound.h"
 
 namespace Common::Sound {
 
@@ -21,6 +24,24 @@ constexpr const char* VoiceKeys[] = {
 float SwitchVolume(bool on) {
     return on ? SoundManager::SoundOnVolume : SoundManager::SoundOffVolume;
 }
+
+// The scene view's pause (in the hub's library, below this one) reaches the registered manager here.
+class PauseSound final : public Game::Scenes::IPauseSound {
+public:
+    bool SwitchSoundAndVoiceOff() override {
+        const auto manager = Game::GameServices::GameServicesHub::SoundManager();
+        if (!manager) {
+            return false;
+        }
+        manager->SetSoundEnabled(false);
+        manager->SetVoiceEnabled(false);
+        return true;
+    }
+};
+
+PauseSound pauseSound;
+[[maybe_unused]] const bool pauseSoundProvided =
+    Game::GameServices::ServiceContract<Game::Scenes::IPauseSound>::Provide(pauseSound);
 
 }  // namespace
 

@@ -3,6 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/BuildInfo.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/ServiceContract.h"
+#include "game/Scripts/Game/TobbleModule/Face/IBuildPlatform.h"
 
 namespace Game::BuildEnvironment {
 
@@ -19,6 +22,19 @@ const char* NameOf(Game::BuildEnvironment::EnvironmentType type) {
     }
     return "";
 }
+
+// The character's face (in a library below this one) asks the registered service here.
+class BuildPlatform final : public Game::TobbleModule::IBuildPlatform {
+public:
+    PlatformType Platform() const override {
+        const auto service = Game::GameServices::GameServicesHub::BuildEnvironmentService();
+        return service != nullptr ? service->GetPlatformType() : PlatformType::Android;
+    }
+};
+
+BuildPlatform buildPlatform;
+[[maybe_unused]] const bool buildPlatformProvided =
+    Game::GameServices::ServiceContract<Game::TobbleModule::IBuildPlatform>::Provide(buildPlatform);
 
 }  // namespace
 

@@ -7,12 +7,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceProviderExtension.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
-#include "game/Scripts/Common/Sound/SoundManager.h"
-#include "game/Scripts/Common/Touch/MultitouchInputService.h"
-#include "game/Scripts/Game/BuildEnvironment/BuildEnvironmentService.h"
-#include "game/Scripts/Game/GameServices/AbTestServices/AbTestDataService.h"
 #include "game/Scripts/Game/GameServices/AccelerationServices/AccelerationService.h"
-#include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/GameServices/BloodServices/BloodService.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
@@ -22,7 +17,6 @@
 #include "game/Scripts/Game/GameServices/KoServices/KoService.h"
 #include "game/Scripts/Game/GameServices/LevelServices/LevelService.h"
 #include "game/Scripts/Game/GameServices/Notifications/NotificationsService.h"
-#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Game/GameServices/SceneServices/ISceneService.h"
 #include "game/Scripts/Game/GameServices/SlotsRouletteServices/SlotsRouletteService.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SocialNetService.h"
@@ -30,8 +24,33 @@
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "game/Scripts/Game/GameServices/WeaponServices/IWeaponCooldownManager.h"
 #include "game/Scripts/Game/GameServices/WeaponServices/PercentWeaponsService.h"
-#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "game/Scripts/Purchases/PurchasesService.h"
+
+// The services whose headers register their class at start-up are only declared here: including
+// such a header makes every includer link the service's library (the registration names the class's
+// type information), and the hub is included from the bottom of the game to its top. Their getters
+// are templates, compiled where they are called, by code that includes the service's header.
+namespace Common::Sound {
+class SoundManager;
+}
+namespace Common::Touch {
+class MultitouchInputService;
+}
+namespace Game::BuildEnvironment {
+class BuildEnvironmentService;
+}
+namespace Game::GameServices::AbTestServices {
+class AbTestDataService;
+}
+namespace Game::GameServices::AdvertisingServices {
+class CustomAdvertisingManager;
+}
+namespace Game::GameServices::OfferServices {
+class OfferService;
+}
+namespace Game::Weapons::WeaponSwitch {
+class WeaponSwitcher;
+}
 
 namespace Game::GameServices {
 
@@ -41,7 +60,8 @@ namespace Game::GameServices {
 //
 // Adding a getter: a field `static inline Slot<Contract> fieldName;` and
 //   static std::shared_ptr<Contract> Name() { return Standard(fieldName); }
-// with the rule the service calls for (Standard, Narrowed, Created or Resolved).
+// with the rule the service calls for (Standard, Narrowed, Created or Resolved); for a class only
+// declared here, `template <class T = Class> static std::shared_ptr<T> Name()` over `Standard<T>`.
 class GameServicesHub {
 public:
     // One cached service. Every slot is forgotten by Reset.
@@ -98,9 +118,13 @@ public:
     static std::shared_ptr<ConfigServices::IConfigsService> ConfigsService() {
         return Standard(configsService);
     }
-    static std::shared_ptr<Common::Sound::SoundManager> SoundManager() { return Standard(soundManager); }
-    static std::shared_ptr<BuildEnvironment::BuildEnvironmentService> BuildEnvironmentService() {
-        return Standard(buildEnvironmentService);
+    template <class T = Common::Sound::SoundManager>
+    static std::shared_ptr<T> SoundManager() {
+        return Standard<T>(soundManager);
+    }
+    template <class T = BuildEnvironment::BuildEnvironmentService>
+    static std::shared_ptr<T> BuildEnvironmentService() {
+        return Standard<T>(buildEnvironmentService);
     }
     static std::shared_ptr<SubscriptionServices::SubscriptionService> SubscriptionService() {
         return Standard(subscriptionService);
@@ -111,22 +135,25 @@ public:
     static std::shared_ptr<Notifications::NotificationsService> NotificationsService() {
         return Standard(notificationsService);
     }
-    static std::shared_ptr<AbTestServices::AbTestDataService> AbTestDataService() {
-        return Standard(abTestDataService);
+    template <class T = AbTestServices::AbTestDataService>
+    static std::shared_ptr<T> AbTestDataService() {
+        return Standard<T>(abTestDataService);
     }
     // Only the game's own ad manager; nothing while the registered one is another (or none).
-    static std::shared_ptr<AdvertisingServices::CustomAdvertisingManager> AdvertisingManager() {
-        return Narrowed<Modules::General::Abstraction::IAdvertisingManager,
-                        AdvertisingServices::CustomAdvertisingManager>(advertisingManager);
+    template <class T = AdvertisingServices::CustomAdvertisingManager>
+    static std::shared_ptr<T> AdvertisingManager() {
+        return Narrowed<Modules::General::Abstraction::IAdvertisingManager, T>(advertisingManager);
     }
     static std::shared_ptr<AccelerationServices::AccelerationService> AccelerationService() {
         return Standard(accelerationService);
     }
-    static std::shared_ptr<Weapons::WeaponSwitch::WeaponSwitcher> WeaponSwitcher() {
-        return Standard(weaponSwitcher);
+    template <class T = Weapons::WeaponSwitch::WeaponSwitcher>
+    static std::shared_ptr<T> WeaponSwitcher() {
+        return Standard<T>(weaponSwitcher);
     }
-    static std::shared_ptr<Common::Touch::MultitouchInputService> MultitouchInputService() {
-        return Standard(multitouchInputService);
+    template <class T = Common::Touch::MultitouchInputService>
+    static std::shared_ptr<T> MultitouchInputService() {
+        return Standard<T>(multitouchInputService);
     }
     static std::shared_ptr<ArenasServices::IArenasService> ArenasService() { return Standard(arenasService); }
     static std::shared_ptr<UiServices::IUiService> UiService() { return Standard(uiService); }
@@ -148,7 +175,10 @@ public:
     static std::shared_ptr<LevelServices::LevelService> LevelService() { return Standard(levelService); }
     static std::shared_ptr<KoServices::KoService> KoService() { return Standard(koService); }
     static std::shared_ptr<BloodServices::BloodService> BloodService() { return Standard(bloodService); }
-    static std::shared_ptr<OfferServices::OfferService> OfferService() { return Standard(offerService); }
+    template <class T = OfferServices::OfferService>
+    static std::shared_ptr<T> OfferService() {
+        return Standard<T>(offerService);
+    }
     static std::shared_ptr<SlotsRouletteServices::SlotsRouletteService> SlotsRouletteService() {
         return Standard(slotsRouletteService);
     }

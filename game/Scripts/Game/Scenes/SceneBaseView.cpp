@@ -2,15 +2,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
-#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/ServiceContract.h"
+#include "game/Scripts/Game/Scenes/IPauseSound.h"
 
 namespace Game::Scenes {
 
 void SceneBaseView::SetPause() {
-    if (const auto soundManager = GameServices::GameServicesHub::SoundManager()) {
-        soundManager->SetSoundEnabled(false);
-        soundManager->SetVoiceEnabled(false);
-    } else {
+    IPauseSound* sound = GameServices::ServiceContract<IPauseSound>::Get();
+    if (sound == nullptr || !sound->SwitchSoundAndVoiceOff()) {
         engine::Log::Warning(
             "[SceneBaseView] pause: SoundManager is not registered; the sound switches stay");
     }

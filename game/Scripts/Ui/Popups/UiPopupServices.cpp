@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 #include "game/Scripts/Common/Sound/MixerController.h"
+#include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Purchases/PurchasesService.h"
 

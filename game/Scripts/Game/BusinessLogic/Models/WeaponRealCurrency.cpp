@@ -1,7 +1,7 @@
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponRealCurrency.h"
 
-#include "game/Scripts/Game/GameServices/GameServicesHub.h"
-#include "game/Scripts/Game/GameServices/SubscriptionServices/SubscriptionService.h"
+#include "game/Scripts/Game/BusinessLogic/Models/ISubscriptionStatus.h"
+#include "game/Scripts/Game/GameServices/ServiceContract.h"
 
 namespace Game::BusinessLogic::Models {
 
@@ -14,8 +14,8 @@ bool WeaponRealCurrency::Check() {
 }
 
 bool WeaponRealCurrency::CheckSubscription() const {
-    const auto service = GameServices::GameServicesHub::SubscriptionService();
-    return service && service->IsSubscriptionActive();
+    const ISubscriptionStatus* status = GameServices::ServiceContract<ISubscriptionStatus>::Get();
+    return status != nullptr && status->IsSubscriptionActive();
 }
 
 }  // namespace Game::BusinessLogic::Models

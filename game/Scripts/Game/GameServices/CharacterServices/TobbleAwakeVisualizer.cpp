@@ -10,6 +10,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Common/Sound/MixerController.h"
+#include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/TobbleModule/Configs/TobbleRespawnsConfig.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"

@@ -11,7 +11,10 @@
 #include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Models/ISubscriptionStatus.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SubscriptionModel.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/ServiceContract.h"
 
 namespace Game::GameServices::SubscriptionServices {
 
@@ -34,7 +37,23 @@ std::shared_ptr<ISubscriptionInfo> FirstFor(const IStoreManager& store, engine::
     return valid.empty() ? nullptr : valid.front();
 }
 
+// The weapon models (in the player's data, below this library) ask the registered service here.
+class SubscriptionStatus final : public BusinessLogic::Models::ISubscriptionStatus {
+public:
+    bool IsSubscriptionActive() const override {
+        const auto service = GameServicesHub::SubscriptionService();
+        return service && service->IsSubscriptionActive();
+    }
+};
+
+SubscriptionStatus subscriptionStatus;
+[[maybe_unused]] const bool subscriptionStatusProvided =
+    ServiceContract<BusinessLogic::Models::ISubscriptionStatus>::Provide(subscriptionStatus);
+
 }  // namespace
+
+// Defined here, so whoever makes a service links the provider above with it.
+SubscriptionService::SubscriptionService() = default;
 
 std::shared_ptr<BusinessLogic::Models::SubscriptionModel> SubscriptionService::Model() {
     auto context = Services::GetService<BusinessLogic::Base::IContextService>();

@@ -26,6 +26,8 @@ public:
             101, Modules::General::Ioc::TypeOf<SubscriptionService>());
     }
 
+    SubscriptionService();
+
     // The store's answer once it has initialised, else the saved flag.
     bool IsSubscriptionActive() const;
     // Reward units due: whole days, or whole minutes while the store reports its test environment.

@@ -16,9 +16,10 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
-#include "game/Scripts/Game/BuildEnvironment/BuildEnvironmentService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/ServiceContract.h"
 #include "game/Scripts/Game/GameServices/TobbleServices/TobbleSpeechService.h"
+#include "game/Scripts/Game/TobbleModule/Face/IBuildPlatform.h"
 #include "game/Scripts/Game/TobbleModule/Face/TobbleFaceMoodLevelController.h"
 #include "game/Scripts/Game/TobbleModule/Face/TobbleFaceStateDead.h"
 #include "game/Scripts/Game/TobbleModule/Face/TobbleFaceStateIdle.h"
@@ -398,9 +399,9 @@ void TobbleFace::PlayDamageReaction(::DamageTypes damageType, engine::Vector2 da
         const engine::Vector3 position = head->GetTransform().Position();
         headPosition = engine::Vector2(position.x, position.y);
     }
-    auto buildEnvironment = GameServices::GameServicesHub::BuildEnvironmentService();
-    const auto platform = buildEnvironment != nullptr ? buildEnvironment->GetPlatformType()
-                                                      : BuildEnvironment::PlatformType::Android;
+    const IBuildPlatform* buildPlatform = GameServices::ServiceContract<IBuildPlatform>::Get();
+    const auto platform =
+        buildPlatform != nullptr ? buildPlatform->Platform() : BuildEnvironment::PlatformType::Android;
     auto hitsFor = [&](::DamageTypes type) {
         return config.GetSpeechesForDamageType(type, damagePosition, headPosition, part);
     };

@@ -17,12 +17,14 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/DamageReceiver/WeaponDamageUtils.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/ServiceContract.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Face/TobbleFace.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/IDamageCharacterService.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/IDamageEconomicsService.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/IFatalityAnimation.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/IWeaponInHand.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageReaction.h"
 
 namespace Game::TobbleModule {
@@ -154,7 +156,7 @@ void TobbleDamageController::KillIfPossible(IDamageSource& damageSource, const W
     if (auto characters = Services::GetService<IDamageCharacterService>()) {
         characters->SetIsFatalityPlaying(true);
     }
-    if (auto switcher = GameServices::GameServicesHub::WeaponSwitcher()) {
+    if (IWeaponInHand* switcher = GameServices::ServiceContract<IWeaponInHand>::Get()) {
         switcher->BlockWeaponSwitch();
     }
     auto animation = currentFatalityAnimation;

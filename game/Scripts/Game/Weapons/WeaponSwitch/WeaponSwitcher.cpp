@@ -22,7 +22,9 @@
 #include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/ServiceContract.h"
 #include "game/Scripts/Game/TobbleModule/Configs/TobbleBloodConfig.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/IWeaponInHand.h"
 #include "game/Scripts/Game/TobbleModule/TobbleFingerWeapon.h"
 #include "game/Scripts/Game/Weapons/Utils/WeaponIdentifier.h"
 #include "game/Scripts/Game/Weapons/Utils/WeaponInitializationUtils.h"
@@ -56,6 +58,32 @@ void Prune(std::vector<engine::Ref<T>>& list) {
 std::string WeaponIdOf(WeaponTrashBinElement& element) {
     return Utils::WeaponInitializationUtils::GetWeaponIdentifier(element.GetTransform());
 }
+
+// The character (in a library below this one) reaches the registered switcher here.
+class WeaponInHand final : public TobbleModule::IWeaponInHand {
+public:
+    void BlockWeaponSwitch() override {
+        if (const auto switcher = GameServices::GameServicesHub::WeaponSwitcher()) {
+            switcher->BlockWeaponSwitch();
+        }
+    }
+    std::string LastWeaponPath() const override {
+        const auto switcher = GameServices::GameServicesHub::WeaponSwitcher();
+        return switcher != nullptr ? switcher->LastWeaponPath() : std::string();
+    }
+    Active ActiveWeapon() const override {
+        const auto switcher = GameServices::GameServicesHub::WeaponSwitcher();
+        WeaponItem* weapon = switcher != nullptr ? switcher->ActiveWeapon() : nullptr;
+        if (weapon == nullptr) {
+            return {};
+        }
+        return {weapon, weapon->Config()};
+    }
+};
+
+WeaponInHand weaponInHand;
+[[maybe_unused]] const bool weaponInHandProvided =
+    GameServices::ServiceContract<TobbleModule::IWeaponInHand>::Provide(weaponInHand);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/Scripts/Common/Sound/MixerController.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Futures/CanvasAlphaFuture.h"
+#include "game/Scripts/Game/GameServices/AbTestServices/AbTestDataService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"

@@ -8,6 +8,7 @@
 #include "engine/async_ui/UiTweens.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/Scripts/Common/Touch/MultitouchInputService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 

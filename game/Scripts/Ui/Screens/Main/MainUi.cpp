@@ -14,6 +14,7 @@
 #include "game/Scripts/Game/BusinessLogic/Models/NoAdsModel.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
+#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "game/Scripts/Ui/Components/TemplatesDataComponent.h"
 #include "game/Scripts/Ui/Popups/UiPopupServices.h"
 #include "game/Scripts/Ui/Screens/Main/IMenuStartingTab.h"

@@ -16,6 +16,8 @@
 #include "game/Scripts/Basement/ZuvekFramework/Futures/Util/SequenceFuture.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
 #include "game/Scripts/Common/Sound/MixerController.h"
+#include "game/Scripts/Common/Sound/SoundManager.h"
+#include "game/Scripts/Common/Touch/MultitouchInputService.h"
 #include "game/Scripts/Futures/ScaleTransformEasingFunctionFuture.h"
 #include "game/Scripts/Futures/TranslatePositionAnimationCurveFuture.h"
 #include "game/Scripts/Game/Effects/AnimationCurveLibrary/AnimationCurveLibrary.h"
@@ -25,6 +27,7 @@
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
+#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 
 namespace Ui::Screens::Main {
 

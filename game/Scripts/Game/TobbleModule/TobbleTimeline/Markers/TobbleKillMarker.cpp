@@ -4,9 +4,10 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/ServiceContract.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/IWeaponInHand.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
-#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 
 namespace Game::TobbleModule::TobbleTimeline::Markers {
 
@@ -15,7 +16,7 @@ void TobbleKillMarker::Activate(Tobble& tobble) {
         return;
     }
     TobbleDamageController* damage = tobble.DamageController();
-    auto switcher = GameServices::GameServicesHub::WeaponSwitcher();
+    const IWeaponInHand* switcher = GameServices::ServiceContract<IWeaponInHand>::Get();
     auto configs = GameServices::GameServicesHub::ConfigsService();
     auto weapons = configs != nullptr ? configs->WeaponsConfigsContainer() : nullptr;
     const std::string weaponId = switcher != nullptr ? switcher->LastWeaponPath() : std::string();

@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferTypeNames.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 
 namespace Ui::Screens::Main::Offers {
 
