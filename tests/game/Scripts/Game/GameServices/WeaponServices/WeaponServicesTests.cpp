@@ -13,6 +13,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/File.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/GameServices/WeaponServices/WeaponCooldownManager.h"
 #include "game/Scripts/Game/GameServices/WeaponServices/WeaponTouchService.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmWeaponControllerSettings.h"
@@ -20,6 +21,7 @@
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/game/Scripts/Game/GameServices/BoutFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -53,10 +55,7 @@ class WeaponServicesTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("tobble-weapons-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
+        root = temp.Path();
         engine::ApplicationPaths::SetResourcesPath(root.string());
         Write(
             "Configs/Weapons/Rifle",
@@ -76,8 +75,7 @@ protected:
               {"list": [{"key": "Rifle", "value": "Configs/Weapons/Rifle"}, {"key": "Pair", "value": "Configs/Weapons/Pair"},
                         {"key": "Multi", "value": "Configs/Weapons/Multi"}, {"key": "Club", "value": "Configs/Weapons/Club"},
                         {"key": "Bare", "value": "Configs/Weapons/Bare"}]}}]}})");
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
+        Basement::GameState::Forget();
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
         Modules::General::Services::CreateServiceSingleton<
             Game::GameServices::ConfigServices::IConfigsService, BoutTests::Configs>(
@@ -85,11 +83,9 @@ protected:
     }
     void TearDown() override {
         WeaponTouchService::ClearControllersForTests();
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
         engine::ApplicationPaths::ResetToDefaults();
-        std::filesystem::remove_all(root);
         SceneFixture::TearDown();
     }
     void Write(const std::string& path, const std::string& json) {
@@ -102,6 +98,7 @@ protected:
         item->Initialize(id, BoutTests::Configs().WeaponsConfigsContainer()->GetConfig(id));
         return item;
     }
+    TobbleTestSupport::TempFolder temp{"tobble-weapons"};
 
     std::filesystem::path root;
 };
