@@ -57,15 +57,46 @@ function(tobble_library target)
   set_property(GLOBAL APPEND PROPERTY TOBBLE_LIBRARIES ${target})
 endfunction()
 
+# _tobble_links_to(<target> <library> <out>): whether <target> links <library>, directly or through
+# the libraries it links (as declared so far).
+function(_tobble_links_to target library out)
+  set(_queue ${target})
+  set(_seen "")
+  set(${out} FALSE PARENT_SCOPE)
+  while(_queue)
+    list(POP_FRONT _queue _item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _item "${_item}")
+    if(_item STREQUAL library)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${_item} OR _item IN_LIST _seen)
+      continue()
+    endif()
+    list(APPEND _seen ${_item})
+    foreach(_property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(_links ${_item} ${_property})
+      if(_links)
+        list(APPEND _queue ${_links})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
 # tobble_test(<target> SOURCES <files...> [DEPS <targets...>])
 # One GoogleTest executable per library; every TEST becomes a ctest case. The main
-# (tests/engine/runtime/TestMain.cpp) makes one engine for the run.
+# (tests/engine/runtime/TestMain.cpp) makes one engine for the run. A suite that links the game
+# also forgets the whole game around each of its tests (tests/support/ForgetGameListener.cpp).
 function(tobble_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE tobble_options ${ARG_DEPS} GTest::gmock engine_test_main)
   # The synthesised sounds the game loads (content/generator).
   add_dependencies(${target} tobble_sounds)
+  _tobble_links_to(${target} game_state _links_game)
+  if(_links_game)
+    target_link_libraries(${target} PRIVATE tobble_forget_game_listener)
+  endif()
   # A test is never loaded at a random address: without position independence its dynamic
   # relocations (under the sanitizers over a quarter of a booted-game test's size) are resolved at link.
   target_link_options(${target} PRIVATE -no-pie)

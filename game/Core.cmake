@@ -53,6 +53,7 @@ tobble_library(game_core
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Utils/Common/Utils/RndUtils.cpp
   DEPS
     engine_base
+    game_state
     engine_math
     engine_scene
 )

@@ -57,6 +57,7 @@ tobble_library(game_sdk
     ${_sdk_runtime}/ZkScripts/SchedulerTask.cpp
   DEPS
     engine_base
+    game_state
     engine_scene
     engine_storage
 )

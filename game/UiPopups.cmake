@@ -35,7 +35,6 @@ tobble_library(game_ui_popups
     ${_up}/Screens/FirstStartSubscription/FirstStartSubscriptionScreen.cpp
     ${_up}/Screens/Subscription/SubscriptionScreen.cpp
     ${_up}/Screens/WarningScreen/WarningPopup.cpp
-    ${_up}/UiManager/Provisional/ProvisionalTicketKoPopup.cpp
   DEPS
     game_ui
     game_purchases

@@ -8,6 +8,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IServerTimeChecker.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Utils/DeviceServerTimeChecker.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
@@ -29,7 +30,8 @@ public:
     // Whether the end of a test closes (and so saves) the preferences before the paths go back.
     enum class Preferences { Kept, Closed };
 
-    // No service registered: the container and the game's hub forget them all.
+    // No service registered: the container and the game's hub forget them all (a test that swaps
+    // its services midway; the end of a test forgets the whole game).
     static void Forget() {
         Services::Reset();
         Game::GameServices::GameServicesHub::Reset();
@@ -62,14 +64,15 @@ public:
     }
 
     // The end of a test: the save thread stopped and the player context dropped, the services
-    // forgotten, the preferences closed when asked, the default paths back and the data folder gone.
+    // forgotten with the rest of the game, the preferences closed when asked, the default paths back and the
+    // data folder gone.
     static void Finish(std::shared_ptr<Context>& context, const std::filesystem::path& root,
                        Preferences preferences = Preferences::Kept) {
         if (context) {
             context->StopSaving();
         }
         context.reset();
-        Forget();
+        Basement::GameState::Forget();
         if (preferences == Preferences::Closed) {
             engine::Preferences::Close();
         }

@@ -254,16 +254,6 @@ void BuildTicketTemplate(GameObject& root) {
     PopupsContent::BuildTicketBlock(root);
 }
 
-// The provisional KO popup with the lucky ticket under its panel, hidden until the KO offers it
-// (at 0.7 of its size, so that both fit the reference canvas).
-void BuildProvisionalKoWithTicket(GameObject& root) {
-    UiContent::BuildProvisionalKoPopup(root);
-    GameObject* holder = Child(root, "TicketHolder");
-    Place(*holder, {0.0f, -560.0f}, {600.0f, 700.0f});
-    holder->GetTransform().SetLocalScale({0.7f, 0.7f, 1.0f});
-    PopupsContent::BuildTicketBlock(*holder)->SetActive(false);
-}
-
 }  // namespace
 
 GameObject* PopupsContent::BuildTicketBlock(GameObject& parent) {
@@ -312,7 +302,6 @@ void PopupsContent::Register() {
     Templates::Register(GetFreeWeaponRewardedVideoOfferPath, &BuildGetFreeWeaponRewardedVideoOffer);
     Templates::Register(NoInternetPopupPath, &BuildNoInternetPopup);
     Templates::Register(TicketRewardPath, &BuildTicketTemplate);
-    Templates::Register(UiContent::ProvisionalKoPopupPath, &BuildProvisionalKoWithTicket);
     Ui::Popups::UiPopupsRegistration::RegisterWindowClasses();
 }
 

@@ -5,13 +5,11 @@
 #include <vector>
 #include "content/Builders/Common/UiRects.h"
 
-#include "engine/platform_ui/OverlayWidgets.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,13 +32,6 @@ GameObject* Child(GameObject& parent, const char* name) {
     child->SetLayer(UiLayer);
     Rect(*child);
     return child;
-}
-
-void SetLayerRecursively(Transform& transform) {
-    transform.GetGameObject().SetLayer(UiLayer);
-    for (Transform* child : transform.Children()) {
-        SetLayerRecursively(*child);
-    }
 }
 
 // A white square with a clear circle filling it (anti-aliased over one pixel): the hole.
@@ -131,20 +122,6 @@ void BuildEmptyPopup(GameObject& root) {
     popupRoot->AddComponent<CanvasGroup>();
 }
 
-// "KO", the bout's coins and a close button on a dark panel in the middle of the reference canvas.
-void BuildKoPopup(GameObject& root) {
-    BuildEmptyWindow(root);
-    Image* panel = overlay::AddPanel(root.GetTransform(), "Panel", Color(0.1f, 0.1f, 0.15f, 0.9f),
-                                     {0.2f, 0.35f}, {0.8f, 0.65f});
-    overlay::AddLabel(panel->GetTransform(), "Title", "KO", 110, {0.05f, 0.6f}, {0.95f, 0.95f},
-                      Color(1.0f, 0.85f, 0.2f, 1.0f));
-    overlay::AddLabel(panel->GetTransform(), "_Result", "0", 64, {0.05f, 0.35f}, {0.95f, 0.6f});
-    Button* close = overlay::AddButton(panel->GetTransform(), "_CloseButton", "Close", 48,
-                                       Color(0.2f, 0.6f, 0.3f, 1.0f), {0.3f, 0.07f}, {0.7f, 0.27f});
-    (void)close;
-    SetLayerRecursively(root.GetTransform());
-}
-
 }  // namespace
 
 void UiContent::Register() {
@@ -153,12 +130,7 @@ void UiContent::Register() {
     Templates::Register("Ui/Provisional/FirstStartSubscription", &BuildEmptyWindow);
     Templates::Register("Ui/Provisional/Subscription", &BuildEmptyWindow);
     Templates::Register("Ui/Provisional/SubscriptionRewardPopup", &BuildEmptyPopup);
-    Templates::Register(ProvisionalKoPopupPath, &BuildKoPopup);
     Game::GameServices::UiServices::UiService::Register();
-}
-
-void UiContent::BuildProvisionalKoPopup(GameObject& root) {
-    BuildKoPopup(root);
 }
 
 }  // namespace Content

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/Scripts/Basement/State/GameState.h"
+
 namespace Basement {
 
 // Ties one attachment to its detacher: the detacher's drop removes exactly that attachment, and an
@@ -144,3 +146,10 @@ void GEvent::Reset() {
 }
 
 }  // namespace Basement
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Bus, &Basement::GEvent::Reset);
+
+}  // namespace

@@ -29,6 +29,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/MaxPlugin/Runtime/Scripts/MaxAdvertisingServiceImplementor.h"
 #include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/FutureUtils.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/WaitFramesFuture.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
@@ -467,3 +468,11 @@ void AppStart::ResetStatics() {
 }
 
 }  // namespace Initial
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Application,
+                                           &Initial::AppStart::ResetStatics);
+
+}  // namespace

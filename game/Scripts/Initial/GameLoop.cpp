@@ -4,6 +4,7 @@
 
 #include "engine/scene/Time.h"
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
@@ -70,3 +71,11 @@ void GameLoop::ResetStatics() noexcept {
 }
 
 }  // namespace Initial
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Application,
+                                           &Initial::GameLoop::ResetStatics);
+
+}  // namespace

@@ -11,24 +11,21 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 extern char** environ;
 
 namespace TobbleAppTests {
 
 // Runs the desktop game (the executable given) as a child program for a number of frames, in fresh data
-// folders under the temporary folder (named by the suite and the process id), with the sound off and the last
+// folders under a temporary folder of its own (named by the suite), with the sound off and the last
 // frame saved as a screenshot. The window opens on the display the environment names.
 class GameRunFixture : public ::testing::Test {
 protected:
     GameRunFixture(std::string folderName, std::string executable)
-        : name(std::move(folderName)), program(std::move(executable)) {}
+        : name(std::move(folderName)), program(std::move(executable)), temp(name) {}
 
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { folder = temp.Path(); }
 
     // The game's exit code, or -1 when it did not start or did not exit by itself.
     int RunGame(const std::string& screenshot, int frames) const {
@@ -71,6 +68,7 @@ protected:
 private:
     std::string name;
     std::string program;
+    TobbleTestSupport::TempFolder temp;
 };
 
 }  // namespace TobbleAppTests

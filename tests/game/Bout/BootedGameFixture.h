@@ -28,6 +28,7 @@
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
 #include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.h"
@@ -41,6 +42,7 @@
 #include "game/Scripts/Initial/AppStart.h"
 #include "game/Scripts/Initial/GameLoop.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace BoutTests {
 
@@ -55,11 +57,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         ForgetGame();
-        folder = std::filesystem::temp_directory_path() /
-                 ("tobble-scripted-bout-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = temp.Path();
         engine::ApplicationPaths::SetResourcesPath(TOBBLE_RESOURCES);
         engine::ApplicationPaths::SetPersistentDataPath((folder / "data").string());
         engine::ApplicationPaths::SetTemporaryCachePath((folder / "cache").string());
@@ -84,32 +82,12 @@ protected:
         phone.reset();
         engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         engine::ApplicationPaths::ResetToDefaults();
-        std::filesystem::remove_all(folder);
         SceneFixture::TearDown();
     }
 
     static void ForgetGame() {
         using namespace Basement::ZuvekFramework::AppEngine;
-        Initial::AppStart::ResetStatics();
-        Initial::GameLoop::ResetStatics();
-        Game::GameServices::GameServicesHub::Reset();
-        Modules::General::Services::Reset();
-        Modules::General::InitializationQueue::Reset();
-        Modules::General::InitializationQueueConfiguration::ResetInstance();
-        Modules::General::ServiceClassRegistry::Clear();
-        Modules::General::ThreadDispatcher::Reset();
-        Common::UpdaterSystem::Updater::ResetInstance();
-        Common::Touch::MultitouchInputService::SetIsTouched(false);
-        Game::TobbleModule::TobbleDamageController::ResetEventsForTests();
-        Game::TobbleModule::TobbleHelper::ResetForTests();
-        Game::Environment::SceneBounds::ResetForTests();
-        Modules::PromoFetch::ZkPromoFetchManager::Reset();
-        Modules::Networking::ReachabilityHandler::Reset();
-        Timer::ResetAll();
-        Sync::Reset();
-        Basement::GEvent::Reset();
-        EngineLoopManager::Reset();
-        Loops::Reset();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
     }
 
@@ -129,6 +107,7 @@ protected:
         return done();
     }
     static double Now() { return engine::Time::GameTimeAsDouble(); }
+    TobbleTestSupport::TempFolder temp{"tobble-scripted-bout"};
 
     std::filesystem::path folder;
     std::unique_ptr<tobble::DesktopPhone> phone;

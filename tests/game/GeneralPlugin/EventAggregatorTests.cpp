@@ -9,6 +9,7 @@
 #include "engine/base/Type.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/EventAggregator/EventAggregator.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/EventDispatcher/EventDispatcher.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace EventTests {
 
@@ -133,7 +134,7 @@ TEST(EventAggregator, FaultedHandlerTasksFaultThePublication) {
 
 class EventDispatcherTest : public ::testing::Test {
 protected:
-    void TearDown() override { Ioc::EventDispatcher::Reset(); }
+    void TearDown() override { Basement::GameState::Forget(); }
 };
 
 TEST_F(EventDispatcherTest, EverySubscribeIsItsOwnSubscription) {

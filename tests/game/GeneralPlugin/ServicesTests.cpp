@@ -12,6 +12,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStatisticsManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceDescriptor.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/support/ExpectThrow.h"
 
 namespace ServicesTests {
@@ -32,8 +33,8 @@ namespace {
 
 class ServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Services::Reset(); }
-    void TearDown() override { Services::Reset(); }
+    void SetUp() override { Basement::GameState::Forget(); }
+    void TearDown() override { Basement::GameState::Forget(); }
 };
 
 TEST_F(ServicesTest, CachedGetterKeepsTheFirstServiceItGets) {

@@ -12,7 +12,9 @@
 #include "engine/storage/SettingsRegistry.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/ScriptableSingleton.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/SingletonComponent.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace SingletonTests {
 
@@ -50,9 +52,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         engine::Application::SetDebugBuild(true);
-        Hosts::Reset();
-        Helper::InternalSingleton::AppSingleton<Other>::Reset();
-        Helper::InternalSingleton::AppSingleton<Bystander>::Reset();
+        Basement::GameState::Forget();
     }
 };
 
@@ -70,8 +70,8 @@ TEST_F(SingletonTest, MissingSettingsAssetFallsBackToOneDefaultObject) {
 }
 
 TEST_F(SingletonTest, SettingsAssetIsLoadedByTheTypeName) {
-    const auto root = std::filesystem::temp_directory_path() / "tobble-sdk-singletons";
-    std::filesystem::create_directories(root);
+    const TobbleTestSupport::TempFolder temp("tobble-sdk-singletons");
+    const auto& root = temp.Path();
     std::ofstream(root / "QueueSettings.json") << R"({"order": 42})";
     const std::string previous = engine::ApplicationPaths::ResourcesPath();
     engine::ApplicationPaths::SetResourcesPath(root.string());
@@ -81,7 +81,6 @@ TEST_F(SingletonTest, SettingsAssetIsLoadedByTheTypeName) {
     QueueSettings::ResetInstance();
     engine::Resources::UnloadAll();
     engine::ApplicationPaths::SetResourcesPath(previous);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(SingletonTest, InstanceIsCreatedOnDemandUnderOneSharedRoot) {

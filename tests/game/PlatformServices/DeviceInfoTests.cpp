@@ -13,6 +13,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/DeviceInfo.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/HashUtilities.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/SavesGetter.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 #include "tests/game/GeneralPlugin/Runtime/Scripts/PreferencesTestSupport.h"
 
@@ -99,10 +100,10 @@ class DeviceInfoTest : public PreferencesFileTest {
 protected:
     DeviceInfoTest() {
         engine::Device::Reset();
-        DeviceInfo::ResetCache();
+        Basement::GameState::Forget();
     }
     ~DeviceInfoTest() override {
-        DeviceInfo::ResetCache();
+        Basement::GameState::Forget();
         engine::Device::Reset();
     }
     // A new process on the same preferences file.

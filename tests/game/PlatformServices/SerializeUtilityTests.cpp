@@ -12,6 +12,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/TypeOf.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Serialization/SerializeUtility.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Serialization/SerializedField.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Serialization::test {
 namespace {
@@ -60,7 +61,7 @@ protected:
             .Field<Tracked>("owner", &Hero::owner);
     }
     void TearDown() override {
-        ReflectionHelper::Clear();
+        Basement::GameState::Forget();
         engine::Application::SetDebugBuild(false);
     }
 

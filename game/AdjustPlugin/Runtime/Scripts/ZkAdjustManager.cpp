@@ -15,6 +15,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/DeviceInfo.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkApplicationStateRegister.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::Adjust {
 
@@ -315,3 +316,11 @@ void ZkAdjustManager::Reset() {
 }
 
 }  // namespace Modules::Adjust
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::Adjust::ZkAdjustManager::Reset);
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "game/FirebasePlugin/Runtime/Scripts/Modules/FirebaseRemoteConfigDummy.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::Firebase {
 
@@ -283,3 +284,11 @@ void FirebaseManager::Reset() {
 }
 
 }  // namespace Modules::Firebase
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::Firebase::FirebaseManager::Reset);
+
+}  // namespace

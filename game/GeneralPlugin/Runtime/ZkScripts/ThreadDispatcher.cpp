@@ -5,6 +5,7 @@
 
 #include "engine/platform/java/JavaVm.h"
 #include "engine/scene/GameObject.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General {
 
@@ -99,3 +100,11 @@ void ThreadDispatcher::Reset() {
 }
 
 }  // namespace Modules::General
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::ThreadDispatcher::Reset);
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "game/GeneralPlugin/Runtime/ZkScripts/SchedulerHandOver.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkAndroidJavaCallback.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkAndroidJavaSingletone.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace {
 
@@ -146,3 +147,10 @@ void ZkActivity::Reset() {
     std::lock_guard lock(state.mutex);
     state.subscribers.clear();
 }
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services, &ZkActivity::Reset);
+
+}  // namespace

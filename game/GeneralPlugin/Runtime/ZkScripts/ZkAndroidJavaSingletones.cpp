@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkAndroidJavaSingletone.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace {
 
@@ -32,3 +33,11 @@ void ZkAndroidJavaSingletones::AddReset(std::function<void()> reset) {
     std::lock_guard lock(AllResets().mutex);
     AllResets().all.push_back(std::move(reset));
 }
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &ZkAndroidJavaSingletones::ResetAll);
+
+}  // namespace

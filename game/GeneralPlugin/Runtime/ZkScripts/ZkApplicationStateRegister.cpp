@@ -4,6 +4,7 @@
 
 #include "engine/base/Event.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkActivity.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General {
 
@@ -61,3 +62,11 @@ void ZkApplicationStateRegister::Reset() {
 }
 
 }  // namespace Modules::General
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::ZkApplicationStateRegister::Reset);
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/base/Event.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace {
 
@@ -44,3 +45,11 @@ void ZkMemoryWarningManager::Reset() {
     State().initialized = false;
     State().onMemoryWarning.Clear();
 }
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &ZkMemoryWarningManager::Reset);
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/base/Guid.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkActivity.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace {
 
@@ -114,3 +115,11 @@ void ZkSystemPopupManager::Reset() {
     std::lock_guard lock(state.mutex);
     state.sendersCallback.clear();
 }
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &ZkSystemPopupManager::Reset);
+
+}  // namespace

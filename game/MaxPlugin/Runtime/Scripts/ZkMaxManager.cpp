@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::Max {
 
@@ -54,3 +55,11 @@ void ZkMaxManager::Reset() {
 }
 
 }  // namespace Modules::Max
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::Max::ZkMaxManager::Reset);
+
+}  // namespace

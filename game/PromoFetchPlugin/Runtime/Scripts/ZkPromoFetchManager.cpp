@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkAndroidJavaSingletone.h"
 #include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchSettings.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::PromoFetch {
 
@@ -95,3 +96,11 @@ void ZkPromoFetchManager::Reset() {
 }
 
 }  // namespace Modules::PromoFetch
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::PromoFetch::ZkPromoFetchManager::Reset);
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
 #include "game/Scripts/Game/Environment/EnvironmentBoundsBase.h"
@@ -260,3 +261,12 @@ void MultitouchInputService::UpdateMouse() {
 }
 
 }  // namespace Common::Touch
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services, [] {
+    Common::Touch::MultitouchInputService::SetIsTouched(false);
+});
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 
+#include "game/Scripts/Basement/State/GameState.h"
+
 namespace Common::UpdaterSystem {
 
 namespace {
@@ -41,3 +43,11 @@ void Updater::CustomSecondUpdate() {
 }
 
 }  // namespace Common::UpdaterSystem
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Common::UpdaterSystem::Updater::ResetInstance);
+
+}  // namespace

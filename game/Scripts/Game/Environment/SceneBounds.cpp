@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Game::Environment {
 
@@ -163,3 +164,11 @@ void SceneBounds::ListRefs(engine::RefVisitor& refs) {
 }
 
 }  // namespace Game::Environment
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Game::Environment::SceneBounds::ResetForTests);
+
+}  // namespace

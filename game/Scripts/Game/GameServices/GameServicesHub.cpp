@@ -1,5 +1,7 @@
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 
+#include "game/Scripts/Basement/State/GameState.h"
+
 namespace Game::GameServices {
 
 namespace {
@@ -36,3 +38,11 @@ void GameServicesHub::Reset() {
 }
 
 }  // namespace Game::GameServices
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Game::GameServices::GameServicesHub::Reset);
+
+}  // namespace

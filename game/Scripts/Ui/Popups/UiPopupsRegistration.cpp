@@ -13,7 +13,6 @@
 #include "game/Scripts/Ui/Popups/WeaponRewardGettingPopup/WeaponRewardGettingPopup.h"
 #include "game/Scripts/Ui/Screens/WarningScreen/WarningPopup.h"
 #include "game/Scripts/Ui/UiManager/PopupMap.h"
-#include "game/Scripts/Ui/UiManager/Provisional/ProvisionalTicketKoPopup.h"
 
 namespace Ui::Popups {
 
@@ -33,8 +32,6 @@ void UiPopupsRegistration::RegisterWindowClasses() {
     PopupMap::Register<OfferPopups::GetFreeWeaponRewardedVideoPopup>(
         WindowType::GetFreeWeaponRewardedVideoOffer);
     PopupMap::Register<OfferPopups::NoInternetPopup>(WindowType::NoInternetPopup);
-    // Replaces the framework's provisional KO popup with the one that carries the ticket.
-    PopupMap::Register<UiManager::Provisional::ProvisionalTicketKoPopup>(WindowType::Ko);
 }
 
 }  // namespace Ui::Popups

@@ -7,6 +7,7 @@
 #include "engine/scene/Application.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/PlatformInfo.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::Store {
 
@@ -135,3 +136,11 @@ void StoreUtilities::Reset() {
 }
 
 }  // namespace Modules::Store
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::Store::StoreUtilities::Reset);
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "game/AbTestPlugin/Runtime/Service/AbTestService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IEventLogger.h"
 #include "game/GeneralPlugin/Runtime/Scripts/DataState/DataStateService.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/game/PlatformServices/Network/NetworkServicesFixture.h"
 
 namespace AbTestTesting {
@@ -49,13 +50,12 @@ class AbTestFixture : public NetworkTesting::NetworkServicesFixture {
 protected:
     void SetUp() override {
         NetworkServicesFixture::SetUp();
-        Modules::General::DataStateService::ResetInstance();
         AbTest::AbTestService::OnAbTestServiceInitialized().Clear();
         logger = std::make_shared<RecordingEventLogger>();
     }
     void TearDown() override {
         AbTest::AbTestService::OnAbTestServiceInitialized().Clear();
-        Modules::General::DataStateService::ResetInstance();
+        Basement::GameState::Forget();
         NetworkServicesFixture::TearDown();
     }
     // Reopens the preferences and forgets the data state's memory, as a new process would.

@@ -16,6 +16,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAnalyticsService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/DataState/DataStateService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/DeviceInfo.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 #include "tests/game/PlatformServices/Network/NetworkServicesFixture.h"
 
@@ -76,7 +77,6 @@ class AnalyticsFixture : public NetworkTesting::NetworkServicesFixture {
 protected:
     void SetUp() override {
         NetworkServicesFixture::SetUp();
-        ResetAnalytics();
         analyticsSdk = std::make_shared<engine::DesktopAnalyticsSdk>();
         attributionSdk = std::make_shared<engine::DesktopAttributionSdk>();
         Modules::Firebase::FirebaseManager::SetSdk(analyticsSdk);
@@ -85,17 +85,10 @@ protected:
     void TearDown() override {
         Modules::Firebase::FirebaseManager::SetSdk(nullptr);
         Modules::Adjust::ZkAdjustManager::SetSdk(nullptr);
-        ResetAnalytics();
+        Basement::GameState::Forget();
         analyticsSdk.reset();
         attributionSdk.reset();
         NetworkServicesFixture::TearDown();
-    }
-    static void ResetAnalytics() {
-        Modules::Firebase::FirebaseManager::Reset();
-        Modules::Adjust::ZkAdjustManager::Reset();
-        Modules::Analytics::CommonGameAnalyticsTracker::Reset();
-        Modules::General::DataStateService::ResetInstance();
-        Modules::General::DeviceInfo::ResetCache();
     }
     // The analytics stand-in's events as "name k=v ..." (values as JSON, texts bare).
     std::vector<std::string> AnalyticsEvents() {

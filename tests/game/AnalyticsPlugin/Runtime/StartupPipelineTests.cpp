@@ -27,6 +27,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueue.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/CustomPreferences.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/game/AnalyticsPlugin/Runtime/AnalyticsFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -42,13 +43,9 @@ namespace Abstraction = Modules::General::Abstraction;
 // the sampling; then a bout's level events.
 class StartupPipelineTest : public AnalyticsFixture {
 protected:
-    void SetUp() override {
-        AnalyticsFixture::SetUp();
-        InitializationQueue::Reset();
-    }
+    void SetUp() override { AnalyticsFixture::SetUp(); }
     void TearDown() override {
-        InitializationQueue::Reset();
-        Services::Reset();
+        Basement::GameState::Forget();
         AnalyticsFixture::TearDown();
     }
 

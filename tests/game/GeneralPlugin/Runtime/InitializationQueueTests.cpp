@@ -19,6 +19,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/ServiceClassRegistry.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/support/ExpectThrow.h"
 
@@ -107,10 +108,7 @@ protected:
         SceneFixture::TearDown();
     }
     static void Reset() {
-        Services::Reset();
-        InitializationQueue::Reset();
-        Modules::General::ServiceClassRegistry::Clear();
-        Modules::General::Scheduler::ResetInstance();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
         Started().clear();
         Low::report = Mid::report = High::report = Unbound::report = std::nullopt;

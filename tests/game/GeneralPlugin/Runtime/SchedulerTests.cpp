@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace SchedulerTests {
@@ -22,14 +23,12 @@ class SchedulerTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Services::Reset();
-        Scheduler::ResetInstance();
+        Basement::GameState::Forget();
         engine::Time::SetMaximumDeltaTime(1.0f);
         scheduler = Create("TestScheduler")->AddComponent<Scheduler>();
     }
     void TearDown() override {
-        Scheduler::ResetInstance();
-        Services::Reset();
+        Basement::GameState::Forget();
         SceneFixture::TearDown();
     }
 

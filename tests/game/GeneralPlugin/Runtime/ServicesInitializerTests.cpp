@@ -14,6 +14,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/GeneralPlugin/Runtime/Scripts/ServiceInitializer/ServicesInitializer.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace ServicesInitializerTests {
@@ -104,13 +105,11 @@ class ServicesInitializerTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Services::Reset();
-        Scheduler::ResetInstance();
+        Basement::GameState::Forget();
     }
     void TearDown() override {
         group.reset();
-        Scheduler::ResetInstance();
-        Services::Reset();
+        Basement::GameState::Forget();
         SceneFixture::TearDown();
     }
 

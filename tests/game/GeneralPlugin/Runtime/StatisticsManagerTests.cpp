@@ -6,6 +6,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "game/GeneralPlugin/Runtime/Statistics/StatisticsManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace StatisticsManagerTests {
 namespace {
@@ -16,21 +17,15 @@ using Modules::General::Statistics::StatisticsManager;
 class StatisticsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tobble-statistics-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = temp.Path();
         Restart();
     }
-    void TearDown() override {
-        engine::Preferences::Close();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { engine::Preferences::Close(); }
     void Restart() {
         engine::Preferences::Close();
         engine::Preferences::Open((folder / "preferences.sqlite").string());
     }
+    TobbleTestSupport::TempFolder temp{"tobble-statistics"};
 
     std::filesystem::path folder;
     StatisticsManager statistics;

@@ -11,6 +11,7 @@
 #include "tests/engine/async/AsyncFixture.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/ScriptedHttpServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace HttpTesting {
 
@@ -20,16 +21,9 @@ class HttpFixture : public engine::testing::AsyncFixture {
 protected:
     void SetUp() override {
         AsyncFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("tobble-http-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = temp.Path();
     }
-    void TearDown() override {
-        std::filesystem::remove_all(folder);
-        AsyncFixture::TearDown();
-    }
+    void TearDown() override { AsyncFixture::TearDown(); }
 
     template <class T>
     bool Finish(const engine::Task<T>& task, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
@@ -39,6 +33,7 @@ protected:
 
     tobble::testing::ScriptedHttpServer server;
     tobble::testing::FramePump pump;
+    TobbleTestSupport::TempFolder temp{"tobble-http"};
     std::filesystem::path folder;
 };
 

@@ -17,6 +17,7 @@
 #include "game/MaxPlugin/Runtime/Scripts/MaxUtils.h"
 #include "game/MaxPlugin/Runtime/Scripts/Tracking/AtTrackingManager.h"
 #include "game/MaxPlugin/Runtime/Scripts/ZkMaxManager.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/game/GeneralPlugin/Runtime/ZkScripts/NativeBridgeFixture.h"
 
 namespace {
@@ -280,7 +281,7 @@ using Status = A::UserAuthorizationStatus;
 class AtTrackingManagerTest : public NativeBridgeTesting::NativeBridgeFixture {
 protected:
     void TearDown() override {
-        AtTrackingManager::ResetEvents();
+        Basement::GameState::Forget();
         NativeBridgeFixture::TearDown();
     }
 };

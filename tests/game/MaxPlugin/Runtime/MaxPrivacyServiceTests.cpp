@@ -19,6 +19,7 @@
 #include "game/MaxPlugin/Runtime/Scripts/Privacy/ConsentReceiverRegistry.h"
 #include "game/MaxPlugin/Runtime/Scripts/Privacy/MaxPrivacyService.h"
 #include "game/MaxPlugin/Runtime/Scripts/ZkMaxSettings.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 #include "tests/game/PlatformServices/Network/NetworkServicesFixture.h"
 
@@ -75,7 +76,7 @@ protected:
         completed = 0;
         failed = 0;
         sdk.reset();
-        ConsentReceiverRegistry::Reset();
+        Basement::GameState::Forget();
         engine::MainThreadQueue::Clear();
         data.reset();
         NetworkServicesFixture::TearDown();

@@ -15,6 +15,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/CheckServerTimeService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/PlatformNetworkServiceClasses.h"
 #include "game/GeneralPlugin/Runtime/Statistics/StatisticsManager.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/game/PlatformServices/Network/AbTestStandIn.h"
 #include "tests/game/PlatformServices/Network/NetworkServicesFixture.h"
 
@@ -60,7 +61,7 @@ protected:
         Modules::General::PlatformNetworkServiceClasses::Register();
     }
     void TearDown() override {
-        InitializationQueue::Reset();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
         engine::ApplicationPaths::ResetToDefaults();
         NetworkServicesFixture::TearDown();

@@ -48,7 +48,6 @@ protected:
     void SetUp() override {
         NetworkServicesFixture::SetUp();
         engine::Application::SetDebugBuild(true);  // the warnings go through the debug-build log
-        Modules::General::Notifications::AppNotificationSettings::Reset();
         AppNotificationManager::SetPlatform(platform);
         manager = std::make_shared<NotificationManager>();
         manager->Initialize();

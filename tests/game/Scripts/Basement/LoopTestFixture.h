@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.h"
@@ -26,18 +27,10 @@ protected:
     using GEvent = Basement::GEvent;
 
     void SetUp() override {
-        ResetGlobals();
+        Basement::GameState::Forget();
         Loops::Init();
     }
-    void TearDown() override { ResetGlobals(); }
-
-    static void ResetGlobals() {
-        Timer::ResetAll();
-        Sync::Reset();
-        GEvent::Reset();
-        EngineLoopManager::Reset();
-        Loops::Reset();
-    }
+    void TearDown() override { Basement::GameState::Forget(); }
 
     static void Frame(float deltaTime) {
         EngineLoopManager::Execute(Loops::FIXED_UPDATE);

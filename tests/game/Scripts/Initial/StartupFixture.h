@@ -21,6 +21,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.h"
@@ -32,6 +33,7 @@
 #include "game/Scripts/Initial/GameLoop.h"
 #include "game/Scripts/Initial/GameServiceClasses.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace StartupTests {
 
@@ -97,10 +99,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         ResetAll();
-        folder = std::filesystem::temp_directory_path() /
-                 ("tobble-startup-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
+        folder = temp.Path();
         std::filesystem::create_directories(folder / "Resources");
         engine::ApplicationPaths::SetResourcesPath((folder / "Resources").string());
         engine::ApplicationPaths::SetPersistentDataPath((folder / "data").string());
@@ -116,25 +115,11 @@ protected:
     void TearDown() override {
         ResetAll();
         engine::ApplicationPaths::ResetToDefaults();
-        std::filesystem::remove_all(folder);
         SceneFixture::TearDown();
     }
 
     static void ResetAll() {
-        Initial::AppStart::ResetStatics();
-        Initial::GameLoop::ResetStatics();
-        Game::GameServices::GameServicesHub::Reset();
-        Modules::General::Services::Reset();
-        Modules::General::InitializationQueue::Reset();
-        Modules::General::InitializationQueueConfiguration::ResetInstance();
-        Modules::General::ServiceClassRegistry::Clear();
-        Common::UpdaterSystem::Updater::ResetInstance();
-        Basement::ZuvekFramework::AppEngine::Timer::ResetAll();
-        Basement::ZuvekFramework::AppEngine::Sync::Reset();
-        Basement::GEvent::Reset();
-        Basement::ZuvekFramework::AppEngine::EngineLoopManager::Reset();
-        Basement::ZuvekFramework::AppEngine::Loops::Reset();
-        Modules::PromoFetch::ZkPromoFetchManager::Reset();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
     }
 
@@ -198,6 +183,7 @@ protected:
         }
         return ::testing::AssertionSuccess();
     }
+    TobbleTestSupport::TempFolder temp{"tobble-startup"};
 
     std::filesystem::path folder;
 };

@@ -189,7 +189,6 @@ protected:
     void SetUp() override {
         TobbleFixture::SetUp();
         root = TestSupport::FreshDataRoot("tobble-hud-");
-        ForgetServices();
         Content::HudContent::Register();
         engine::ContentTypes::RegisterAsset<D::HealthBarConfig>();
         engine::ContentTypes::RegisterAsset<Common::SpriteUtils::SpriteConfig>();
@@ -220,8 +219,6 @@ protected:
         Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
-
-    static void ForgetServices() { Standard::Forget(); }
 
     static void Run(double seconds) { RunFrames(static_cast<int>(seconds / DefaultDelta + 0.5)); }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAdvertisingManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Futures/RectTransformCheck.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/SceneServices/ISceneService.h"
@@ -117,7 +118,6 @@ protected:
         Futures::RectTransformCheck::Install([](const engine::Transform& transform) {
             return transform.GetGameObject().GetComponent<engine::RectTransform>() != nullptr;
         });
-        ForgetServices();
         Modules::General::Services::CreateServiceSingleton<Game::GameServices::SceneServices::ISceneService,
                                                            Scenes>(scenes);
         Modules::General::Services::CreateServiceSingleton<Abstraction::IAdvertisingManager, Ads>(ads);
@@ -145,14 +145,9 @@ protected:
     }
 
     void TearDown() override {
-        ForgetServices();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
         AnimationTest::TearDown();
-    }
-
-    static void ForgetServices() {
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
     }
 
     static engine::RectTransform* Stretch(engine::GameObject& object) {

@@ -14,6 +14,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/CustomPreferences.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkApplicationStateRegister.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::Analytics {
 
@@ -117,3 +118,11 @@ void CommonGameAnalyticsTracker::Reset() {
 }
 
 }  // namespace Modules::Analytics
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::Analytics::CommonGameAnalyticsTracker::Reset);
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceProviderExtension.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General {
 
@@ -64,3 +65,11 @@ void DataStateService::RemoveListener(const std::string& valueName) {
 }
 
 }  // namespace Modules::General
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::DataStateService::ResetInstance);
+
+}  // namespace

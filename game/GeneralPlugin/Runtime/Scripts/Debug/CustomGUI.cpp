@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/DebugGui.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/BuildInfo.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General {
 
@@ -130,3 +131,11 @@ void CustomGUI::DrawOverlay() {
 }
 
 }  // namespace Modules::General
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::CustomGUI::ResetStatics);
+
+}  // namespace

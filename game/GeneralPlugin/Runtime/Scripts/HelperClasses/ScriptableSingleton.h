@@ -8,6 +8,7 @@
 #include "engine/storage/SettingsRegistry.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/TypeOf.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General::HelperClasses {
 
@@ -34,7 +35,7 @@ public:
         return CachedInstance() != nullptr;
     }
 
-    // Forgets the instance, so the next Instance loads again (tests).
+    // Forgets the instance, so the next Instance loads again (with the rest of the game, tests).
     static void ResetInstance() { CachedInstance().reset(); }
 
 protected:
@@ -51,6 +52,9 @@ protected:
 private:
     static std::shared_ptr<T>& CachedInstance() {
         static std::shared_ptr<T> cachedInstance;
+        // Forgotten with the rest of the game, once this T has been asked for.
+        static const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                                          [] { CachedInstance().reset(); });
         return cachedInstance;
     }
 

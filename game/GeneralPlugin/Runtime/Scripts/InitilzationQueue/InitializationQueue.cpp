@@ -10,6 +10,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/ServiceClassRegistry.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceFluentDescriptorExtensions.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General {
 
@@ -227,3 +228,11 @@ void InitializationQueue::Fail(const InitializableService& service,
 }
 
 }  // namespace Modules::General
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::InitializationQueue::Reset);
+
+}  // namespace

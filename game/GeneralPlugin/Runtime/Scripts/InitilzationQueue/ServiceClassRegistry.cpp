@@ -3,6 +3,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "game/Scripts/Basement/State/GameState.h"
+
 namespace Modules::General {
 
 namespace {
@@ -43,3 +45,11 @@ void ServiceClassRegistry::Clear() {
 }
 
 }  // namespace Modules::General
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::ServiceClassRegistry::Clear);
+
+}  // namespace

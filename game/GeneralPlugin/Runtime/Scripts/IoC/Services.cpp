@@ -18,6 +18,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/ISystemPopupService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/CachedService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General {
 
@@ -124,3 +125,11 @@ void Services::LogMismatch(const Ioc::AnyPtr& instance, Ioc::Type serviceType) {
 }
 
 }  // namespace Modules::General
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::Services::Reset);
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityAndroid.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::Networking {
 
@@ -52,3 +53,11 @@ void ReachabilityHandler::Reset() {
 }
 
 }  // namespace Modules::Networking
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::Networking::ReachabilityHandler::Reset);
+
+}  // namespace

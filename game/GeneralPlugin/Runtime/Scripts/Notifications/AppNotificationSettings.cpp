@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsRegistry.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General::Notifications {
 
@@ -51,3 +52,11 @@ void AppNotificationSettings::Reset() {
 }
 
 }  // namespace Modules::General::Notifications
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::Notifications::AppNotificationSettings::Reset);
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Notifications/AppNotificationSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/CustomPreferences.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkApplicationStateRegister.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General::Notifications {
 
@@ -283,3 +284,12 @@ std::vector<engine::DateTime> NotificationManager::NotificationDates() const {
 }
 
 }  // namespace Modules::General::Notifications
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(
+    Basement::GameState::Stage::Services,
+    &Modules::General::Notifications::NotificationManager::ResetInstance);
+
+}  // namespace

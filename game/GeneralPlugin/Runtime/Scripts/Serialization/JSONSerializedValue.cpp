@@ -6,6 +6,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Serialization {
 
@@ -124,3 +125,11 @@ void JSONSerializedValue::OnAfterLoad() {
 }
 
 }  // namespace Serialization
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Serialization::JSONSerializedValue::ResetTypes);
+
+}  // namespace

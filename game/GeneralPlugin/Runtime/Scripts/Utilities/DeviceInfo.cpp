@@ -10,6 +10,7 @@
 #include "engine/platform/system/Device.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/StorageUtility.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/HashUtilities.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General {
 
@@ -93,3 +94,11 @@ void DeviceInfo::ResetCache() {
 }
 
 }  // namespace Modules::General
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::DeviceInfo::ResetCache);
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/AdjustPlugin/Runtime/Scripts/ZkAdjustManager.h"
 #include "game/FirebasePlugin/Runtime/Scripts/FirebaseManager.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::Max {
 
@@ -54,3 +55,11 @@ void ConsentReceiverRegistry::Reset() {
 }
 
 }  // namespace Modules::Max
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::Max::ConsentReceiverRegistry::Reset);
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::Max {
 
@@ -54,3 +55,11 @@ void AtTrackingManager::Initialize(engine::Delegate<void()> callback) {
 }
 
 }  // namespace Modules::Max
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::Max::AtTrackingManager::ResetEvents);
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/DamageReceiver/IWeaponBloodSettingsHandler.h"
 #include "game/Scripts/Game/DamageReceiver/IWeaponFoodObject.h"
@@ -244,3 +245,12 @@ void TobbleDamageReceiver::ApplyBlood(IDamageSource& damageSource,
 }
 
 }  // namespace Game::DamageReceiver::TobbleDamageReceivers
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(
+    Basement::GameState::Stage::Services,
+    &Game::DamageReceiver::TobbleDamageReceivers::TobbleDamageReceiver::ResetWarningsForTests);
+
+}  // namespace

@@ -8,7 +8,6 @@
 #include "game/Scripts/Ui/Transitions/WhiteBackTransitionScreen.h"
 #include "game/Scripts/Ui/UiManager/PopupMap.h"
 #include "game/Scripts/Ui/UiManager/Provisional/ProvisionalFirstStartSubscriptionScreen.h"
-#include "game/Scripts/Ui/UiManager/Provisional/ProvisionalKoPopup.h"
 #include "game/Scripts/Ui/UiManager/Provisional/ProvisionalSelfClosingWindow.h"
 #include "game/Scripts/Ui/UiManager/ScreenMap.h"
 
@@ -34,8 +33,8 @@ void UiService::RegisterWindowClasses() {
         ScreenMap::Register(type, builder);
         PopupMap::Register(type, builder);
     }
-    // Provisional windows, until the HUD, the subscription screens and the result popup replace them
-    // (their registrations replace these). Kept only where nothing else registered the type yet.
+    // Provisional windows, until the subscription screens replace them (their registrations replace
+    // these). Kept only where nothing else registered the type yet.
     auto screen = [](WindowType type, Ui::UiManager::WindowBuilder builder) {
         if (!ScreenMap::IsRegistered(type)) {
             ScreenMap::Register(type, std::move(builder));
@@ -51,7 +50,6 @@ void UiService::RegisterWindowClasses() {
     popup(WindowType::Subscription, Ui::UiManager::BuilderOf<Provisional::ProvisionalSelfClosingWindow>());
     popup(WindowType::SubscriptionRewardPopup,
           Ui::UiManager::BuilderOf<Provisional::ProvisionalSelfClosingWindow>());
-    popup(WindowType::Ko, Ui::UiManager::BuilderOf<Provisional::ProvisionalKoPopup>());
 }
 
 void UiService::InitializeService(

@@ -4,6 +4,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Random.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/Environment/SceneBounds.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
@@ -67,3 +68,11 @@ int TobbleHelper::GetAnimationDirection(const Tobble& tobble) {
 }
 
 }  // namespace Game::TobbleModule
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Game::TobbleModule::TobbleHelper::ResetForTests);
+
+}  // namespace

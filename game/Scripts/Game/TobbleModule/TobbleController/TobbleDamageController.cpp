@@ -11,6 +11,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/Object.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterHealthConfig.h"
@@ -311,3 +312,11 @@ void TobbleDamageController::Drop() {
 }
 
 }  // namespace Game::TobbleModule
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Game::TobbleModule::TobbleDamageController::ResetEventsForTests);
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/scene/Object.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/Weapons/Utils/WeaponInitializationUtils.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
@@ -143,3 +144,11 @@ bool WeaponItemsLimiter::IsLimitPassed() const {
 }
 
 }  // namespace Game::Weapons::ElementsLimit
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Game::Weapons::ElementsLimit::WeaponItemsLimiter::ResetModels);
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "game/AdvertisingPlugin/Runtime/Scripts/Controllers/CrossPromoController.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/CustomPreferences.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -54,11 +55,7 @@ class CrossPromoControllerTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("tobble-crosspromo-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = temp.Path();
         engine::Preferences::Open((folder / "preferences.sqlite").string());
     }
     void TearDown() override {
@@ -67,6 +64,7 @@ protected:
         std::filesystem::remove_all(folder, ignored);
         SceneFixture::TearDown();
     }
+    TobbleTestSupport::TempFolder temp{"tobble-crosspromo"};
     std::filesystem::path folder;
 };
 

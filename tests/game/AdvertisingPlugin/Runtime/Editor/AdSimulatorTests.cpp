@@ -16,6 +16,7 @@
 #include "game/AdvertisingPlugin/Runtime/Scripts/Implementors/BannerModuleImplementor.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/Implementors/InterstitialModuleImplementor.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace {
@@ -150,13 +151,13 @@ class AdSimulatorTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Modules::General::Scheduler::ResetInstance();
+        Basement::GameState::Forget();
         Modules::General::Scheduler::Instance();
     }
     void TearDown() override {
         service.reset();
         EditorAdvertisingServiceImplementor::SetSimulatorEnabled(false);
-        Modules::General::Scheduler::ResetInstance();
+        Basement::GameState::Forget();
         SceneFixture::TearDown();
     }
     void Make() {

@@ -12,6 +12,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/CustomPreferences.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/game/GeneralPlugin/Runtime/Scripts/PreferencesTestSupport.h"
 
 namespace Modules::General::test {
@@ -19,14 +20,8 @@ namespace {
 
 class DataStateServiceTest : public PreferencesFileTest {
 protected:
-    DataStateServiceTest() {
-        Services::Reset();
-        DataStateService::ResetInstance();
-    }
-    ~DataStateServiceTest() override {
-        DataStateService::ResetInstance();
-        Services::Reset();
-    }
+    DataStateServiceTest() { Basement::GameState::Forget(); }
+    ~DataStateServiceTest() override { Basement::GameState::Forget(); }
     // The calls a listener saw, as "tag:old->new".
     DataState::UpdateCallback Record(const std::string& tag) {
         return [this, tag](const std::any& oldValue, const std::any& newValue) {

@@ -14,6 +14,7 @@
 #include "engine/base/Json.h"
 #include "engine/storage/ContentReader.h"
 #include "engine/storage/Preferences.h"
+#include "tests/support/TempFolder.h"
 
 namespace Modules::General::test {
 
@@ -21,11 +22,7 @@ namespace Modules::General::test {
 class PreferencesFileTest : public ::testing::Test {
 protected:
     PreferencesFileTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tobble-prefs-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = temp.Path();
         engine::Preferences::Open(DatabasePath());
     }
     ~PreferencesFileTest() override {
@@ -47,6 +44,7 @@ protected:
         const std::string value = engine::Preferences::GetString(key, none);
         return value == none ? std::nullopt : std::optional<std::string>(value);
     }
+    TobbleTestSupport::TempFolder temp{"tobble-prefs"};
 
     std::filesystem::path folder;
 };

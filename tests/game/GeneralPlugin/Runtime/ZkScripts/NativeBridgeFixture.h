@@ -17,6 +17,7 @@
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkAndroidJavaSingletone.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkApplicationStateRegister.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkSystemPopupManager.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace NativeBridgeTesting {
@@ -42,14 +43,7 @@ protected:
 
     static void ResetStatics() {
         engine::MainThreadQueue::Clear();
-        Modules::General::ZkApplicationStateRegister::Reset();
-        ZkActivity::Reset();
-        ZkSystemPopupManager::Reset();
-        Modules::Networking::ReachabilityHandler::Reset();
-        Modules::General::Scheduler::ResetInstance();
-        Modules::General::Services::Reset();
-        Modules::General::ThreadDispatcher::Reset();
-        ZkAndroidJavaSingletones::ResetAll();
+        Basement::GameState::Forget();
         engine::JavaVm::Instance().Reset();
         engine::Device::Reset();
     }

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
 #include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchSettings.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/game/GeneralPlugin/Runtime/ZkScripts/NativeBridgeFixture.h"
 
 namespace {
@@ -18,14 +19,9 @@ using Modules::PromoFetch::ZkPromoVisitType;
 
 class ZkPromoFetchManagerTest : public NativeBridgeTesting::NativeBridgeFixture {
 protected:
-    void SetUp() override {
-        NativeBridgeFixture::SetUp();
-        ZkPromoFetchManager::Reset();
-        ZkPromoFetchSettings::ResetInstance();
-    }
+    void SetUp() override { NativeBridgeFixture::SetUp(); }
     void TearDown() override {
-        ZkPromoFetchManager::Reset();
-        ZkPromoFetchSettings::ResetInstance();
+        Basement::GameState::Forget();
         NativeBridgeFixture::TearDown();
     }
     std::size_t Calls(const std::string& method) { return Vm().CallsOf(method).size(); }

@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
@@ -43,22 +44,15 @@ class SceneComponentsTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Reset();
+        Basement::GameState::Forget();
         Loops::Init();
         engine::LayerTable::LoadAndApply();
-        Updater::ResetInstance();
         Create("TimerDriver")->AddComponent<TimerDriver>();
     }
     void TearDown() override {
         ResetScene();
-        Updater::ResetInstance();
-        Reset();
+        Basement::GameState::Forget();
         SceneFixture::TearDown();
-    }
-    static void Reset() {
-        Timer::ResetAll();
-        EngineLoopManager::Reset();
-        Loops::Reset();
     }
     static void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds / DefaultDelta + 0.5)); }
 };

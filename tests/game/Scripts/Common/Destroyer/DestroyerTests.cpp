@@ -11,6 +11,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Pool/Pool.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Pool/PoolManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Common/Destroyer/CommonSceneObjectDestroyer.h"
 #include "game/Scripts/Common/Destroyer/CrackSceneObjectDestroyer.h"
 #include "game/Scripts/Common/Destroyer/WeaponBulletDestroyer.h"
@@ -56,19 +57,12 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        ForgetServices();
-        PoolManager::ResetInstance();
         Services::CreateServiceSingleton<ICharacterService, CharacterStandIn>(character);
         crackEffects = 0;
     }
     void TearDown() override {
-        ForgetServices();
+        Basement::GameState::Forget();
         TobbleFixture::TearDown();
-        PoolManager::ResetInstance();
-    }
-    static void ForgetServices() {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
     }
 
     static void Run(double seconds) { RunFrames(static_cast<int>(seconds / DefaultDelta + 0.5)); }

@@ -12,6 +12,7 @@
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Pool/PoolManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.h"
@@ -20,6 +21,7 @@
 #include "game/Scripts/Common/Sound/SoundIds.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -39,29 +41,19 @@ class SoundTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        folder = fs::temp_directory_path() / ("sound_tests_" + std::to_string(::getpid()));
-        fs::create_directories(folder);
+        folder = temp.Path();
         engine::Preferences::Open((folder / "preferences.sqlite").string());
         engine::AudioSystem::Install();
         engine::Resources::UnloadAll();
-        Modules::General::HelperClasses::PoolManager::ResetInstance();
-        ResetLoops();
+        Basement::GameState::Forget();
         Loops::Init();
         Content::ServicesContent::Register();
     }
     void TearDown() override {
         manager.reset();
-        ResetLoops();
-        Modules::General::HelperClasses::PoolManager::ResetInstance();
+        Basement::GameState::Forget();
         engine::Preferences::Close();
-        fs::remove_all(folder);
         SceneFixture::TearDown();
-    }
-    static void ResetLoops() {
-        Timer::ResetAll();
-        Sync::Reset();
-        EngineLoopManager::Reset();
-        Loops::Reset();
     }
 
     SoundManager& Start() {
@@ -88,6 +80,7 @@ protected:
         return static_cast<const engine::NullAudioBackend&>(engine::AudioSystem::Backend()).Voices().size();
     }
     MixerController& Sfx() { return *manager->SfxMixerController(); }
+    TobbleTestSupport::TempFolder temp{"tobble-sound"};
 
     fs::path folder;
     std::shared_ptr<SoundManager> manager;

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
@@ -58,7 +59,7 @@ class MultitouchTest : public engine::testing::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        ResetLoops();
+        Basement::GameState::Forget();
         Basement::ZuvekFramework::AppEngine::Loops::Init();
         loopHook = engine::FrameHooks::Add(engine::FramePhase::Update, 0, "GameLoop.Update", [] {
             Basement::ZuvekFramework::AppEngine::EngineLoopManager::Execute(
@@ -72,13 +73,8 @@ protected:
     void TearDown() override {
         service.reset();
         loopHook.Reset();
-        ResetLoops();
+        Basement::GameState::Forget();
         UiFixture::TearDown();
-    }
-    static void ResetLoops() {
-        Basement::GEvent::Reset();
-        Basement::ZuvekFramework::AppEngine::EngineLoopManager::Reset();
-        Basement::ZuvekFramework::AppEngine::Loops::Reset();
     }
     Handler& Make(const std::string& name, int priority, bool claims = true) {
         handlers.push_back(std::make_unique<Handler>(name, priority, journal));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 
 namespace UpdaterTests {
@@ -52,10 +53,10 @@ public:
 class UpdaterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Updater::ResetInstance();
+        Basement::GameState::Forget();
         calls.clear();
     }
-    void TearDown() override { Updater::ResetInstance(); }
+    void TearDown() override { Basement::GameState::Forget(); }
 
     static void AllPasses() {
         Updater& updater = Updater::Instance();

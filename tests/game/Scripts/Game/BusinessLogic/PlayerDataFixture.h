@@ -15,6 +15,7 @@
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
@@ -26,6 +27,7 @@
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
 #include "tests/support/NoConfigs.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/UiFixtureServices.h"
 
 namespace PlayerDataTests {
@@ -87,10 +89,7 @@ protected:
     using Standard = TobbleTestSupport::UiFixtureServices;
 
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("tobble-player-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
+        root = temp.Path();
         std::filesystem::create_directories(root / "data");
         std::filesystem::create_directories(root / "res" / "Configs");
         engine::ApplicationPaths::SetPersistentDataPath((root / "data").string());
@@ -114,14 +113,11 @@ protected:
         context.reset();
         Reset();
         engine::ApplicationPaths::ResetToDefaults();
-        std::filesystem::remove_all(root);
     }
 
     static void Reset() {
-        Standard::Forget();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
-        EngineLoopManager::Reset();
-        Loops::Reset();
     }
 
     // The records from the temporary resources folder and the device's clock, as the services.
@@ -205,6 +201,7 @@ protected:
     }
 
     engine::ScopedFakeClock clock{engine::DateTime(2026, 3, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc)};
+    TobbleTestSupport::TempFolder temp{"tobble-player"};
     std::filesystem::path root;
     std::shared_ptr<Context> context;
 };

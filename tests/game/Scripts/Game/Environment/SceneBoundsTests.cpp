@@ -5,6 +5,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/ContentReader.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/EnvironmentDescriptions/BoxDamageReceiverConfig.h"
 #include "game/Scripts/Game/Environment/SceneBounds.h"
 #include "game/Scripts/Game/Environment/WorldBounds.h"
@@ -23,7 +24,7 @@ class SceneBoundsTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        SceneBounds::ResetForTests();
+        Basement::GameState::Forget();
         engine::GameObject* cameraObject = Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -32,7 +33,7 @@ protected:
         camera->SetAspect(0.5f);
     }
     void TearDown() override {
-        SceneBounds::ResetForTests();
+        Basement::GameState::Forget();
         SceneFixture::TearDown();
     }
 

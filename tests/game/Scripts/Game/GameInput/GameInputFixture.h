@@ -9,6 +9,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.h"
@@ -38,7 +39,7 @@ protected:
 
     void SetUp() override {
         PhysicsFixture::SetUp();
-        ResetGame();
+        Basement::GameState::Forget();
         Basement::ZuvekFramework::AppEngine::Loops::Init();
         Create("LoopDriver")->AddComponent<LoopDriver>();
         engine::GameObject* cameraObject = Create("MainCamera");
@@ -58,21 +59,8 @@ protected:
         service->Drop();
         service.reset();
         ResetScene();
-        ResetGame();
+        Basement::GameState::Forget();
         PhysicsFixture::TearDown();
-    }
-
-    static void ResetGame() {
-        using namespace Basement::ZuvekFramework::AppEngine;
-        Game::Environment::SceneBounds::ResetForTests();
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-        Service::SetIsTouched(false);
-        Timer::ResetAll();
-        Sync::Reset();
-        Basement::GEvent::Reset();
-        EngineLoopManager::Reset();
-        Loops::Reset();
     }
 
     // The screen point of a world point.

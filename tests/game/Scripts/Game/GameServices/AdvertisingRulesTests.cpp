@@ -10,6 +10,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/RewardedVideoPlacementSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/GameServices/AbTestServices/AbTestDataService.h"
 #include "game/Scripts/Game/GameServices/AbTestServices/InGameAdvertisingAbTestData.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/AdvertisingNecessaryGameData.h"
@@ -93,12 +94,12 @@ public:
 class AdvertisingRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Services::Reset();
+        Basement::GameState::Forget();
         engine::AudioListener::SetVolume(1.0f);
         Services::CreateServiceSingleton<Game::GameServices::UiServices::IUiService, UiStandIn>(ui);
     }
     void TearDown() override {
-        Services::Reset();
+        Basement::GameState::Forget();
         engine::AudioListener::SetVolume(1.0f);
     }
     std::shared_ptr<UiStandIn> ui = std::make_shared<UiStandIn>();

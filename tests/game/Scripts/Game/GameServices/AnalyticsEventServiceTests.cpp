@@ -8,6 +8,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAnalyticsManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Models/CurrentLevel.h"
@@ -93,7 +94,7 @@ class AnalyticsEventServiceTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Services::Reset();
+        Basement::GameState::Forget();
         context->Put("CurrentLevel", level);
         Services::CreateServiceSingleton<A::IAnalyticsManager, Analytics>(analytics);
         Services::CreateServiceSingleton<Game::BusinessLogic::Base::IContextService, MetaStandIns::Context>(
@@ -108,7 +109,7 @@ protected:
     }
     void TearDown() override {
         service.reset();
-        Services::Reset();
+        Basement::GameState::Forget();
         SceneFixture::TearDown();
     }
     void Spawn() { characters->spawned.Invoke(nullptr, nullptr); }

@@ -14,6 +14,7 @@
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/KoDescriptions/KoConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OffersConfigsContainer.h"
@@ -98,7 +99,6 @@ protected:
     void SetUp() override {
         TobbleFixture::SetUp();
         root = TestSupport::FreshDataRoot("tobble-bout-");
-        ForgetServices();
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
         Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService, Configs>(
             std::make_shared<Configs>());
@@ -114,16 +114,10 @@ protected:
             context->StopSaving();
         }
         context.reset();
-        ForgetServices();
-        Game::TobbleModule::TobbleDamageController::ResetEventsForTests();
+        Basement::GameState::Forget();
         engine::ApplicationPaths::ResetToDefaults();
         std::filesystem::remove_all(root);
         TobbleFixture::TearDown();
-    }
-
-    static void ForgetServices() {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
     }
 
     template <class TContract, class TService>

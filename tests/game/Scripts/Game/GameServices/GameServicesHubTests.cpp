@@ -6,6 +6,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/FluentGeneralExtensions.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceFluentDescriptorExtensions.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 
 namespace GameServicesHubTests {
@@ -64,8 +65,7 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     static void Reset() {
-        GameServicesHub::Reset();
-        Services::Reset();
+        Basement::GameState::Forget();
         CreatedService::made = 0;
     }
 };

@@ -9,6 +9,7 @@
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferModel.h"
@@ -50,9 +51,7 @@ public:
 class NotificationsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-        Basement::GEvent::Reset();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
         configs = std::make_shared<Game::GameServices::ConfigServices::ConfigsService>();
         configs->Awake();
@@ -72,9 +71,7 @@ protected:
     }
     void TearDown() override {
         service.reset();
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-        Basement::GEvent::Reset();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
     }
     const A::NotificationData* Registered(const std::string& id) const {

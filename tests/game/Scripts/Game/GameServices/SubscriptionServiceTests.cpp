@@ -10,6 +10,7 @@
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/BuildEnvironment/BuildEnvironmentService.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SocialNetModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SubscriptionModel.h"
@@ -35,7 +36,7 @@ DateTime DaysFromNoon(double days) {
 class SubscriptionServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Services::Reset();
+        Basement::GameState::Forget();
         clock->now = Noon;
         context->Put<SubscriptionModel>("SubscriptionModel", model);
         Services::CreateServiceSingleton<A::IStoreManager, MetaStandIns::Store>(store);
@@ -43,7 +44,7 @@ protected:
         Services::CreateServiceSingleton<Game::BusinessLogic::Base::IContextService, MetaStandIns::Context>(
             context);
     }
-    void TearDown() override { Services::Reset(); }
+    void TearDown() override { Basement::GameState::Forget(); }
 
     std::shared_ptr<MetaStandIns::Store> store = std::make_shared<MetaStandIns::Store>();
     std::shared_ptr<MetaStandIns::Clock> clock = std::make_shared<MetaStandIns::Clock>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SubscriptionModel.h"
@@ -126,12 +127,9 @@ class GameSceneViewTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Basement::ZuvekFramework::AppEngine::EngineLoopManager::Reset();
-        Basement::ZuvekFramework::AppEngine::Loops::Reset();
+        Basement::GameState::Forget();
         Basement::ZuvekFramework::AppEngine::Loops::Init();
         journal.clear();
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
         ui = std::make_shared<UiStub>(journal);
         offers = std::make_shared<Offers>(journal);
         abTest = std::make_shared<Game::GameServices::AbTestServices::AbTestDataService>();
@@ -151,10 +149,7 @@ protected:
     }
     void TearDown() override {
         ResetScene();
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-        Basement::ZuvekFramework::AppEngine::EngineLoopManager::Reset();
-        Basement::ZuvekFramework::AppEngine::Loops::Reset();
+        Basement::GameState::Forget();
         SceneFixture::TearDown();
     }
 

@@ -8,6 +8,7 @@
 #include "engine/base/Json.h"
 #include "engine/storage/ContentReader.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/DamageReceiver/IDamageSource.h"
 #include "game/Scripts/Game/DamageReceiver/TobbleDamageReceivers/TobbleDamageReceiver.h"
@@ -81,12 +82,8 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-        Controller::ResetEventsForTests();
         Controller::SetFatalityFactory(nullptr);
         Game::TobbleModule::TobbleDamageReaction::SetAnimationSource(nullptr);
-        Game::DamageReceiver::TobbleDamageReceivers::TobbleDamageReceiver::ResetWarningsForTests();
         characters = std::make_shared<JournalCharacters>(journal);
         economics = std::make_shared<JournalEconomics>(journal);
         blood = std::make_shared<SwitchableBlood>();
@@ -110,12 +107,10 @@ protected:
     }
 
     void TearDown() override {
-        Controller::ResetEventsForTests();
         Controller::SetFatalityFactory(nullptr);
         Game::TobbleModule::TobbleDamageReaction::SetAnimationSource(nullptr);
         tobble.reset();
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
+        Basement::GameState::Forget();
         TobbleFixture::TearDown();
     }
 

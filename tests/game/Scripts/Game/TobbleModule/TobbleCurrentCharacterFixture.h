@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
@@ -32,9 +33,6 @@ class TobbleCurrentCharacterFixture : public TobbleFixture {
 protected:
     void SetUp() override {
         TobbleFixture::SetUp();
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-        Common::UpdaterSystem::Updater::ResetInstance();
         characters = std::make_shared<CurrentCharacterService>();
         Modules::General::Services::CreateServiceSingleton<
             Game::GameServices::CharacterServices::ICharacterService, CurrentCharacterService>(characters);
@@ -44,9 +42,7 @@ protected:
         characters->current = nullptr;
         tobble.reset();
         ResetScene();
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-        Common::UpdaterSystem::Updater::ResetInstance();
+        Basement::GameState::Forget();
         TobbleFixture::TearDown();
     }
 

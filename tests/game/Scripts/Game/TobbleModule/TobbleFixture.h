@@ -19,6 +19,7 @@
 #include "engine/storage/ContentTypes.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.h"
@@ -73,13 +74,10 @@ protected:
         Wall("Floor", "Ground", {0.0f, -0.5f}, {40.0f, 1.0f});
         Wall("LeftWall", "Walls", {-8.5f, 5.0f}, {1.0f, 20.0f});
         Wall("RightWall", "Walls", {8.5f, 5.0f}, {1.0f, 20.0f});
-        Game::TobbleModule::TobbleHelper::ResetForTests();
-        Game::Environment::SceneBounds::ResetForTests();
     }
 
     void TearDown() override {
         tobble.reset();
-        Game::Environment::SceneBounds::ResetForTests();
         ResetScene();
         engine::Resources::UnloadAll();
         ResetLoops();
@@ -90,11 +88,7 @@ protected:
         using namespace Basement::ZuvekFramework::AppEngine;
         Tobble::SetTiltSource(nullptr);
         Tobble::SetReleaseHit(nullptr);
-        Timer::ResetAll();
-        Sync::Reset();
-        Basement::GEvent::Reset();
-        EngineLoopManager::Reset();
-        Loops::Reset();
+        Basement::GameState::Forget();
     }
 
     engine::GameObject* Wall(const char* name, const char* layer, engine::Vector2 position,

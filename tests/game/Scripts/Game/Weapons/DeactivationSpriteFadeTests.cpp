@@ -10,6 +10,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/DeactivationSpriteFade.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/FadeOutObject.h"
@@ -25,7 +26,7 @@ using namespace Game::Weapons::WeaponActivators;
 class FadeTest : public TobbleTests::AnimationTest {
 protected:
     void TearDown() override {
-        Common::UpdaterSystem::Updater::ResetInstance();
+        Basement::GameState::Forget();
         AnimationTest::TearDown();
     }
     DeactivationSpriteFade* Piece(float delay, float fadeTime, float targetAlpha) {

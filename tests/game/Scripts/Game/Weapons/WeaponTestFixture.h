@@ -21,6 +21,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/EventDispatcher/EventDispatcher.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
@@ -35,6 +36,7 @@
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "tests/game/Scripts/Utils/Futures/AnimationFixture.h"
 #include "tests/support/NoConfigs.h"
+#include "tests/support/TempFolder.h"
 
 namespace WeaponTests {
 
@@ -107,8 +109,7 @@ protected:
         configs = std::make_shared<TestConfigs>();
         switcher = std::make_shared<TestSwitcher>();
         engine::LayerMask::SetLayerName(15, "IgnoreGameplayObjects");
-        root = std::filesystem::temp_directory_path() / ("weapon_tests_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root);
+        root = temp.Path();
         engine::ApplicationPaths::SetResourcesPath(root.string());
         engine::Resources::UnloadAll();
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
@@ -124,12 +125,6 @@ protected:
         }
         RegisterTemplates();
         WriteRecords();
-        Modules::General::Services::Reset();
-        Modules::General::Ioc::EventDispatcher::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-        Modules::General::HelperClasses::PoolManager::ResetInstance();
-        Common::UpdaterSystem::Updater::ResetInstance();
-        Game::Weapons::ElementsLimit::WeaponItemsLimiter::ResetModels();
 
         configs->weapons = engine::Resources::Load<TestConfigs::Weapons>("W/Container");
         configs->library = ReadLibrary();
@@ -144,14 +139,11 @@ protected:
         Listen();
     }
     void TearDown() override {
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
-        Game::Weapons::ElementsLimit::WeaponItemsLimiter::ResetModels();
+        Basement::GameState::Forget();
         ResetScene();
         engine::Templates::UnloadAll();
         engine::Resources::UnloadAll();
         engine::ApplicationPaths::ResetToDefaults();
-        std::filesystem::remove_all(root);
         engine::LayerMask::ResetLayerNames();
         AnimationTest::TearDown();
     }
@@ -221,6 +213,7 @@ public:
         WeaponItem* active = switcher->ActiveWeapon();
         return active ? active->Id() : std::string("-");
     }
+    TobbleTestSupport::TempFolder temp{"tobble-weapon-tests"};
 
     std::filesystem::path root;
     std::shared_ptr<TestConfigs> configs = std::make_shared<TestConfigs>();

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "content/Builders/Ui/UiContent.h"
 #include "engine/scene/Templates.h"
 #include "game/Scripts/Game/BusinessLogic/Models/CurrentLevel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/RouletteModel.h"
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
+#include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
 #include "game/Scripts/Ui/Popups/TicketReward/KoTicketReward.h"
-#include "game/Scripts/Ui/UiManager/Provisional/ProvisionalTicketKoPopup.h"
+#include "game/Scripts/Ui/UiManager/PopupMap.h"
 #include "tests/game/Scripts/Ui/Popups/PopupsFixture.h"
+#include "tests/game/Scripts/Ui/Popups/StandInKoPopups.h"
 
 namespace PopupsTests {
 namespace {
@@ -147,21 +148,32 @@ public:
     int asked = 0;
 };
 
-// The provisional KO popup shows its ticket only when the coupon follows the KO; pressing the ticket
-// hides the close button, and the popup closes once the ticket has opened.
-class ProvisionalKoPopupTest : public PopupsFixture {};
+// A KO popup that wraps the ticket shows it only when the coupon follows the KO; pressing the ticket
+// hides the close button, and the popup closes once the ticket has opened (the tests' own popup).
+class ProvisionalKoPopupTest : public PopupsFixture {
+protected:
+    void SetUp() override {
+        PopupsFixture::SetUp();
+        engine::Templates::Register(StandInTicketKoPopup::TemplatePath, &StandInTicketKoPopup::BuildTemplate);
+        Ui::UiManager::PopupMap::Register<StandInTicketKoPopup>(WindowType::Ko);
+    }
+    // The game's own KO popup back in the popup table, for the tests that follow.
+    void TearDown() override {
+        Ui::UiManager::PopupMap::Register<Ui::Popups::Ko::KoPopup>(WindowType::Ko);
+        PopupsFixture::TearDown();
+    }
+};
 
 TEST_F(ProvisionalKoPopupTest, OffersTheTicketForTheCouponAndClosesOnceItOpened) {
     using Game::BusinessLogic::Models::OfferType;
-    using Ui::UiManager::Provisional::ProvisionalTicketKoPopup;
     const auto followUp = std::make_shared<FollowUp>();
     Services::CreateServiceSingleton<Game::GameServices::OfferServices::OfferService, FollowUp>(followUp);
     ui->popups->container.popupsContainer.Set(
-        WindowType::Ko, engine::AssetRef<engine::GameObject>(Content::UiContent::ProvisionalKoPopupPath));
+        WindowType::Ko, engine::AssetRef<engine::GameObject>(StandInTicketKoPopup::TemplatePath));
     const auto roulette = context->GetChild<Game::BusinessLogic::Models::RouletteModel>("Player", "Roulette");
     const auto shownBefore = roulette->LastTimeSinceShownResultRoulette();
 
-    auto plain = Open<ProvisionalTicketKoPopup>(WindowType::Ko);
+    auto plain = Open<StandInTicketKoPopup>(WindowType::Ko);
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->TicketReward());
     EXPECT_FALSE(plain->GetElement("_TicketReward")->ActiveSelf());
@@ -171,7 +183,7 @@ TEST_F(ProvisionalKoPopupTest, OffersTheTicketForTheCouponAndClosesOnceItOpened)
 
     ui->popups->hides.clear();
     followUp->offer = OfferType::CouponOffer;
-    auto ko = Open<ProvisionalTicketKoPopup>(WindowType::Ko);
+    auto ko = Open<StandInTicketKoPopup>(WindowType::Ko);
     ASSERT_TRUE(ko->TicketReward());
     EXPECT_EQ(followUp->asked, 2);
     EXPECT_FALSE(roulette->LastTimeSinceShownResultRoulette() == shownBefore);  // the coupon's stamp

@@ -86,7 +86,6 @@ protected:
     void SetUp() override {
         TobbleFixture::SetUp();
         root = TestSupport::FreshDataRoot("tobble-popups-");
-        ForgetServices();
         Content::PopupsContent::Register();
         Standard::Install(std::make_shared<TestSupport::ShippedConfigs>(true), Standard::DeviceClock(), ui,
                           currency);

@@ -5,6 +5,7 @@
 
 #include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
 #include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchSettings.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/PromoUnitSource.h"
 #include "tests/game/GeneralPlugin/Runtime/ZkScripts/NativeBridgeFixture.h"
 
@@ -20,12 +21,9 @@ protected:
     void SetUp() override {
         NativeBridgeFixture::SetUp();
         PromoUnitSource::Replace(nullptr);
-        ZkPromoFetchManager::Reset();
-        ZkPromoFetchSettings::ResetInstance();
     }
     void TearDown() override {
-        ZkPromoFetchManager::Reset();
-        ZkPromoFetchSettings::ResetInstance();
+        Basement::GameState::Forget();
         NativeBridgeFixture::TearDown();
     }
 };

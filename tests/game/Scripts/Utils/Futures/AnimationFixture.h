@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoop.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
@@ -63,7 +64,7 @@ protected:
 
     void SetUp() override {
         engine::testing::SceneFixture::SetUp();
-        ResetLoops();
+        Basement::GameState::Forget();
         Basement::ZuvekFramework::AppEngine::Loops::Init();
         Create("LoopDriver")->AddComponent<LoopDriver>();
         Futures::RectTransformCheck::Install([](const engine::Transform& transform) {
@@ -72,16 +73,8 @@ protected:
     }
     void TearDown() override {
         Futures::RectTransformCheck::Install(nullptr);
-        ResetLoops();
+        Basement::GameState::Forget();
         engine::testing::SceneFixture::TearDown();
-    }
-
-    static void ResetLoops() {
-        Basement::ZuvekFramework::AppEngine::Timer::ResetAll();
-        Basement::ZuvekFramework::AppEngine::Sync::Reset();
-        Basement::GEvent::Reset();
-        Basement::ZuvekFramework::AppEngine::EngineLoopManager::Reset();
-        Basement::ZuvekFramework::AppEngine::Loops::Reset();
     }
 
     static void Frame(double delta = Step) { RunFrame(delta); }

@@ -12,6 +12,7 @@
 #include "engine/storage/File.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/PathUtils.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General::HelperClasses {
 
@@ -94,3 +95,11 @@ void GUIDMapper::Reset() {
 }
 
 }  // namespace Modules::General::HelperClasses
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::HelperClasses::GUIDMapper::Reset);
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/AuxiliaryCode/AutoSingletonsRoot.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/TypeOf.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General::HelperClasses::InternalSingleton {
 
@@ -78,6 +79,9 @@ private:
 
     static State& Get() {
         static State state;
+        // Forgotten with the rest of the game, once this T has been used.
+        static const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                                          [] { Reset(); });
         return state;
     }
     static std::string TypeName() { return engine::DisplayNameOf(typeid(T), true); }

@@ -1,6 +1,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Pool/PoolManager.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Modules::General::HelperClasses {
 
@@ -75,3 +76,11 @@ void PoolManager::ClearPool(const std::string& poolName, bool clearWorkList) {
 }
 
 }  // namespace Modules::General::HelperClasses
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::HelperClasses::PoolManager::ResetInstance);
+
+}  // namespace

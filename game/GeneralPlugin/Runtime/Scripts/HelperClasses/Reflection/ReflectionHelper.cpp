@@ -6,6 +6,8 @@
 #include <shared_mutex>
 #include <unordered_map>
 
+#include "game/Scripts/Basement/State/GameState.h"
+
 namespace Modules::General::Reflection {
 
 namespace {
@@ -183,3 +185,11 @@ ReflectedDelegate ReflectionHelper::CreateDelegateToMethod(Ioc::Type type, std::
 }
 
 }  // namespace Modules::General::Reflection
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::Reflection::ReflectionHelper::Clear);
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 
 #include "engine/base/Exceptions.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoop.h"
 
 namespace Basement::ZuvekFramework::AppEngine {
@@ -46,3 +47,11 @@ void EngineLoopManager::Reset() {
 }
 
 }  // namespace Basement::ZuvekFramework::AppEngine
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Loops,
+                                           &Basement::ZuvekFramework::AppEngine::EngineLoopManager::Reset);
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
 
 namespace Basement::ZuvekFramework::AppEngine {
@@ -17,3 +18,11 @@ void Loops::Reset() {
 }
 
 }  // namespace Basement::ZuvekFramework::AppEngine
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Loops,
+                                           &Basement::ZuvekFramework::AppEngine::Loops::Reset);
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace Basement::ZuvekFramework::AppEngine {
 
@@ -62,3 +63,11 @@ void Sync::Reset() {
 }
 
 }  // namespace Basement::ZuvekFramework::AppEngine
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Timers,
+                                           &Basement::ZuvekFramework::AppEngine::Sync::Reset);
+
+}  // namespace

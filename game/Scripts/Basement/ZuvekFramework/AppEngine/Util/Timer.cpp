@@ -5,6 +5,7 @@
 #include "engine/base/DeviceClock.h"
 #include "engine/base/Exceptions.h"
 #include "engine/math/Mathf.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 
 namespace Basement::ZuvekFramework::AppEngine {
@@ -233,3 +234,11 @@ void Timer::SetClock(std::function<double()> secondsNow) {
 }
 
 }  // namespace Basement::ZuvekFramework::AppEngine
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Timers,
+                                           &Basement::ZuvekFramework::AppEngine::Timer::ResetAll);
+
+}  // namespace

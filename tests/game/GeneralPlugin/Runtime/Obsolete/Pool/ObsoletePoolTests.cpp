@@ -9,6 +9,7 @@
 #include "game/GeneralPlugin/Runtime/Obsolete/Pool/ObjectPoolHelper.h"
 #include "game/GeneralPlugin/Runtime/Obsolete/Pool/PoolManager.h"
 #include "game/GeneralPlugin/Runtime/Obsolete/Pool/PoolableObjectInfo.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace {
@@ -30,13 +31,13 @@ class ObsoletePoolTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Internal::AppSingleton<PoolManager>::Reset();
+        Basement::GameState::Forget();
         engine::Application::SetDebugBuild(true);
         shell = Create("Shell");
         shell->AddComponent<Listener>();
     }
     void TearDown() override {
-        Internal::AppSingleton<PoolManager>::Reset();
+        Basement::GameState::Forget();
         SceneFixture::TearDown();
     }
     static std::vector<const char*> Heard(const GameObject* object) {

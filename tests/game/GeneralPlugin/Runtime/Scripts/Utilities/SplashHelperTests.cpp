@@ -15,6 +15,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/SplashHelperUtility.h"
 #include "tests/game/GeneralPlugin/Runtime/ZkScripts/NativeBridgeFixture.h"
 #include "tests/support/ExpectThrow.h"
+#include "tests/support/TempFolder.h"
 
 namespace SplashHelperTests {
 namespace {
@@ -71,9 +72,7 @@ class SplashLoadTest : public NativeBridgeFixture {
 protected:
     void SetUp() override {
         NativeBridgeFixture::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("splash-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = temp.Path();
         std::filesystem::create_directories(root / "res" / "drawable");
         engine::ApplicationPaths::SetStreamingAssetsPath((root / "StreamingAssets").string());
         engine::Screen::SetSize(540, 960);
@@ -91,6 +90,7 @@ protected:
     static std::vector<std::uint8_t> Png(int width, int height) {
         return engine::Texture2D::Create(width, height)->EncodeToPNG();
     }
+    TobbleTestSupport::TempFolder temp{"tobble-splash"};
 
     std::filesystem::path root;
 };

@@ -14,6 +14,7 @@
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkActivity.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkAndroidJavaSingletone.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WindowFixture.h"
@@ -34,15 +35,14 @@ protected:
         }
         engine::MainThreadQueue::Clear();
         engine::JavaVm::Instance().Reset();
-        ZkAndroidJavaSingletones::ResetAll();
+        Basement::GameState::Forget();
         side = std::make_unique<engine::FakeAndroidSide>(engine::JavaVm::Instance(),
                                                          std::make_shared<engine::UiSystemDialogs>());
         Modules::General::ThreadDispatcher::Initialize();
     }
     void TearDown() override {
         side.reset();
-        Modules::General::ThreadDispatcher::Reset();
-        ZkAndroidJavaSingletones::ResetAll();
+        Basement::GameState::Forget();
         engine::JavaVm::Instance().Reset();
         WindowFixture::TearDown();
     }

@@ -25,6 +25,7 @@
 #include "game/Scripts/Game/GameServices/Notifications/NotificationsConfig.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmWeaponControllerSettings.h"
 #include "tests/support/ExpectThrow.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ using WeaponDescriptions::WeaponsConfigsContainer;
 class ConfigRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("config_records_" + std::to_string(::getpid()));
-        fs::create_directories(root);
+        root = temp.Path();
         engine::ApplicationPaths::SetResourcesPath(root.string());
         engine::Resources::UnloadAll();
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
@@ -46,13 +46,13 @@ protected:
     void TearDown() override {
         engine::Resources::UnloadAll();
         engine::ApplicationPaths::ResetToDefaults();
-        fs::remove_all(root);
     }
     void Write(const std::string& path, const std::string& json) {
         const fs::path file = root / (path + ".json");
         fs::create_directories(file.parent_path());
         std::ofstream(file) << json;
     }
+    TobbleTestSupport::TempFolder temp{"tobble-config-records"};
 
     fs::path root;
 };

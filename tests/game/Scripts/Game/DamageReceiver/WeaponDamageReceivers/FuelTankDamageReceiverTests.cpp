@@ -7,6 +7,7 @@
 #include "engine/base/Json.h"
 #include "engine/storage/ContentReader.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/DamageReceiver/WeaponDamageReceivers/FuelTankDamageReceiver.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
@@ -27,16 +28,11 @@ class FuelTankDamageReceiverTest : public TobbleTests::TobbleFixture {
 protected:
     void SetUp() override {
         TobbleFixture::SetUp();
-        Forget();
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
     }
     void TearDown() override {
-        Forget();
+        Basement::GameState::Forget();
         TobbleFixture::TearDown();
-    }
-    static void Forget() {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
     }
     FuelTankDamageReceiver* Tank() {
         engine::GameObject* object = Create("Tank");

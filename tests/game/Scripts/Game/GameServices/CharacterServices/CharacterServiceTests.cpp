@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/BloodServices/BloodService.h"
@@ -61,10 +62,10 @@ protected:
     // The current character's root object (every template root has its data component).
     // The character goes with its service, while the loops it is on still exist.
     void TearDown() override {
-        ForgetServices();
         service.reset();
         levels.reset();
         ko.reset();
+        Basement::GameState::Forget();
         BoutFixture::TearDown();
     }
 

@@ -9,6 +9,7 @@
 
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OffersConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/CurrentLevel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferCollection.h"
@@ -86,8 +87,7 @@ public:
 class OfferServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
         engine::Resources::RegisterLoader<OffersConfigsContainer>(
             [this](const std::string&) { return container; });
@@ -103,8 +103,7 @@ protected:
     }
     void TearDown() override {
         service.reset();
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
     }
     // An entry and a fresh cell for the type.

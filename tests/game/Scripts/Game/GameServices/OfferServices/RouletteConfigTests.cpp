@@ -9,6 +9,7 @@
 #include "engine/storage/ContentReader.h"
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/RouletteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Models/CurrentLevel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SubscriptionModel.h"
@@ -30,8 +31,7 @@ using Modules::General::Services;
 class RouletteConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
         context->Put<M::CurrentLevel>("CurrentLevel", level);
         context->Put<M::SubscriptionModel>("SubscriptionModel", subscription);
@@ -48,8 +48,7 @@ protected:
         engine::Random::InitState(1234);
     }
     void TearDown() override {
-        Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
     }
     static std::shared_ptr<D::RouletteConfig> Read(const std::string& text) {

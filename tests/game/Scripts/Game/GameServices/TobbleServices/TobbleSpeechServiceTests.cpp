@@ -8,6 +8,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/runtime/EngineRuntime.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/TobbleServices/TobbleSpeechService.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -24,10 +25,10 @@ protected:
         if (!engine::EngineRuntime::IsInstalled()) {
             engine::EngineRuntime::Install();
         }
-        Game::GameServices::GameServicesHub::Reset();
+        Basement::GameState::Forget();
     }
     void TearDown() override {
-        Game::GameServices::GameServicesHub::Reset();
+        Basement::GameState::Forget();
         SceneFixture::TearDown();
     }
     static std::vector<std::string> Names(const std::vector<GroupPtr>& groups) {

@@ -9,6 +9,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/File.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/WeaponServices/WeaponCooldownManager.h"
 #include "game/Scripts/Game/GameServices/WeaponServices/WeaponTouchService.h"
@@ -17,6 +18,7 @@
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/game/Scripts/Game/GameServices/BoutFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -50,10 +52,7 @@ class WeaponServicesTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("tobble-weapons-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
+        root = temp.Path();
         engine::ApplicationPaths::SetResourcesPath(root.string());
         Write(
             "Configs/Weapons/Rifle",
@@ -73,8 +72,7 @@ protected:
               {"list": [{"key": "Rifle", "value": "Configs/Weapons/Rifle"}, {"key": "Pair", "value": "Configs/Weapons/Pair"},
                         {"key": "Multi", "value": "Configs/Weapons/Multi"}, {"key": "Club", "value": "Configs/Weapons/Club"},
                         {"key": "Bare", "value": "Configs/Weapons/Bare"}]}}]}})");
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
+        Basement::GameState::Forget();
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
         Modules::General::Services::CreateServiceSingleton<
             Game::GameServices::ConfigServices::IConfigsService, BoutTests::Configs>(
@@ -82,11 +80,9 @@ protected:
     }
     void TearDown() override {
         WeaponTouchService::ClearControllersForTests();
-        Modules::General::Services::Reset();
-        Game::GameServices::GameServicesHub::Reset();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
         engine::ApplicationPaths::ResetToDefaults();
-        std::filesystem::remove_all(root);
         SceneFixture::TearDown();
     }
     void Write(const std::string& path, const std::string& json) {
@@ -99,6 +95,7 @@ protected:
         item->Initialize(id, BoutTests::Configs().WeaponsConfigsContainer()->GetConfig(id));
         return item;
     }
+    TobbleTestSupport::TempFolder temp{"tobble-weapons"};
 
     std::filesystem::path root;
 };

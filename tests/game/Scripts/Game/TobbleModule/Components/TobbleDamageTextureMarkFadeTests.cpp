@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDamageTextureMarkFade.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
@@ -30,7 +31,7 @@ protected:
         object->SetActive(false);
     }
     void TearDown() override {
-        TobbleDamageController::ResetEventsForTests();
+        Basement::GameState::Forget();
         TobbleFixture::TearDown();
     }
     bool Shown() const { return mark->GetGameObject().ActiveSelf(); }

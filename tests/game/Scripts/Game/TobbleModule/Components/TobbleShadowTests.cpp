@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleShadow.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleFixture.h"
@@ -23,7 +24,7 @@ protected:
         shadow->traceLayer = engine::LayerMask::GetMask({"Ground"});
     }
     void TearDown() override {
-        Common::UpdaterSystem::Updater::ResetInstance();
+        Basement::GameState::Forget();
         TobbleFixture::TearDown();
     }
     void Place(float x, float y) {

@@ -6,6 +6,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/Weapons/Controls/Physics/WeaponRigidBodyMotionByTrajectory.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTrajectoryDrawerByTouch.h"
@@ -20,12 +21,9 @@ using Game::Weapons::Touch::TouchTurret::WeaponTrajectoryDrawerByTouch;
 
 class DrawnTrajectoryTest : public ControllerFixture {
 protected:
-    void SetUp() override {
-        ControllerFixture::SetUp();
-        Updater::ResetInstance();
-    }
+    void SetUp() override { ControllerFixture::SetUp(); }
     void TearDown() override {
-        Updater::ResetInstance();
+        Basement::GameState::Forget();
         ControllerFixture::TearDown();
     }
     WeaponTrajectoryDrawerByTouch& Drawer() {

@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/GameInput/CommonDraggableItem.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponItemSpawner.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponItemsSpawnByTouch.h"
@@ -58,7 +59,6 @@ class LandingLaunchControllerTest : public ControllerFixture {
 protected:
     void SetUp() override {
         ControllerFixture::SetUp();
-        Game::Weapons::ElementsLimit::WeaponItemsLimiter::ResetModels();
         // A crate whose draggable sits on a child.
         engine::Templates::Register("L/Crate", [](engine::GameObject& made) {
             engine::GameObject* handle = engine::GameObject::Create("Handle", &made.GetTransform());
@@ -73,7 +73,7 @@ protected:
         engine::Templates::Register("L/Plain", [](engine::GameObject&) {});
     }
     void TearDown() override {
-        Game::Weapons::ElementsLimit::WeaponItemsLimiter::ResetModels();
+        Basement::GameState::Forget();
         ControllerFixture::TearDown();
     }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/GameInput/CommonDraggableItem.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponItemsSpawnByTouch.h"
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponItemsLimiter.h"
@@ -36,7 +37,6 @@ class MeleeControllerTest : public ControllerFixture {
 protected:
     void SetUp() override {
         ControllerFixture::SetUp();
-        WeaponItemsLimiter::ResetModels();
         engine::Templates::Register("T/Club", [](engine::GameObject& made) {
             made.AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
             made.AddComponent<engine::BoxCollider2D>()->SetSize({0.2f, 0.2f});
@@ -48,7 +48,7 @@ protected:
         });
     }
     void TearDown() override {
-        WeaponItemsLimiter::ResetModels();
+        Basement::GameState::Forget();
         ControllerFixture::TearDown();
     }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponDeactivationItemsSpawner.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponExplosionItemsSpawner.h"
@@ -53,8 +54,6 @@ class SpawnerTest : public ControllerFixture {
 protected:
     void SetUp() override {
         ControllerFixture::SetUp();
-        WeaponItemsLimiter::ResetModels();
-        Updater::ResetInstance();
         for (const char* name : {"S/A", "S/B", "S/C"}) {
             engine::Templates::Register(name, [](engine::GameObject& made) {
                 made.AddComponent<Bound>();
@@ -67,8 +66,7 @@ protected:
         });
     }
     void TearDown() override {
-        WeaponItemsLimiter::ResetModels();
-        Updater::ResetInstance();
+        Basement::GameState::Forget();
         ControllerFixture::TearDown();
     }
 

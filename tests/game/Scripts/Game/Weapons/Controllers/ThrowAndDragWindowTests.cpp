@@ -14,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/GameInput/CommonDraggableItem.h"
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponItemsLimiter.h"
 #include "game/Scripts/Game/Weapons/Typical/MeleeWeaponItem.h"
@@ -42,7 +43,6 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        Game::Weapons::ElementsLimit::WeaponItemsLimiter::ResetModels();
         camera = TobbleTestSupport::AddMainCamera(3.0f);
         SpawnCharacter();
         RunFrames(150);
@@ -50,7 +50,7 @@ protected:
         camera->GetTransform().SetPosition(engine::Vector3(body.x, body.y, -10.0f));
     }
     void TearDown() override {
-        Game::Weapons::ElementsLimit::WeaponItemsLimiter::ResetModels();
+        Basement::GameState::Forget();
         WindowFixture::TearDown();
     }
 

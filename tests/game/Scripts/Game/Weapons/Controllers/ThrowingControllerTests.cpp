@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/Environment/SceneBounds.h"
 #include "game/Scripts/Game/Environment/WorldBounds.h"
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponItemsLimiter.h"
@@ -33,7 +34,6 @@ class ThrowingControllerTest : public ControllerFixture {
 protected:
     void SetUp() override {
         ControllerFixture::SetUp();
-        WeaponItemsLimiter::ResetModels();
         engine::Templates::Register("T/Stone", [](engine::GameObject& made) {
             made.AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
             made.AddComponent<engine::CircleCollider2D>()->SetRadius(0.1f);
@@ -58,7 +58,7 @@ protected:
         });
     }
     void TearDown() override {
-        WeaponItemsLimiter::ResetModels();
+        Basement::GameState::Forget();
         ControllerFixture::TearDown();
     }
 

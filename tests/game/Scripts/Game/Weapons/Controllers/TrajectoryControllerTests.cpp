@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/Environment/SceneBounds.h"
 #include "game/Scripts/Game/Environment/WorldBounds.h"
@@ -34,8 +35,6 @@ class TrajectoryControllerTest : public ControllerFixture {
 protected:
     void SetUp() override {
         ControllerFixture::SetUp();
-        Common::UpdaterSystem::Updater::ResetInstance();
-        SceneBounds::ResetForTests();
         engine::Templates::Register("T/Runner", [](engine::GameObject&) {});
 
         engine::GameObject* arena = Create("WorldBounds");
@@ -78,8 +77,7 @@ protected:
     }
     void TearDown() override {
         controller.reset();
-        SceneBounds::ResetForTests();
-        Common::UpdaterSystem::Updater::ResetInstance();
+        Basement::GameState::Forget();
         ControllerFixture::TearDown();
     }
 

@@ -16,6 +16,7 @@
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Pool/PoolManager.h"
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Common/Events/CollisionEvents.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/DamageReceiver/IDamageReceiver.h"
@@ -103,8 +104,6 @@ protected:
     void SetUp() override {
         DamageFixture::SetUp();
         // The pools and the Updater are process-wide: each test starts with empty ones.
-        Modules::General::HelperClasses::PoolManager::ResetInstance();
-        Common::UpdaterSystem::Updater::ResetInstance();
         HitTests::journal = &this->journal;
         using Common::Events::CollisionEvents;
         auto logTo = [](const char* what) {
@@ -120,8 +119,7 @@ protected:
     }
     void TearDown() override {
         HitTests::journal = nullptr;
-        Modules::General::HelperClasses::PoolManager::ResetInstance();
-        Common::UpdaterSystem::Updater::ResetInstance();
+        Basement::GameState::Forget();
         DamageFixture::TearDown();
     }
 

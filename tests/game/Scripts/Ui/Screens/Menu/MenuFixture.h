@@ -125,7 +125,6 @@ protected:
     void SetUp() override {
         TobbleFixture::SetUp();
         root = TestSupport::FreshDataRoot("tobble-menu-");
-        ForgetServices();
         configs->catalogue = Catalogue();
         Content::MenuContent::Register();
         engine::ContentTypes::RegisterAsset<Common::SpriteUtils::SpriteConfig>();
@@ -167,8 +166,6 @@ protected:
     virtual std::shared_ptr<D::WeaponDescriptions::WeaponsConfigsContainer> Catalogue() const {
         return nullptr;
     }
-
-    static void ForgetServices() { Standard::Forget(); }
 
     static void Run(double seconds) { RunFrames(static_cast<int>(seconds / DefaultDelta + 0.5)); }
 

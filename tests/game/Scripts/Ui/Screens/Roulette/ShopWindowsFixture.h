@@ -141,7 +141,6 @@ protected:
     void SetUp() override {
         TobbleFixture::SetUp();
         root = TestSupport::FreshDataRoot("tobble-shop-");
-        ForgetServices();
         Content::PopupsContent::Register();
         Content::ShopWindowsContent::Register();
         Standard::Install(configs, Standard::DeviceClock(), ui, currency);
@@ -173,8 +172,6 @@ protected:
         Standard::Finish(context, root, Standard::Preferences::Closed);
         TobbleFixture::TearDown();
     }
-
-    static void ForgetServices() { Standard::Forget(); }
 
     // The window canvas: `width` units wide, scaled so that it spans the camera's view.
     void SetCanvasWidth(float width) {

@@ -75,7 +75,6 @@ protected:
     void SetUp() override {
         TobbleFixture::SetUp();
         root = TestSupport::FreshDataRoot("tobble-slots-");
-        ForgetServices();
         engine::Random::InitState(7);
         Content::PopupsContent::Register();
         Content::SlotsContent::Register();
@@ -104,8 +103,6 @@ protected:
         Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
-
-    static void ForgetServices() { Standard::Forget(); }
 
     static void Run(double seconds) { RunFrames(static_cast<int>(seconds / DefaultDelta + 0.5)); }
 

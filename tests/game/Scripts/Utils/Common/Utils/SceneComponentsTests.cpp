@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomGUI.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/AuxiliaryCode/AppSingleton.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Utils/Common/Utils/CommonCoroutines.h"
 #include "game/Scripts/Utils/Common/Utils/CommonEventOnDestroy.h"
 #include "game/Scripts/Utils/Common/Utils/CommonTransformValuesChanger.h"
@@ -138,15 +139,11 @@ protected:
     using CustomGUI = Modules::General::CustomGUI;
     void SetUp() override {
         SceneFixture::SetUp();
-        Reset();
+        Basement::GameState::Forget();
     }
     void TearDown() override {
-        Reset();
+        Basement::GameState::Forget();
         SceneFixture::TearDown();
-    }
-    static void Reset() {
-        CustomGUI::ResetStatics();
-        Modules::General::HelperClasses::InternalSingleton::AppSingleton<CustomGUI>::Reset();
     }
     // The engine's input hook advances the fingers at the start of the frame.
     static void Step() { RunFrame(); }

@@ -1,5 +1,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/EventDispatcher/EventDispatcher.h"
 
+#include "game/Scripts/Basement/State/GameState.h"
+
 namespace Modules::General::Ioc {
 
 namespace {
@@ -20,3 +22,11 @@ void EventDispatcher::Reset() {
 }
 
 }  // namespace Modules::General::Ioc
+
+namespace {
+
+// Forgotten with the rest of the game.
+const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
+                                           &Modules::General::Ioc::EventDispatcher::Reset);
+
+}  // namespace

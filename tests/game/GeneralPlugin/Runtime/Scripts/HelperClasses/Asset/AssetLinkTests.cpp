@@ -17,6 +17,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Asset/AssetResource.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Asset/AssetStreaming.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Asset/GUIDMapper.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -48,10 +49,10 @@ protected:
         engine::ApplicationPaths::SetStreamingAssetsPath((temp.Path() / "StreamingAssets").string());
         engine::SettingsRegistry::Register<LinkedSettings>("LinkedSettings");
         engine::Templates::Register("Items/Box", [](engine::GameObject&) {});
-        GUIDMapper::Reset();
+        Basement::GameState::Forget();
     }
     void TearDown() override {
-        GUIDMapper::Reset();
+        Basement::GameState::Forget();
         engine::Resources::UnloadAll();
         engine::ApplicationPaths::ResetToDefaults();
         engine::Application::SetDebugBuild(false);

@@ -20,6 +20,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Extensions/TransformExtension.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Extensions/VectorExtension.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/SharedBehaviour.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/async/AsyncFixture.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -106,8 +107,7 @@ class SdkSceneExtensionTest : public engine::testing::AsyncFixture {
 protected:
     void SetUp() override {
         AsyncFixture::SetUp();
-        Modules::General::HelperClasses::InternalSingleton::AppSingleton<
-            Modules::General::HelperClasses::SharedBehaviour>::Reset();
+        Basement::GameState::Forget();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentT.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Pool/IPoolRestorable.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Pool/PoolManager.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ class PoolTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        PoolManager::ResetInstance();
+        Basement::GameState::Forget();
         bullet = Create("Bullet");
         bullet->AddComponent<Resettable>();
         Create("Child", &bullet->GetTransform())->AddComponent<Resettable>();
@@ -33,7 +34,7 @@ protected:
     }
     void TearDown() override {
         pool.reset();
-        PoolManager::ResetInstance();
+        Basement::GameState::Forget();
         SceneFixture::TearDown();
     }
     static int Restores(const GameObject* object) {

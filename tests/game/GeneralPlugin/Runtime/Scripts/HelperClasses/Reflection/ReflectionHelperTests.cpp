@@ -7,6 +7,7 @@
 #include "engine/base/Exceptions.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Reflection/ReflectionHelper.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/TypeOf.h"
+#include "game/Scripts/Basement/State/GameState.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
             .Method<std::string(const std::string&)>("Connect", &Billing::Connect)
             .StaticMethod<std::string()>("Receipt", &Billing::Receipt, MemberAccess::Public);
     }
-    void TearDown() override { ReflectionHelper::Clear(); }
+    void TearDown() override { Basement::GameState::Forget(); }
 
     Ioc::Type type = Ioc::TypeOf<Billing>();
     std::shared_ptr<GooglePlayBilling> billing = std::make_shared<GooglePlayBilling>();

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkAndroidJavaSingletone.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Ui/Screens/LoadingScreen/LoadingScreen.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/support/Screenshot.h"
@@ -35,7 +36,7 @@ protected:
             return;
         }
         engine::JavaVm::Instance().Reset();
-        ZkAndroidJavaSingletones::ResetAll();
+        Basement::GameState::Forget();
         side = std::make_unique<engine::FakeAndroidSide>(engine::JavaVm::Instance(),
                                                          std::make_shared<engine::RecordingSystemDialogs>());
         side->Utilities().SetMetaDataInt("app.splash-mode", 1);
@@ -45,8 +46,7 @@ protected:
     void TearDown() override {
         screen.reset();
         side.reset();
-        Modules::General::ThreadDispatcher::Reset();
-        ZkAndroidJavaSingletones::ResetAll();
+        Basement::GameState::Forget();
         engine::JavaVm::Instance().Reset();
         engine::MainThreadQueue::Clear();
         WindowFixture::TearDown();

@@ -111,7 +111,6 @@ protected:
     void SetUp() override {
         TobbleFixture::SetUp();
         root = TestSupport::FreshDataRoot("tobble-menu-cards-");
-        ForgetServices();
         Standard::Install(std::make_shared<TestSupport::ShippedConfigs>(true), clock, ui, currency);
         Services::CreateServiceSingleton<Game::GameServices::OfferServices::OfferService,
                                          Game::GameServices::OfferServices::OfferService>(offers);
@@ -146,8 +145,6 @@ protected:
         Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
-
-    static void ForgetServices() { Standard::Forget(); }
 
     // A canvas with a strip 1080 wide, and the cards' templates in a dormant root.
     void BuildCanvas() {
