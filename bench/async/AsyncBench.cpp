@@ -5,7 +5,7 @@
 //  - delays that all come due in the measured frame (the awaiting coroutines resume and end);
 //  - routines waiting for seconds on one host (none due).
 // Prints the median frame with the items minus the median empty frame, per item, in nanoseconds,
-// and the median empty frame itself.
+// and the median empty frame itself. `--smoke` measures a few frames of each (nothing is judged).
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/async/Routines.h"
@@ -31,7 +32,7 @@ namespace {
 using namespace engine;
 
 constexpr int ItemCount = 10000;
-constexpr int Repetitions = 201;
+int Repetitions = 201;
 constexpr double FrameDelta = 1.0 / 60.0;
 
 class Host : public ComponentT<Host> {};
@@ -88,7 +89,15 @@ Routine WaitLong() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool smoke = argc == 2 && std::string_view(argv[1]) == "--smoke";
+    if (argc > 1 && !smoke) {
+        std::fprintf(stderr, "usage: bench_async [--smoke]\n");
+        return 2;
+    }
+    if (smoke) {
+        Repetitions = 3;
+    }
     Fresh();
     const double empty = MedianFrame();
     std::printf("empty frame                                  %8.0f ns\n", empty);
