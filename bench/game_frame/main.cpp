@@ -8,7 +8,8 @@
 //    2..600;
 //  - steps the copy 600 times with plain b2World::Step (as bench/physics_vs_box2d does), timing steps
 //    2..600.
-// Prints `frame_us`, `raw_us_per_step` and `ratio` (medians of 5 repetitions), at 0, 200 and 500
+// Prints `frame_us`, `raw_us_per_step` and `ratio` (medians of 5 repetitions; the ratio is the median
+// of each repetition's own ratio, so load that comes and goes slows both sides alike), at 0, 200 and 500
 // items unless `--items N` names one count; the goal is a ratio of at most 2.0 at 200 items.
 // `--sections` also prints where a frame's time goes, slot by slot of the frame driver. `--smoke`
 // makes one short repetition at 20 items and judges nothing.
@@ -518,7 +519,7 @@ struct Result {
     int items = 0;
     double frameUs = 0;
     double rawUs = 0;
-    double Ratio() const { return rawUs > 0 ? frameUs / rawUs : 0; }
+    double ratio = 0;  // the median of the repetitions' own ratios
 };
 
 Result Measure(int count, bool sections) {
@@ -568,13 +569,14 @@ Result Measure(int count, bool sections) {
         std::fflush(stdout);
         frameTimes.push_back(frameUs);
         rawTimes.push_back(rawUs);
+        ratios.push_back(frameUs / rawUs);
         for (engine::GameObject* item : items) {
             engine::Object::DestroyImmediate(item);
         }
     }
     const Result result{count, Median(frameTimes), Median(rawTimes)};
     std::printf("  frame_us %.1f, raw_us_per_step %.1f, ratio %.2f\n", result.frameUs, result.rawUs,
-                result.Ratio());
+                result.ratio);
     return result;
 }
 
@@ -630,9 +632,9 @@ int main(int argc, char** argv) {
         std::printf("\nitems  frame_us   raw_us_per_step  ratio\n");
         for (const Result& result : results) {
             std::printf("%-6d %-10.1f %-16.1f %-6.2f%s\n", result.items, result.frameUs, result.rawUs,
-                        result.Ratio(),
+                        result.ratio,
                         result.items == GoalItems
-                            ? (result.Ratio() <= Goal ? "  (goal <= 2.0: met)" : "  (goal <= 2.0: missed)")
+                            ? (result.ratio <= Goal ? "  (goal <= 2.0: met)" : "  (goal <= 2.0: missed)")
                             : "");
         }
     }
