@@ -13,9 +13,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
+#include "bench/support/Smoke.h"
 #include "engine/async/Routines.h"
 #include "engine/async/Tasks.h"
 #include "engine/async/Tweens.h"
@@ -90,11 +90,7 @@ Routine WaitLong() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool smoke = argc == 2 && std::string_view(argv[1]) == "--smoke";
-    if (argc > 1 && !smoke) {
-        std::fprintf(stderr, "usage: bench_async [--smoke]\n");
-        return 2;
-    }
+    const bool smoke = bench::SmokeRun(argc, argv, "bench_async");
     if (smoke) {
         Repetitions = 3;
     }

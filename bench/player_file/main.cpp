@@ -14,9 +14,9 @@
 #include <limits>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "bench/support/Smoke.h"
 #include "content/Builders/Services/ServicesContent.h"
 #include "engine/base/Json.h"
 #include "engine/runtime/Engine.h"
@@ -139,11 +139,7 @@ void Run(const char* name, int changes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool smoke = argc == 2 && std::string_view(argv[1]) == "--smoke";
-    if (argc > 1 && !smoke) {
-        std::fprintf(stderr, "usage: player_file_bench [--smoke]\n");
-        return 2;
-    }
+    const bool smoke = bench::SmokeRun(argc, argv, "player_file_bench");
     const int changes = smoke ? 10 : 300;
     engine::Engine engine;
     const auto root =

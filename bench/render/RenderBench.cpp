@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
+#include "bench/support/Smoke.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -136,11 +136,7 @@ void Print(const char* backEnd, const Result& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool smoke = argc == 2 && std::string_view(argv[1]) == "--smoke";
-    if (argc > 1 && !smoke) {
-        std::fprintf(stderr, "usage: render_bench [--smoke]\n");
-        return 2;
-    }
+    const bool smoke = bench::SmokeRun(argc, argv, "render_bench");
     if (smoke) {
         WarmUpFrames = 5;
         MeasuredFrames = 10;

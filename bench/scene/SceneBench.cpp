@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <string_view>
 #include <vector>
 
 #include "bench/scene/EmptyBehaviour.h"
+#include "bench/support/Smoke.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
@@ -65,11 +65,7 @@ struct Samples {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool smoke = argc == 2 && std::string_view(argv[1]) == "--smoke";
-    if (argc > 1 && !smoke) {
-        std::fprintf(stderr, "usage: bench_scene [--smoke]\n");
-        return 2;
-    }
+    const bool smoke = bench::SmokeRun(argc, argv, "bench_scene");
     const int WarmUps = smoke ? 2 : 100;
     const int Repetitions = smoke ? 5 : 1001;
     engine::Engine engine;
