@@ -574,7 +574,7 @@ Result Measure(int count, bool sections) {
             engine::Object::DestroyImmediate(item);
         }
     }
-    const Result result{count, Median(frameTimes), Median(rawTimes)};
+    const Result result{count, Median(frameTimes), Median(rawTimes), Median(ratios)};
     std::printf("  frame_us %.1f, raw_us_per_step %.1f, ratio %.2f\n", result.frameUs, result.rawUs,
                 result.ratio);
     return result;
