@@ -105,9 +105,16 @@ function(tobble_test target)
 endfunction()
 
 # tobble_bench(<target> SOURCES <files...> [DEPS <targets...>])
+# Every benchmark takes `--smoke` (one short repetition, no figure judged); with the tests built,
+# that run is the ctest case bench-smoke.<target> (label bench-smoke), so a broken benchmark fails
+# the test run.
 function(tobble_bench target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE tobble_options ${ARG_DEPS})
   add_dependencies(${target} tobble_sounds)
+  if(TOBBLE_BUILD_TESTS)
+    add_test(NAME bench-smoke.${target} COMMAND ${target} --smoke WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(bench-smoke.${target} PROPERTIES LABELS bench-smoke TIMEOUT 120)
+  endif()
 endfunction()

@@ -2,11 +2,15 @@
 // the engine's and the game's content and service classes, and starts the scene "Game", whose
 // bootstrap adds "Base" and whose loop driver starts the application. `--headless --frames N` runs
 // N frames on the null back-end (no display needed); `--frames N` also bounds a windowed run;
-// `--startup-time` prints how long the start-up took to the end of the first interactive frame;
+// `--startup-time` prints how long the start-up took to the end of the first interactive frame and
+// to the end of the first frame in which a tap reached the game rather than the loading screen (it
+// taps with finger 9 every other frame until one does);
 // `--network none|carrier|lan` sets the device's internet reachability at start; `--window WxH`
 // sizes the window; `--ad-simulator` serves every ad from the ad simulator instead of the mediation
 // stand-in; `--weapon ID` selects that weapon once the game is interactive, and in the window the
-// keys 1 to 4 select "Finger", "Pistol", "Rock" and "Bat".
+// keys 1 to 4 select "Finger", "Pistol", "Rock" and "Bat"; `--input-script FILE` plays the touches,
+// tilts, weapon switches and trash-bin clears of FILE in a headless run (app/tobble/InputScript.h),
+// and a headless run also ends cleanly on Ctrl-C or a termination request.
 #include <time.h>
 #include <unistd.h>
 
@@ -19,9 +23,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/tobble/DesktopPhone.h"
 #include "app/tobble/GameInstall.h"
+#include "app/tobble/InputScript.h"
 #include "content/Builders/Startup/StartupContent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -31,6 +37,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/system/Device.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render_sdl/SdlWindow.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Application.h"
@@ -38,12 +45,16 @@
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/Editor/EditorAdvertisingServiceImplementor.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/AndroidManifestSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/ScreenOrientationSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Notifications/AppNotificationManager.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
+#include "game/Scripts/Common/Touch/MultitouchInputService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "game/Scripts/Initial/AppStart.h"
 
@@ -66,6 +77,7 @@ struct Options {
     double clockOffsetHours = 0;  // the device clock moved by the player (to try clock cheats)
     bool adSimulator = false;     // ads from the simulator instead of the mediation stand-in
     std::string weapon;           // selected once the game is interactive
+    std::string inputScript;      // played from the first interactive frame (headless)
 };
 
 // Asks the weapon switcher for the weapon; false while there is no switcher or switching is off. A
@@ -124,6 +136,8 @@ bool Parse(int argc, char** argv, Options& options) {
             }
         } else if (arg == "--weapon" && i + 1 < argc) {
             options.weapon = argv[++i];
+        } else if (arg == "--input-script" && i + 1 < argc) {
+            options.inputScript = argv[++i];
         } else if (arg == "--window" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight) != 2 ||
                 options.windowWidth < 1 || options.windowHeight < 1) {
@@ -135,7 +149,7 @@ bool Parse(int argc, char** argv, Options& options) {
                 stderr,
                 "usage: tobble [--headless] [--frames N] [--screenshot FILE.png] [--startup-time] "
                 "[--network none|carrier|lan] [--window WxH] [--clock-offset HOURS] [--ad-simulator] "
-                "[--weapon ID]\n");
+                "[--weapon ID] [--input-script FILE]\n");
             return false;
         }
     }
@@ -176,6 +190,15 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         return 2;
     }
+    tobble::InputScript script;
+    if (!options.inputScript.empty()) {
+        std::string error;
+        if (!options.headless || !script.Load(options.inputScript, error)) {
+            std::fprintf(stderr, "%s\n",
+                         options.headless ? error.c_str() : "--input-script needs --headless");
+            return 2;
+        }
+    }
     // The one engine of the process; everything the game builds ends with it, at the end of main.
     engine::Engine engine;
     engine::Application::SetIdentity("1.0.0", "com.tobble.game", "Tobble", "Tobble");
@@ -196,6 +219,62 @@ int main(int argc, char** argv) {
             }
         }
     });
+
+    // The start-up's end as a player sees it: the first frame in which a tap reaches the game, not
+    // the loading screen: the game scene's touch handlers, or the window the launch flow put over
+    // the scene (a later launch opens its warning popup first). Until then finger 9 taps the middle
+    // of the screen every other frame (down, then up the next frame).
+    constexpr int ProbeFinger = 9;
+    bool tapReached = false;
+    bool tapReported = false;
+    bool probeDown = false;
+    std::shared_ptr<Common::Touch::MultitouchInputService> touches;
+    auto probeHook = engine::FrameHooks::Add(engine::FramePhase::FrameBegin, 1000, "Tobble.StartupTap", [&] {
+        if (!options.startupTime || tapReached) {
+            return;
+        }
+        if (!touches) {
+            touches = Game::GameServices::GameServicesHub::MultitouchInputService();
+            if (touches) {
+                touches->beforeTouchStartHandled += engine::Delegate<void(int)>(
+                    [&tapReached](int finger) { tapReached = tapReached || finger == ProbeFinger; });
+            }
+        }
+        const engine::Vector2 middle(static_cast<float>(engine::Screen::Width()) * 0.5f,
+                                     static_cast<float>(engine::Screen::Height()) * 0.5f);
+        if (probeDown) {
+            engine::Input::FingerUp(ProbeFinger, middle);
+            probeDown = false;
+            return;
+        }
+        engine::Input::FingerDown(ProbeFinger, middle);
+        probeDown = true;
+        // A window of the game under the finger takes this tap in this frame's input pass.
+        if (engine::EventSystem* events = engine::EventSystem::Current(); events != nullptr && touches) {
+            std::vector<engine::RaycastResult> hits;
+            events->RaycastAll(middle, hits);
+            const engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+            bool onLoadingScreen = false;
+            for (const engine::Transform* at = top != nullptr ? &top->GetTransform() : nullptr; at != nullptr;
+                 at = at->Parent()) {
+                onLoadingScreen = onLoadingScreen || at->GetGameObject().Name() == "LoadingScreenCanvas";
+            }
+            tapReached = top != nullptr && !onLoadingScreen;
+        }
+    });
+    auto tapReportHook =
+        engine::FrameHooks::Add(engine::FramePhase::Render, 1001, "Tobble.StartupTapTime", [&] {
+            if (tapReached && !tapReported) {
+                tapReported = true;
+                if (probeDown) {
+                    engine::Input::FingerUp(ProbeFinger, {0.0f, 0.0f});  // lifted before the next frame
+                    probeDown = false;
+                }
+                std::printf("startup: first tap reached the game %.3f s after process start\n",
+                            SecondsSinceProcessStart(mainStart));
+                std::fflush(stdout);
+            }
+        });
 
     // The weapon of --weapon once interactive; in the window the keys 1 to 4 pick one (until the
     // shop's cards do).
@@ -238,11 +317,26 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadSceneNow(Content::StartupContent::GameScene);
 
     int status = 0;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
     if (options.headless) {
         if (options.frames < 0) {
             options.frames = 60;
         }
-        for (long frame = 0; frame < options.frames && !engine::Application::IsQuitting(); ++frame) {
+        // The script's player reports each knock-out it causes, so a soak can count them.
+        if (!options.inputScript.empty()) {
+            using Damage = Game::TobbleModule::TobbleDamageController;
+            Damage::WasKilled() += engine::Delegate<void(const std::string&, const Damage::WeaponConfigPtr&)>(
+                [](const std::string& source, const Damage::WeaponConfigPtr&) {
+                    engine::Log::Info("[tobble] knock-out by " + source);
+                });
+        }
+        std::int64_t interactiveFrame = 0;
+        for (long frame = 0; frame < options.frames && !engine::Application::IsQuitting() && !interrupted;
+             ++frame) {
+            if (sceneInitialized) {
+                script.Apply(interactiveFrame++, [](const std::string& id) { SelectWeapon(id); });
+            }
             engine::FrameDriver::RunFrame(1.0 / 60.0);
         }
     } else {
@@ -261,8 +355,6 @@ int main(int argc, char** argv) {
         if (auto audio = engine::SdlAudioBackend::Open()) {
             engine::AudioSystem::SetBackend(std::move(audio));
         }
-        std::signal(SIGINT, OnSignal);
-        std::signal(SIGTERM, OnSignal);
         for (long frame = 0;
              !engine::Application::IsQuitting() && (options.frames < 0 || frame < options.frames); ++frame) {
             engine::FrameDriver::RunFrame();
@@ -281,6 +373,9 @@ int main(int argc, char** argv) {
     engine::Application::Quit();
     if (options.startupTime && !reported) {
         std::printf("startup: the game never became interactive\n");
+        status = status == 0 ? 3 : status;
+    } else if (options.startupTime && !tapReported) {
+        std::printf("startup: no tap reached the game\n");
         status = status == 0 ? 3 : status;
     }
     phone.reset();

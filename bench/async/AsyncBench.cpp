@@ -5,7 +5,7 @@
 //  - delays that all come due in the measured frame (the awaiting coroutines resume and end);
 //  - routines waiting for seconds on one host (none due).
 // Prints the median frame with the items minus the median empty frame, per item, in nanoseconds,
-// and the median empty frame itself.
+// and the median empty frame itself. `--smoke` measures a few frames of each (nothing is judged).
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/support/Smoke.h"
 #include "engine/async/Routines.h"
 #include "engine/async/Tasks.h"
 #include "engine/async/Tweens.h"
@@ -31,7 +32,7 @@ namespace {
 using namespace engine;
 
 constexpr int ItemCount = 10000;
-constexpr int Repetitions = 201;
+int Repetitions = 201;
 constexpr double FrameDelta = 1.0 / 60.0;
 
 class Host : public ComponentT<Host> {};
@@ -88,7 +89,11 @@ Routine WaitLong() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool smoke = bench::SmokeRun(argc, argv, "bench_async");
+    if (smoke) {
+        Repetitions = 3;
+    }
     Fresh();
     const double empty = MedianFrame();
     std::printf("empty frame                                  %8.0f ns\n", empty);

@@ -1,8 +1,9 @@
 // Steps the arena (walls, a twelve-part ragdoll, N items) 600 times through the engine's physics
 // layer and as raw Box2D calls, five times each, and prints the median cost of a step for both.
 // Without options it measures 50, 200 and 500 items, awake and asleep, and prints the six ratios
-// against their goals at the end; the options measure one case.
-//   physics_vs_box2d [--items N] [--asleep]
+// against their goals at the end; the options measure one case. `--smoke` runs one short
+// repetition of one case (50 items unless given) and judges nothing.
+//   physics_vs_box2d [--items N] [--asleep] [--smoke]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,13 +20,14 @@
 
 namespace {
 
-constexpr int Steps = 600;
-constexpr int Repetitions = 5;
+int Steps = 600;
+int Repetitions = 5;
 constexpr int MaxSettleSteps = 20000;
 
 struct Options {
     int items = -1;  // -1: every case
     bool asleep = false;
+    bool smoke = false;
 };
 
 // The cost the engine may add to raw Box2D, as the ratio of the median step times.
@@ -43,6 +45,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.items = static_cast<int>(items);
         } else if (std::strcmp(argv[i], "--asleep") == 0) {
             options.asleep = true;
+        } else if (std::strcmp(argv[i], "--smoke") == 0) {
+            options.smoke = true;
         } else {
             return false;
         }
@@ -140,8 +144,15 @@ Result Measure(int items, bool asleep) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: physics_vs_box2d [--items N] [--asleep]\n");
+        std::fprintf(stderr, "usage: physics_vs_box2d [--items N] [--asleep] [--smoke]\n");
         return 2;
+    }
+    if (options.smoke) {
+        Steps = 60;
+        Repetitions = 1;
+        if (options.items < 0) {
+            options.items = 50;
+        }
     }
     std::vector<Result> results;
     if (options.items >= 0) {
@@ -152,6 +163,10 @@ int main(int argc, char** argv) {
                 results.push_back(Measure(items, asleep));
             }
         }
+    }
+    if (options.smoke) {
+        std::printf("smoke run: nothing judged\n");
+        return 0;
     }
     std::printf("\nitems  state   engine_us  raw_us     ratio  goal\n");
     for (const Result& result : results) {

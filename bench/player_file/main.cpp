@@ -1,21 +1,29 @@
-// Measures what a player-model change costs the main thread: the change and its message, the dirty
+// Measures, on the shipped content read through the game's configuration service, what a
+// player-model change costs the main thread: the change and its message, the dirty
 // flag, and the next UPDATE pass, in which every model writes its text and the file text is handed
 // to the save thread (the tree's text is also measured alone). The write itself runs on the save
 // thread and is measured apart. Reports medians and 99th percentiles against the goal of 50
-// microseconds on the main thread.
+// microseconds (median) and 100 microseconds (p99) on the main thread. `--smoke` makes ten changes
+// of each tree and judges nothing.
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "bench/support/Smoke.h"
+#include "content/Builders/Services/ServicesContent.h"
 #include "engine/base/Json.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/ApplicationPaths.h"
-#include "engine/storage/ContentTypes.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
@@ -23,8 +31,6 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Base/SaveStateManager.h"
-#include "game/Scripts/Game/BusinessLogic/Descriptions/OffersConfigsContainer.h"
-#include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Models/CurrentLevel.h"
 #include "game/Scripts/Game/BusinessLogic/Utils/DeviceServerTimeChecker.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
@@ -36,58 +42,35 @@ namespace {
 namespace D = Game::BusinessLogic::Descriptions;
 using Clock = std::chrono::steady_clock;
 
-std::string weaponsPath;
-std::string offersPath;
-std::string slotsPath;
+// The game's configuration service, made from its template as the start-up makes it, so the bench
+// reads the catalogue and the economy records through the loader and paths the game uses.
+engine::GameObject* configsObject = nullptr;
 
-class Configs final : public Game::GameServices::ConfigServices::IConfigsService {
-public:
-    std::shared_ptr<Game::Arenas::ArenasDataContainer> ArenasDataContainer() const override {
-        return nullptr;
+std::shared_ptr<Game::GameServices::ConfigServices::ConfigsService> LoadConfigsService() {
+    using Game::GameServices::ConfigServices::ConfigsService;
+    if (configsObject != nullptr) {
+        engine::Object::DestroyImmediate(configsObject);
     }
-    std::shared_ptr<D::WeaponDescriptions::WeaponsConfigsContainer> WeaponsConfigsContainer() const override {
-        return engine::Resources::Load<D::WeaponDescriptions::WeaponsConfigsContainer>(weaponsPath);
+    configsObject = engine::Templates::Load(Content::ServicesContent::ConfigsServiceTemplate);
+    auto* service = configsObject != nullptr ? configsObject->GetComponent<ConfigsService>() : nullptr;
+    if (service == nullptr) {
+        std::fprintf(stderr, "the template %s made no configs service\n",
+                     Content::ServicesContent::ConfigsServiceTemplate);
+        std::exit(1);
     }
-    std::shared_ptr<Game::TobbleModule::Configs::TobbleRenderersLayersConfig> TobbleRenderersLayersConfig()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::BundlesPreloaderConfig> BundlesPreloaderConfig() const override { return nullptr; }
-    std::shared_ptr<Game::Effects::AnimationCurveLibrary::AnimationCurveLibrary> AnimationCurveLibrary()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<D::UiContainerConfig> UiContainerConfig() const override { return nullptr; }
-    std::shared_ptr<D::CharacterDescriptions::CharacterConfigsContainer> CharacterConfigsContainer()
-        const override {
-        return nullptr;
-    }
-    std::shared_ptr<Common::SpriteUtils::SpriteConfig> SpriteConfig() const override { return nullptr; }
-    std::shared_ptr<D::BankConfig> BankConfig() const override { return nullptr; }
-    std::shared_ptr<D::RouletteConfig> RouletteConfig() const override { return nullptr; }
-    std::shared_ptr<D::KoDescriptions::KoConfig> KoConfig() const override { return nullptr; }
-    std::shared_ptr<D::HealthBarConfig> HealthBarConfig() const override { return nullptr; }
-    std::shared_ptr<D::OffersConfigsContainer> OffersConfigsContainer() const override {
-        return engine::Resources::Load<D::OffersConfigsContainer>(offersPath);
-    }
-    std::shared_ptr<D::PurchasesConfig> PurchasesConfig() const override { return nullptr; }
-    std::shared_ptr<D::SocialsPopupConfig> SocialsPopupConfig() const override { return nullptr; }
-    std::shared_ptr<D::SavesRestoreIosConfig> SavesRestoreIosConfig() const override { return nullptr; }
-    std::shared_ptr<D::SlotsRouletteConfig> SlotsRouletteConfig() const override {
-        return engine::Resources::Load<D::SlotsRouletteConfig>(slotsPath);
-    }
-    std::shared_ptr<Game::GameServices::Notifications::NotificationsConfig> NotificationsConfig()
-        const override {
-        return nullptr;
-    }
-};
+    // The object owns the component; the service container only refers to it.
+    return std::shared_ptr<ConfigsService>(service, [](ConfigsService*) {});
+}
 
 double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) {
+        return std::numeric_limits<double>::quiet_NaN();  // nothing was measured
+    }
     std::sort(values.begin(), values.end());
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-void Run(const char* name) {
+void Run(const char* name, int changes) {
     using Basement::ZuvekFramework::AppEngine::EngineLoopManager;
     using Basement::ZuvekFramework::AppEngine::Loops;
     using Game::BusinessLogic::Base::PlayerContextService;
@@ -97,7 +80,8 @@ void Run(const char* name) {
     Loops::Reset();
     Loops::Init();
     Modules::General::Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService,
-                                                       Configs>(std::make_shared<Configs>());
+                                                       Game::GameServices::ConfigServices::ConfigsService>(
+        LoadConfigsService());
     Modules::General::Services::CreateServiceSingleton<Modules::General::Abstraction::IServerTimeChecker,
                                                        Game::BusinessLogic::Utils::DeviceServerTimeChecker>(
         std::make_shared<Game::BusinessLogic::Utils::DeviceServerTimeChecker>());
@@ -125,8 +109,7 @@ void Run(const char* name) {
     });
     const auto level = context->GetChild<Game::BusinessLogic::Models::CurrentLevel>("CurrentLevel");
     std::vector<double> frames;
-    const std::size_t bytes = Game::BusinessLogic::Base::PlayerContextService::PlayerCollections().size();
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < changes; ++i) {
         const auto begin = Clock::now();
         level->IncreaseLevel();
         EngineLoopManager::Execute(Loops::UPDATE);
@@ -135,7 +118,7 @@ void Run(const char* name) {
     }
     // The part of the UPDATE pass that grows with the tree: every model writing its text.
     std::vector<double> texts;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < changes; ++i) {
         const auto begin = Clock::now();
         const std::string text = context->WriteText("Player");
         texts.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
@@ -143,76 +126,66 @@ void Run(const char* name) {
     const auto fileSize =
         std::filesystem::file_size(Game::BusinessLogic::Utils::DataUtils::GetPath("Player.json"));
     std::printf(
-        "%-22s file %7zu bytes  main thread per change: median %8.1f us  p99 %8.1f us  (goal 50 us)  "
+        "%-22s file %7zu bytes  main thread per change: median %8.1f us  p99 %8.1f us  (goals 50 / 100 us)  "
         "save thread per pass: median %8.1f us  p99 %8.1f us\n"
         "%-22s of which the tree's text: median %8.1f us  p99 %8.1f us\n",
         name, static_cast<std::size_t>(fileSize), Percentile(frames, 0.5), Percentile(frames, 0.99),
         Percentile(passes, 0.5), Percentile(passes, 0.99), "", Percentile(texts, 0.5),
         Percentile(texts, 0.99));
-    (void)bytes;
     Game::BusinessLogic::Base::SaveStateManager::SetPassObserver(nullptr);
     context->StopSaving();
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool smoke = bench::SmokeRun(argc, argv, "player_file_bench");
+    const int changes = smoke ? 10 : 300;
+    engine::Engine engine;
     const auto root =
         std::filesystem::temp_directory_path() / ("tobble-player-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "data");
     engine::ApplicationPaths::SetPersistentDataPath((root / "data").string());
+    Content::ServicesContent::Register();
     Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
-    engine::ContentTypes::RegisterAsset<D::OffersConfigsContainer>();
-    engine::ContentTypes::RegisterAsset<D::SlotsRouletteConfig>();
+    engine::SceneManager::CreateScene("Bench");
+    Run("shipped catalogue", changes);
 
-    weaponsPath = "Configs/Weapons/WeaponsConfigsContainer";
-    offersPath = "Configs/Economy/OffersConfigsContainer";
-    slotsPath = "Configs/Economy/SlotsRouletteConfig";
-    Run("shipped catalogue");
-
-    // 1,000 weapons over every route, with the shipped offers and slot machine.
+    // The shipped content with the catalogue grown to 1,000 weapons: every shipped weapon as it is,
+    // and made-up ones over the routes that need no further records, in a category of their own.
     const auto resources = root / "res";
-    std::filesystem::create_directories(resources / "Configs" / "Weapon");
-    for (const char* copy : {"Configs/Economy/OffersConfigsContainer"}) {
-        const auto target = resources / (std::string(copy) + ".json");
-        std::filesystem::create_directories(target.parent_path());
-        std::filesystem::copy_file(engine::ApplicationPaths::ResourcesPath() + "/" + copy + ".json", target);
+    std::filesystem::create_directories(resources);
+    std::filesystem::copy(engine::ApplicationPaths::ResourcesPath() + "/Configs", resources / "Configs",
+                          std::filesystem::copy_options::recursive);
+    const std::string catalogue = "Configs/Weapons/WeaponsConfigsContainer.json";
+    engine::Json tree = engine::Json::parse(engine::File::ReadAllText((resources / catalogue).string()));
+    std::size_t shipped = 0;
+    for (const auto& category : tree["weaponConfigs"]["list"]) {
+        shipped += category["value"]["list"].size();
     }
-    engine::Json categories = engine::Json::array();
-    engine::Json cards = engine::Json::array();
-    const int routes[] = {0, 1, 5, 6, 7, 8, 3, 2, 11, 9};
-    for (int i = 0; i < 1000; ++i) {
-        if (i % 100 == 0) {
-            categories.push_back({{"key", "Category" + std::to_string(i / 100)},
-                                  {"value", {{"list", engine::Json::array()}}}});
-        }
-        // The first ids are those the shipped offers name, so that the records check against the tree.
-        const char* const shipped[] = {"Bat", "Pistol", "Grenade"};
-        const std::string id = i < 3 ? shipped[i] : "w" + std::to_string(i);
-        const std::string path = "Configs/Weapon/w" + std::to_string(i);
-        categories.back()["value"]["list"].push_back({{"key", id}, {"value", path}});
-        if (routes[i % 10] == 11) {
-            cards.push_back({{"key", id},
-                             {"value",
-                              {{"cardDatas",
-                                {{"list", {{{"key", id + "-card"}, {"value", engine::Json::object()}}}}}}}}});
-        }
+    engine::Json made = engine::Json::array();
+    const int routes[] = {0, 1, 5, 6, 7, 8, 3, 2, 9};
+    for (std::size_t i = shipped; i < 1000; ++i) {
+        const std::string path = "Configs/Bench/w" + std::to_string(i);
+        made.push_back({{"key", "w" + std::to_string(i)}, {"value", path}});
+        std::filesystem::create_directories((resources / path).parent_path());
         engine::File::WriteAllText(
             (resources / (path + ".json")).string(),
-            engine::Json({{"gettingRequirementConfig", {{"type", routes[i % 10]}, {"cost", i % 7}}}}).dump());
+            engine::Json({{"gettingRequirementConfig", {{"type", routes[i % 9]}, {"cost", i % 7}}}}).dump());
     }
-    // The slot machine with a card collection for every slot-machine weapon of the tree.
-    engine::File::WriteAllText(
-        (resources / "Configs" / "Economy" / "SlotsRouletteConfig.json").string(),
-        engine::Json({{"startSpinsCount", 3}, {"cardsCollections", {{"list", cards}}}}).dump());
-    engine::File::WriteAllText((resources / "Configs" / "Weapons.json").string(),
-                               engine::Json({{"weaponConfigs", {{"list", categories}}}}).dump());
+    tree["weaponConfigs"]["list"].push_back({{"key", "Bench"}, {"value", {{"list", made}}}});
+    engine::File::WriteAllText((resources / catalogue).string(), tree.dump(2));
     engine::ApplicationPaths::SetResourcesPath(resources.string());
     engine::Resources::UnloadAll();
     std::filesystem::remove(root / "data" / "Player.json");
-    weaponsPath = "Configs/Weapons";
-    Run("1,000-weapon tree");
+    Run("1,000-weapon tree", changes);
+    if (smoke) {
+        std::printf("smoke run: nothing judged\n");
+    }
 
+    if (configsObject != nullptr) {
+        engine::Object::DestroyImmediate(configsObject);
+    }
     std::filesystem::remove_all(root);
     return 0;
 }

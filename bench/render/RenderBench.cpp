@@ -2,7 +2,8 @@
 // a few hundred turning each frame) and a particle system holding about 5,000 particles, through
 // the whole frame (simulation, culling, sorting, geometry, back-end). Prints the median and the
 // 90th percentile in milliseconds per frame for the headless back-end and, when a display is
-// available, for the OpenGL one (each frame finished with glFinish so GPU time counts).
+// available, for the OpenGL one (each frame finished with glFinish so GPU time counts). `--smoke`
+// runs a few headless frames only (nothing is judged).
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/Smoke.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -32,8 +34,8 @@ using namespace engine;
 
 constexpr int SpriteCount = 2000;
 constexpr int ParticleTarget = 5000;
-constexpr int WarmUpFrames = 60;
-constexpr int MeasuredFrames = 300;
+int WarmUpFrames = 60;
+int MeasuredFrames = 300;
 
 class Spin final : public ComponentT<Spin> {
 public:
@@ -133,12 +135,20 @@ void Print(const char* backEnd, const Result& r) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool smoke = bench::SmokeRun(argc, argv, "render_bench");
+    if (smoke) {
+        WarmUpFrames = 5;
+        MeasuredFrames = 10;
+    }
     Engine engine;
     Time::UseManualRealtime(true);
     Screen::SetSize(540, 960);
     const Result headless = Measure([] {});
     Print("headless", headless);
+    if (smoke) {
+        return 0;
+    }
 
     engine::SdlWindow::Options options;
     options.title = "Tobble render benchmark";

@@ -7,7 +7,8 @@
 // Each repetition times the loops it compares back to back and keeps their ratio, so load that comes
 // and goes on a shared machine slows both sides of one ratio alike; the ratios printed are medians of
 // those per-repetition ratios, with their 10th and 90th percentiles as the spread.
-// Exits non-zero when the median frame ratio exceeds the limit.
+// Exits non-zero when the median frame ratio exceeds the limit. `--smoke` runs a few short
+// repetitions and judges nothing (the test run's check that the benchmark still works).
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "bench/scene/EmptyBehaviour.h"
+#include "bench/support/Smoke.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
@@ -28,8 +30,6 @@ using engine::Behaviour;
 using engine::Ref;
 
 constexpr int ObjectCount = 10000;
-constexpr int WarmUps = 100;
-constexpr int Repetitions = 1001;
 // On a shared host the same code measures anywhere from 1.0 to about 1.85 (docs/scene.md, Benchmark);
 // the limit sits above that spread so that it fails on the code, not on the neighbours.
 constexpr double Limit = 2.0;
@@ -64,7 +64,10 @@ struct Samples {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool smoke = bench::SmokeRun(argc, argv, "bench_scene");
+    const int WarmUps = smoke ? 2 : 100;
+    const int Repetitions = smoke ? 5 : 1001;
     engine::Engine engine;
     engine::Time::UseManualRealtime(true);
     engine::SceneManager::CreateScene("Bench");
@@ -136,6 +139,10 @@ int main() {
     std::printf("load+compare via ptr    %10.2f ns per test\n", pointerTests.Median() / ObjectCount);
     std::printf("Ref liveness test       ratio %.2f (%.2f-%.2f)\n", handleRatio.Median(), handleRatio.Low(),
                 handleRatio.High());
+    if (smoke) {
+        std::printf("smoke run: nothing judged\n");
+        return 0;
+    }
     if (frame > Limit) {
         std::printf("FAIL: a frame of empty behaviours costs more than %.1fx a plain loop\n", Limit);
         return 1;
