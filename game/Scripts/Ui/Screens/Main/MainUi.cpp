@@ -11,6 +11,7 @@
 #include "game/Scripts/Common/Events/CommonEvents.h"
 #include "game/Scripts/Common/SpriteUtils/SpriteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Models/NoAdsModel.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
