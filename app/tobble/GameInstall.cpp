@@ -17,7 +17,7 @@
 #include "content/Builders/Weapons/WeaponEffectsContent.h"
 #include "engine/physics2d/LayerTable.h"
 #include "engine/render/PhysicsParticleCollisionWorld.h"
-#include "engine/runtime/EngineRuntime.h"
+#include "engine/render/SortingLayerTable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -35,12 +35,13 @@
 namespace tobble {
 
 void InstallGame() {
-    if (!engine::EngineRuntime::IsInstalled()) {
-        engine::EngineRuntime::Install();
-        engine::PhysicsParticleCollisionWorld::Install();
-    }
-    // The layer names and the collision matrix, before anything is built on a layer.
+    // engine::Engine has installed the runtime (frame hooks, loaders); particles collide with the
+    // 2D physics world.
+    engine::PhysicsParticleCollisionWorld::Install();
+    // The layer names and the collision matrix, and the sorting layers, before anything is built
+    // on a layer (a renderer resolves its sorting layer's name when it is set).
     engine::LayerTable::LoadAndApply();
+    engine::SortingLayerTable::LoadAndApply();
     Futures::RectTransformCheck::Install([](const engine::Transform& transform) {
         return transform.GetGameObject().GetComponent<engine::RectTransform>() != nullptr;
     });

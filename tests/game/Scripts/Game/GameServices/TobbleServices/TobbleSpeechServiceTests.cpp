@@ -7,7 +7,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/runtime/EngineRuntime.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/TobbleServices/TobbleSpeechService.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -21,9 +20,6 @@ class TobbleSpeechServiceTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        if (!engine::EngineRuntime::IsInstalled()) {
-            engine::EngineRuntime::Install();
-        }
         Game::GameServices::GameServicesHub::Reset();
     }
     void TearDown() override {
