@@ -8,4 +8,10 @@ namespace tobble {
 // hooks are installed once per process).
 void InstallGame();
 
+// Releases what the booted game keeps in globals (the start-up's state, the service container and
+// hub with every service, the queue, the game's loops, timers and events, loaded resources), while
+// the engine they lean on still lives: the desktop game calls it on its way out, before its phone
+// and its engine end.
+void UninstallGame();
+
 }  // namespace tobble

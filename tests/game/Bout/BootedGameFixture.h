@@ -89,28 +89,13 @@ protected:
     }
 
     static void ForgetGame() {
-        using namespace Basement::ZuvekFramework::AppEngine;
-        Initial::AppStart::ResetStatics();
-        Initial::GameLoop::ResetStatics();
-        Game::GameServices::GameServicesHub::Reset();
-        Modules::General::Services::Reset();
-        Modules::General::InitializationQueue::Reset();
-        Modules::General::InitializationQueueConfiguration::ResetInstance();
+        // What the desktop game releases on its way out, and what only tests leave behind.
+        tobble::UninstallGame();
         Modules::General::ServiceClassRegistry::Clear();
-        Modules::General::ThreadDispatcher::Reset();
-        Common::UpdaterSystem::Updater::ResetInstance();
         Common::Touch::MultitouchInputService::SetIsTouched(false);
         Game::TobbleModule::TobbleDamageController::ResetEventsForTests();
         Game::TobbleModule::TobbleHelper::ResetForTests();
         Game::Environment::SceneBounds::ResetForTests();
-        Modules::PromoFetch::ZkPromoFetchManager::Reset();
-        Modules::Networking::ReachabilityHandler::Reset();
-        Timer::ResetAll();
-        Sync::Reset();
-        Basement::GEvent::Reset();
-        EngineLoopManager::Reset();
-        Loops::Reset();
-        engine::Resources::UnloadAll();
     }
 
     // Loads the scene "Game" as the application does; its bootstrap brings up the whole start-up.
