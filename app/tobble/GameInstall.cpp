@@ -17,30 +17,48 @@
 #include "content/Builders/Weapons/WeaponEffectsContent.h"
 #include "engine/physics2d/LayerTable.h"
 #include "engine/render/PhysicsParticleCollisionWorld.h"
-#include "engine/runtime/EngineRuntime.h"
+#include "engine/render/SortingLayerTable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/AbTestPlugin/Runtime/Service/AbTestServiceClasses.h"
 #include "game/AnalyticsPlugin/Runtime/Scripts/AnalyticsServiceClasses.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/NativeBridgeServiceClasses.h"
+#include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueue.h"
+#include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueueConfiguration.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/SdkServiceClasses.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityHandler.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/PlatformNetworkServiceClasses.h"
+#include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
+#include "game/GeneralPlugin/Runtime/ZkScripts/ZkApplicationStateRegister.h"
+#include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
 #include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchSettings.h"
+#include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/EngineLoopManager.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
+#include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Futures/RectTransformCheck.h"
 #include "game/Scripts/Game/BuildEnvironment/EnvironmentSettings.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Initial/AppStart.h"
+#include "game/Scripts/Initial/GameLoop.h"
 #include "game/Scripts/Initial/GameServiceClasses.h"
 #include "game/StorePlugin/Runtime/Scripts/StoreServiceClasses.h"
 
 namespace tobble {
 
 void InstallGame() {
-    if (!engine::EngineRuntime::IsInstalled()) {
-        engine::EngineRuntime::Install();
-        engine::PhysicsParticleCollisionWorld::Install();
-    }
-    // The layer names and the collision matrix, before anything is built on a layer.
+    // engine::Engine has installed the runtime (frame hooks, loaders); particles collide with the
+    // 2D physics world.
+    engine::PhysicsParticleCollisionWorld::Install();
+    // The layer names and the collision matrix, and the sorting layers, before anything is built
+    // on a layer (a renderer resolves its sorting layer's name when it is set).
     engine::LayerTable::LoadAndApply();
+    engine::SortingLayerTable::LoadAndApply();
     Futures::RectTransformCheck::Install([](const engine::Transform& transform) {
         return transform.GetGameObject().GetComponent<engine::RectTransform>() != nullptr;
     });
@@ -69,6 +87,27 @@ void InstallGame() {
     Content::PistolContent::Register();
     Content::RockContent::Register();
     Content::BatContent::Register();
+}
+
+void UninstallGame() {
+    using namespace Basement::ZuvekFramework::AppEngine;
+    Initial::AppStart::ResetStatics();
+    Initial::GameLoop::ResetStatics();
+    Game::GameServices::GameServicesHub::Reset();
+    Modules::General::Services::Reset();
+    Modules::General::InitializationQueue::Reset();
+    Modules::General::InitializationQueueConfiguration::ResetInstance();
+    Modules::General::ThreadDispatcher::Reset();
+    Common::UpdaterSystem::Updater::ResetInstance();
+    Modules::PromoFetch::ZkPromoFetchManager::Reset();
+    Modules::Networking::ReachabilityHandler::Reset();
+    Modules::General::ZkApplicationStateRegister::Reset();
+    Timer::ResetAll();
+    Sync::Reset();
+    Basement::GEvent::Reset();
+    EngineLoopManager::Reset();
+    Loops::Reset();
+    engine::Resources::UnloadAll();
 }
 
 }  // namespace tobble

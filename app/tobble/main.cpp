@@ -46,6 +46,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/Editor/EditorAdvertisingServiceImplementor.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/AndroidManifestSettings.h"
@@ -58,12 +59,23 @@
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "game/Scripts/Initial/AppStart.h"
 
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
 namespace {
 
 // Ctrl-C or a termination request ends the run like closing the window does.
 std::atomic<bool> interrupted{false};
 extern "C" void OnSignal(int) {
     interrupted = true;
+}
+
+void LeakTracking(bool on) {
+    if (on && __lsan_enable != nullptr) {
+        __lsan_enable();
+    } else if (!on && __lsan_disable != nullptr) {
+        __lsan_disable();
+    }
 }
 
 struct Options {
@@ -316,37 +328,47 @@ int main(int argc, char** argv) {
     Modules::General::ThreadDispatcher::Initialize();
     engine::SceneManager::LoadSceneNow(Content::StartupContent::GameScene);
 
-    int status = 0;
+    // Ctrl-C and a termination request end the run as closing the window does, in both modes.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    if (options.headless) {
-        if (options.frames < 0) {
-            options.frames = 60;
-        }
-        // The script's player reports each knock-out it causes, so a soak can count them.
-        if (!options.inputScript.empty()) {
-            using Damage = Game::TobbleModule::TobbleDamageController;
-            Damage::WasKilled() += engine::Delegate<void(const std::string&, const Damage::WeaponConfigPtr&)>(
-                [](const std::string& source, const Damage::WeaponConfigPtr&) {
-                    engine::Log::Info("[tobble] knock-out by " + source);
-                });
-        }
-        std::int64_t interactiveFrame = 0;
-        for (long frame = 0; frame < options.frames && !engine::Application::IsQuitting() && !interrupted;
-             ++frame) {
+    // The script's player reports each knock-out it causes, so a soak can count them.
+    if (options.headless && !options.inputScript.empty()) {
+        using Damage = Game::TobbleModule::TobbleDamageController;
+        Damage::WasKilled() += engine::Delegate<void(const std::string&, const Damage::WeaponConfigPtr&)>(
+            [](const std::string& source, const Damage::WeaponConfigPtr&) {
+                engine::Log::Info("[tobble] knock-out by " + source);
+            });
+    }
+    std::int64_t interactiveFrame = 0;
+    const auto frame = [&options, &script, &interactiveFrame, &sceneInitialized] {
+        if (options.headless) {
             if (sceneInitialized) {
                 script.Apply(interactiveFrame++, [](const std::string& id) { SelectWeapon(id); });
             }
             engine::FrameDriver::RunFrame(1.0 / 60.0);
+        } else {
+            engine::FrameDriver::RunFrame();
         }
-    } else {
+        if (interrupted) {
+            engine::Application::Quit();
+        }
+    };
+    if (options.headless && options.frames < 0) {
+        options.frames = 60;
+    }
+    std::unique_ptr<engine::SdlWindow> window;
+    if (!options.headless) {
         engine::SdlWindow::Options windowOptions;
         if (options.windowWidth > 0) {
             windowOptions.width = options.windowWidth;
             windowOptions.height = options.windowHeight;
         }
-        auto window = engine::SdlWindow::Open(windowOptions);
+        // SDL's D-Bus set-up and the GL driver keep allocations until exit on purpose; leak tracking
+        // is off while the window lives (as in the window tests).
+        LeakTracking(false);
+        window = engine::SdlWindow::Open(windowOptions);
         if (!window) {
+            LeakTracking(true);
             std::fprintf(stderr, "No window could be opened (no display?). Run with --headless instead.\n");
             return 1;
         }
@@ -355,22 +377,31 @@ int main(int argc, char** argv) {
         if (auto audio = engine::SdlAudioBackend::Open()) {
             engine::AudioSystem::SetBackend(std::move(audio));
         }
-        for (long frame = 0;
-             !engine::Application::IsQuitting() && (options.frames < 0 || frame < options.frames); ++frame) {
-            engine::FrameDriver::RunFrame();
-            if (interrupted) {
-                engine::Application::Quit();
-            }
-        }
-        if (!options.screenshot.empty() && !engine::RenderSystem::SaveScreenshot(options.screenshot)) {
-            status = 1;
-        }
+    }
+    for (long count = 0; !engine::Application::IsQuitting() && (options.frames < 0 || count < options.frames);
+         ++count) {
+        frame();
+    }
+    int status = 0;
+    if (window && !options.screenshot.empty() && !engine::RenderSystem::SaveScreenshot(options.screenshot)) {
+        status = 1;
+    }
+    // Every way out (the window closed, Ctrl-C, a termination request, the end of --frames) leaves
+    // as a phone's game is left: to the background first, so the services that act there do (the
+    // reminders are handed to the platform), then quitting, which writes the player file's pending
+    // change and drains its save thread, then the preferences written since their last save.
+    engine::Application::NotifyPause(true);
+    phone->Android().JavaThread().WaitIdle();
+    frame();  // what the background handlers handed to the main thread
+    engine::Application::Quit();
+    engine::Preferences::Save();
+    if (window) {
         // The audio device closes before the window shuts SDL down.
         engine::AudioSystem::SetBackend(nullptr);
         window->Close();
+        window.reset();
+        LeakTracking(true);
     }
-    // Ending the run is quitting the application, whichever way it ended.
-    engine::Application::Quit();
     if (options.startupTime && !reported) {
         std::printf("startup: the game never became interactive\n");
         status = status == 0 ? 3 : status;
@@ -378,11 +409,10 @@ int main(int argc, char** argv) {
         std::printf("startup: no tap reached the game\n");
         status = status == 0 ? 3 : status;
     }
+    // The game's globals go while the engine lives; the phone and then the engine end with main.
+    tobble::UninstallGame();
+    Modules::General::Notifications::AppNotificationManager::SetPlatform(nullptr);
     phone.reset();
-    // Quitting has saved the player file and ended the game's threads. The game's services stay in
-    // statics (the service container, the hub) that hold one another and the frame loops; their
-    // destruction order at exit is not defined and crashed the process after a finished run, so the
-    // run ends here without static destruction.
     std::fflush(nullptr);
-    std::_Exit(status);
+    return status;
 }

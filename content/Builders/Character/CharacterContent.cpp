@@ -14,6 +14,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -274,6 +275,10 @@ void BuildTobble(engine::GameObject& root) {
     data->bones = bones;
     data->mediumExplosionConfig.explosionVfxTemplate =
         engine::AssetRef<engine::GameObject>(DamageContent::MediumExplosion);
+    // The whole character draws on its own sorting layer, its parts ordered within it.
+    for (engine::Renderer* renderer : root.GetComponentsInChildren<engine::Renderer>(true)) {
+        renderer->SetSortingLayerName(CharacterContent::SortingLayerName);
+    }
 }
 
 }  // namespace

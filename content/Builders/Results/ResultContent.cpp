@@ -441,7 +441,10 @@ void ResultContent::Register() {
 }
 
 void ResultContent::RegisterSubscriptionSale() {
+    // Both factories build the sale screen: the HUD opens it as a popup, a screen change as a screen.
     Ui::UiManager::PopupMap::Register<Ui::Screens::Subscription::SubscriptionScreen>(
+        Ui::UiManager::WindowType::Subscription);
+    Ui::UiManager::ScreenMap::Register<Ui::Screens::Subscription::SubscriptionScreen>(
         Ui::UiManager::WindowType::Subscription);
 }
 

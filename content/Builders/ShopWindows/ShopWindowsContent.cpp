@@ -319,6 +319,7 @@ void ShopWindowsContent::Register() {
     Templates::Register(SettingsPopupPath, &BuildSettingsPopup);
     ScreenMap::Register<Ui::Screens::Roulette::RouletteScreen>(WindowType::Roulette);
     ScreenMap::Register<Ui::Screens::Roulette::MenuRouletteScreen>(WindowType::MenuRoulette);
+    PopupMap::Register<Ui::Screens::Roulette::MenuRouletteScreen>(WindowType::MenuRoulette);
     PopupMap::Register<Ui::Popups::MiniBank::MiniBankPopup>(WindowType::CoinsMiniBankOffer);
     PopupMap::Register<Ui::Popups::MiniBank::MiniBankPopup>(WindowType::GemsMiniBankOffer);
     PopupMap::Register<Ui::Popups::Settings::SettingsPopup>(WindowType::SettingsPopup);

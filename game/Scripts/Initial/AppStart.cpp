@@ -128,11 +128,12 @@ FutureEnumerator UserDataDeleteFuture() {
         engine::Log::Warning(std::string(AppStart::LogTag) +
                              " user-data deletion: SoundManager is not registered; the sound switches stay");
     }
-    // The save thread drains before the files are wiped, and no later pass writes the tree back.
+    // Saving stops first (a pending change is written and the save thread drained), then the files
+    // are wiped: no later pass can write the old tree back over them.
     if (auto context = std::dynamic_pointer_cast<Game::BusinessLogic::Base::PlayerContextService>(
             Services::GetService<Game::BusinessLogic::Base::IContextService>())) {
-        Game::BusinessLogic::Utils::DataUtils::RemoveFileData();
         context->StopSaving();
+        Game::BusinessLogic::Utils::DataUtils::RemoveFileData();
     } else {
         engine::Log::Warning(std::string(AppStart::LogTag) +
                              " user-data deletion: IContextService is not registered; nothing is wiped");

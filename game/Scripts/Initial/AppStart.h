@@ -35,6 +35,10 @@ public:
 
     static void Start();
     static void Exit();
+    // The user's data deletion: the game freezes, the sound switches are saved off, saving stops and
+    // every player file becomes "{}", every canvas stops taking touches. What asks for it is the
+    // platform's (nothing in the game calls it).
+    static void OnDataDeleted();
 
     // The four A/B records, made once; the same objects reach every reader.
     static const std::shared_ptr<Modules::General::Abstraction::RemoteAvailabilityAbTestData>&
@@ -66,7 +70,6 @@ private:
     static void ContextInitialize();
     static void InitializeServices();
     static void InitializeScene();
-    static void OnDataDeleted();
     static void ReportStop(const std::string& what);
     static void Skip(const std::string& service, const std::string& step);
 };

@@ -86,7 +86,9 @@ protected:
     }
 
     static void ForgetGame() {
+        // What the desktop game releases on its way out, then every static the game keeps.
         using namespace Basement::ZuvekFramework::AppEngine;
+        tobble::UninstallGame();
         Basement::GameState::Forget();
         engine::Resources::UnloadAll();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -10,10 +11,16 @@
 #include "engine/base/Json.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Application.h"
 #include "engine/storage/File.h"
 #include "engine/ui/RectTransform.h"
+#include "game/AdvertisingPlugin/Runtime/Scripts/BaseAdvertisingManager.h"
+#include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Common/Events/CommonEvents.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponFragment.h"
+#include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
@@ -23,8 +30,11 @@
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
 #include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
+#include "game/Scripts/Ui/Screens/Main/MainUi.h"
+#include "game/Scripts/Ui/Screens/Main/TrashBinView.h"
 #include "game/Scripts/Ui/Screens/Roulette/RouletteScreen.h"
 #include "tests/game/Bout/BootedGameFixture.h"
+#include "tests/support/WindowElements.h"
 
 namespace BoutTests {
 namespace {
@@ -331,6 +341,103 @@ TEST_F(ScriptedBoutTest, AnOfflinePurchaseShowsTheNoInternetPopupOverTheOffer) {
     EXPECT_TRUE(RunUntil([&] { return visible(WindowType::NoInternetPopup); }, 1.0)) << Journal();
     Popups()->HideAllActivePopups();
     EXPECT_TRUE(RunUntil([] { return Popups()->CountOfActivePopups() == 0; }, 1.0));
+}
+
+// A tap that closes a popup during its opening effect (its first 0.2 s) still closes it once it is
+// visible, and the popup gives its banner lock back: the settings and social links backgrounds,
+// the subscription reward's claim, the social-visit and free-weapon offers' apply buttons.
+TEST_F(ScriptedBoutTest, APopupClosedByATapWhileItOpensClosesOnceVisible) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    // The offers open their links: to an opener that only answers, never to the desktop.
+    engine::Application::SetUrlOpener([](const std::string&) { return true; });
+    const struct Restore {
+        ~Restore() { engine::Application::SetUrlOpener(nullptr); }
+    } restore;
+    const auto ads = GameServicesHub::AdvertisingManager();
+    ASSERT_NE(ads, nullptr);
+    const bool lockedBefore = ads->IsLocked(Modules::General::Abstraction::AdModule::Banner);
+    // The panels' buttons are tapped. The dim takes no pointer while it fades in, so a background's
+    // click is raised as its button raises it.
+    const struct {
+        WindowType type;
+        const char* element;
+        bool tapped;
+    } cases[] = {{WindowType::SettingsPopup, "_Background", false},
+                 {WindowType::SocialPopup, "_Background", false},
+                 {WindowType::SubscriptionRewardPopup, "_ClaimButton", true},
+                 {WindowType::SocialSubscriptionOffer, "_ApplyButton", true},
+                 {WindowType::GetFreeWeaponInstagramOffer, "_ApplyButton", true}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(Ui::UiManager::WindowTypeName(item.type));
+        Popups()->Show(item.type, WindowType::None, 0.0f);
+        const auto popup = Popups()->TryGetActivePopup(item.type);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->CurrentState(), EffectGUIBehaviourState::Constructed);
+        if (item.tapped) {
+            TapOn(*popup, item.element);
+        } else {
+            Frames(2);
+            TobbleTestSupport::WindowElements::Click(*popup, item.element);
+        }
+        EXPECT_NE(popup->CurrentState(), EffectGUIBehaviourState::Visible) << "the tap came while it opened";
+        EXPECT_TRUE(
+            RunUntil([&] { return popup->CurrentState() == EffectGUIBehaviourState::Destroyed; }, 2.0))
+            << "state " << static_cast<int>(popup->CurrentState()) << Journal();
+        EXPECT_EQ(Popups()->TryGetActivePopup(item.type), nullptr);
+        EXPECT_EQ(ads->IsLocked(Modules::General::Abstraction::AdModule::Banner), lockedBefore)
+            << "the banner lock is given back";
+        Frames(10);
+    }
+}
+
+// A clearing puts the bin's back behind the flying character: into the arena's world, drawn by the
+// main camera where the HUD showed it, on the character's sorting layer below the character's
+// parts; when the clearing ends the back is home on the HUD, on the interface layer.
+TEST_F(ScriptedBoutTest, TheTrashBinsBackGoesBehindTheFlyingCharacterAndHome) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    const auto hud = std::dynamic_pointer_cast<Ui::Screens::Main::MainUi>(
+        GameServicesHub::UiService()->ScreenManager()->ActiveScreen());
+    ASSERT_TRUE(hud && hud->TrashBin() && hud->TrashBin()->Back());
+    engine::SpriteRenderer* back = hud->TrashBin()->Back();
+    const engine::Camera* ui = engine::GameObject::Find("UiCamera")->GetComponent<engine::Camera>();
+    const engine::Camera* main = engine::Camera::Main();
+    ASSERT_TRUE(ui != nullptr && main != nullptr);
+    const auto drawnBy = [&back](const engine::Camera& camera) {
+        return (camera.CullingMask() & (1 << back->GetGameObject().Layer())) != 0;
+    };
+    const engine::Transform* home = back->GetTransform().Parent();
+    const engine::Vector3 onScreen = ui->WorldToScreenPoint(back->GetTransform().Position());
+    EXPECT_EQ(back->SortingLayerName(), "UI");
+    EXPECT_TRUE(drawnBy(*ui));
+
+    Basement::GEvent::Call(Common::Events::CommonEvents::applyTrashBin);
+    Frames(5);
+    ASSERT_TRUE(hud->TrashBin()->IsClearing());
+    EXPECT_EQ(back->SortingLayerName(), "Tobble");
+    EXPECT_TRUE(drawnBy(*main) && !drawnBy(*ui)) << "in the arena's world";
+    const engine::Vector3 inArena = main->WorldToScreenPoint(back->GetTransform().Position());
+    EXPECT_NEAR(inArena.x, onScreen.x, 2.0f);
+    EXPECT_NEAR(inArena.y, onScreen.y, 2.0f);
+    int front = 1 << 30;
+    for (auto* part : Character()->DataComponent()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        EXPECT_EQ(part->SortingLayerID(), back->SortingLayerID()) << part->GetGameObject().Name();
+        front = std::min(front, part->SortingOrder());
+    }
+    EXPECT_LT(back->SortingOrder(), front) << "behind every part of the character";
+
+    ASSERT_TRUE(RunUntil([&hud] { return !hud->TrashBin()->IsClearing(); }, 5.0));
+    EXPECT_EQ(back->SortingLayerName(), "UI");
+    EXPECT_EQ(back->GetTransform().Parent(), home);
+    EXPECT_TRUE(drawnBy(*ui) && !drawnBy(*main));
+    const engine::Vector3 again = ui->WorldToScreenPoint(back->GetTransform().Position());
+    EXPECT_NEAR(again.x, onScreen.x, 0.5f);
+    EXPECT_NEAR(again.y, onScreen.y, 0.5f);
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ public:
     void TryHideAdByModule(AdModule module, ResultCallback callback) override;
     void LockAd(AdModule adModule, const std::string& reason) override;
     void UnlockAd(AdModule adModule, const std::string& reason) override;
+    // Whether any reason holds a lock on the module.
+    bool IsLocked(AdModule module) const;
 
     virtual bool IsBannerAvailable(const std::string& placementName);
     virtual bool IsInterstitialAvailable(const std::string& placementName);
@@ -90,7 +92,6 @@ protected:
     virtual void ShowAdByModule(AdModule module, const std::string& adShowingPlacement,
                                 ResultCallback callback);
     void UpdateBannerVisibility(const std::string& placement, ResultCallback callback = {});
-    bool IsLocked(AdModule module) const;
     // Whether the network is reachable now.
     virtual bool IsNetworkReachable() const;
     void AvailableServices_OnCollectionChanged(const void* sender,

@@ -99,10 +99,20 @@ void UiPopupManager::ShowPopupWithTransition(const std::shared_ptr<EffectGuiBeha
 
 void UiPopupManager::Hide(WindowType windowType) {
     const auto found = activePopups.find(windowType);
-    if (found == activePopups.end() || !found->second.popup->IsTapable()) {
+    if (found == activePopups.end()) {
         return;
     }
     const auto popup = found->second.popup;
+    if (!popup->IsTapable()) {
+        // Still opening: it ignores a hide now, so it is hidden once it becomes Visible (a popup
+        // closed by a tap in its opening effect would otherwise stay open for good). One already
+        // closing is left as it is.
+        const auto state = popup->CurrentState();
+        if (state == EffectGUIBehaviourState::None || state == EffectGUIBehaviourState::Constructed) {
+            found->second.hideWhenVisible = true;
+        }
+        return;
+    }
     Release(windowType);
     popup->Hide(true, false);
 }

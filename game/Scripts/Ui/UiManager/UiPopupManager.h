@@ -14,8 +14,9 @@ namespace Ui::UiManager {
 // Shows popups over the screens, at most one registered per type. Show creates the popup through a
 // one-shot TIMER timer of the delay (at once, inside the call, for 0) and holds one "UiPopupManager"
 // banner lock per shown popup (none for BloodEffect). A popup leaves the registry, and gives back
-// its one lock, when it closes: through Hide of its type (only when tapable), HideAllActivePopups,
-// or any other way (its own Hide, Escape, Drop), seen from its Hidden or Destroyed state.
+// its one lock, when it closes: through Hide of its type or HideAllActivePopups (a popup still
+// opening is hidden once it is Visible), or any other way (its own Hide, Escape, Drop), seen from
+// its Hidden or Destroyed state.
 class UiPopupManager final : public IUiPopupManager,
                              public Basement::ZuvekFramework::AppEngine::DroppableItemBase {
 public:

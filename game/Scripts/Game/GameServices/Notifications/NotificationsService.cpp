@@ -130,9 +130,14 @@ void NotificationsService::RegisterOfferNotification(OfferType offerType, bool d
     }
     engine::TimeSpan remaining;
     offerService->CheckEndOfferInterval(offerType, cell->CellActivated, remaining, 1.0f);
-    const engine::DateTime fireDate = engine::DateTime::Now() + remaining;
     engine::Log::Info(std::string(logPrefix) + TimeSpanExtension::ToHHMMSS(remaining));
-    ReplaceNotification(settings.NotificationId, RandomText(settings), fireDate, 1);
+    if (remaining.Ticks() <= 0) {
+        // Due already (a cell never switched counts from the start of time): there is nothing to
+        // remind of later, and a date in the past is not a notification.
+        return;
+    }
+    ReplaceNotification(settings.NotificationId, RandomText(settings), engine::DateTime::Now() + remaining,
+                        1);
 }
 
 void NotificationsService::RegisterTicketNotification() {

@@ -1,12 +1,14 @@
 #include "game/Scripts/Ui/Screens/Main/TrashBinView.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/async/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/Scripts/Basement/GEvent.h"
@@ -110,22 +112,31 @@ void TrashBinView::Drop() {
     GUIBehaviour::Drop();
 }
 
+bool TrashBinView::ToArena(const engine::Transform& ui, const engine::Vector3& point,
+                           engine::Vector3& at) const {
+    const engine::Canvas* canvas = ui.GetGameObject().GetComponentInParent<engine::Canvas>();
+    engine::Canvas* root = canvas != nullptr ? const_cast<engine::Canvas*>(canvas)->RootCanvas() : nullptr;
+    const engine::Camera* uiCamera = root != nullptr ? root->WorldCamera() : nullptr;
+    const engine::Camera* mainCamera = engine::Camera::Main();
+    if (uiCamera == nullptr || mainCamera == nullptr || uiCamera == mainCamera) {
+        at = point;
+        return false;
+    }
+    const engine::Vector3 screen = uiCamera->WorldToScreenPoint(point);
+    const float depth = -mainCamera->GetTransform().Position().z;
+    at = mainCamera->ScreenToWorldPoint({screen.x, screen.y, depth});
+    at.z = 0.0f;
+    return true;
+}
+
 void TrashBinView::UpdateArenaTarget() {
     engine::Transform* ui = target.Get();
     engine::Transform* arena = arenaTarget.Get();
     if (ui == nullptr || arena == nullptr) {
         return;
     }
-    engine::Vector3 at = ui->Position();
-    const engine::Canvas* canvas = ui->GetGameObject().GetComponentInParent<engine::Canvas>();
-    engine::Canvas* root = canvas != nullptr ? const_cast<engine::Canvas*>(canvas)->RootCanvas() : nullptr;
-    const engine::Camera* uiCamera = root != nullptr ? root->WorldCamera() : nullptr;
-    const engine::Camera* mainCamera = engine::Camera::Main();
-    if (uiCamera != nullptr && mainCamera != nullptr && uiCamera != mainCamera) {
-        const engine::Vector3 screen = uiCamera->WorldToScreenPoint(at);
-        const float depth = -mainCamera->GetTransform().Position().z;
-        at = mainCamera->ScreenToWorldPoint({screen.x, screen.y, depth});
-    }
+    engine::Vector3 at;
+    ToArena(*ui, ui->Position(), at);
     arena->SetPosition({at.x, at.y, 0.0f});
 }
 
@@ -137,8 +148,54 @@ void TrashBinView::Open(bool open) {
 }
 
 void TrashBinView::SetBackLayer(const char* layer) {
-    if (engine::SpriteRenderer* back = trashBinBackSpriteRenderer.Get()) {
-        back->SetSortingLayerName(layer);
+    engine::SpriteRenderer* back = trashBinBackSpriteRenderer.Get();
+    if (back == nullptr) {
+        return;
+    }
+    back->SetSortingLayerName(layer);
+    // The HUD's camera draws over the arena, so behind the flying character the back has to be in
+    // the arena's world, drawn by the main camera at the same spot and size on screen; it goes home
+    // to the HUD with the interface layer.
+    engine::Transform& transform = back->GetTransform();
+    if (std::string_view(layer) == TobbleLayerName) {
+        engine::Transform* parent = transform.Parent();
+        engine::Vector3 at;
+        engine::Vector3 side;
+        if (backHome || parent == nullptr || !ToArena(transform, transform.Position(), at) ||
+            !ToArena(transform, transform.Position() + transform.Right(), side)) {
+            return;
+        }
+        backHome = BackHome{parent, transform.LocalPosition(), transform.LocalRotation(),
+                            transform.LocalScale(), back->GetGameObject().Layer()};
+        const engine::Vector3 scale = transform.LossyScale() * (side - at).Magnitude();
+        transform.SetParent(nullptr, false);
+        transform.SetRotation(engine::Quaternion::Identity());
+        transform.SetLocalScale(scale);
+        back->GetGameObject().SetLayer(engine::LayerMask::NameToLayer("Default"));
+        PlaceBackInArena();
+    } else if (backHome) {
+        const BackHome home = *backHome;
+        backHome.reset();
+        if (engine::Transform* parent = home.parent.Get()) {
+            transform.SetParent(parent, false);
+            transform.SetLocalPosition(home.localPosition);
+            transform.SetLocalRotation(home.localRotation);
+            transform.SetLocalScale(home.localScale);
+            back->GetGameObject().SetLayer(home.layer);
+        } else {
+            // The HUD is gone: so is its back.
+            engine::Object::Destroy(&back->GetGameObject());
+        }
+    }
+}
+
+void TrashBinView::PlaceBackInArena() {
+    engine::SpriteRenderer* back = trashBinBackSpriteRenderer.Get();
+    engine::Transform* parent = backHome ? backHome->parent.Get() : nullptr;
+    engine::Vector3 at;
+    if (back != nullptr && parent != nullptr &&
+        ToArena(*parent, parent->TransformPoint(backHome->localPosition), at)) {
+        back->GetTransform().SetPosition(at);
     }
 }
 
@@ -252,6 +309,8 @@ void TrashBinView::OnClearingEnded(IFuture*) {
 
 void TrashBinView::CustomUpdate() {
     UpdateArenaTarget();
+    // The back stays under the bin on screen while the camera moves.
+    PlaceBackInArena();
     if (!needCompress) {
         return;
     }

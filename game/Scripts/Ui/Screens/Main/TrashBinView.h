@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 
 #include "engine/anim/animator/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,8 @@ namespace Ui::Screens::Main {
 // sends every weapon object of the arena and the character flying into it, after which the weapon is
 // reset and the character respawns; a touch on the arena closes an open bin. The bin's target lies on
 // the interface canvas; the arena gets a stand-in point in its own world at the same spot of the screen.
+// While a clearing runs, the bin's back moves into the arena's world on the character's sorting layer
+// (at the same spot and size on screen), so the character flies in front of it and behind the bin.
 class TrashBinView final : public Basement::ZuvekFramework::AppEngine::GUIBehaviour {
 public:
     using IFuturePtr = Basement::ZuvekFramework::Futures::IFuturePtr;
@@ -53,16 +56,33 @@ public:
     bool NeedCompress() const { return needCompress; }
     // The arena's point under the bin's target on screen.
     engine::Transform* ArenaTarget() const { return arenaTarget.Get(); }
+    // The sprite of the bin's back ("_TrashBinBack").
+    engine::SpriteRenderer* Back() const { return trashBinBackSpriteRenderer.Get(); }
 
 private:
     void CustomUpdate();
     void UpdateArenaTarget();
+    // The arena's point under a point of the interface canvas on screen; false (the point itself)
+    // when the canvas has no camera of its own.
+    bool ToArena(const engine::Transform& ui, const engine::Vector3& point, engine::Vector3& at) const;
     void Open(bool open);
     void SetBackLayer(const char* layer);
+    // While a clearing has the back in the arena's world: under its place on the HUD on screen.
+    void PlaceBackInArena();
     IFuturePtr CharacterFuture();
     void OnClearingEnded(Basement::ZuvekFramework::Futures::IFuture* ended);
 
+    // Where the back belongs on the HUD while a clearing has it in the arena's world.
+    struct BackHome {
+        engine::Ref<engine::Transform> parent;
+        engine::Vector3 localPosition;
+        engine::Quaternion localRotation;
+        engine::Vector3 localScale;
+        int layer = 0;
+    };
+
     engine::Ref<engine::SpriteRenderer> trashBinBackSpriteRenderer;
+    std::optional<BackHome> backHome;
     engine::Ref<engine::Transform> target;
     engine::Ref<engine::Transform> arenaTarget;
     engine::Ref<engine::Button> trashBinButton;

@@ -13,7 +13,6 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/EngineRuntime.h"
 #include "engine/scene/ComponentT.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/ContentTypes.h"
@@ -65,9 +64,6 @@ protected:
         SceneFixture::SetUp();
         ResetLoops();
         Basement::ZuvekFramework::AppEngine::Loops::Init();
-        if (!engine::EngineRuntime::IsInstalled()) {
-            engine::EngineRuntime::Install();
-        }
         engine::LayerTable::LoadAndApply();
         Content::CharacterContent::Register();
         Create("LoopDriver")->AddComponent<LoopDriver>();

@@ -62,13 +62,10 @@ TEST_F(UiPopupManagerTest, DelaysLocksAndHides) {
     manager->Show(WindowType::LoaderPopup, WindowType::None, 0.0f);
     EXPECT_EQ(StateOf(WindowType::LoaderPopup), S::Constructed);
     EXPECT_EQ(ads->Locks(), 1);
-    manager->Hide(WindowType::LoaderPopup);
-    EXPECT_EQ(manager->CountOfActivePopups(), 1) << "not tapable while opening";
 
-    // A delay: registered, not created, not closable until the timer fires.
+    // A delay: registered, not created until the timer fires.
     manager->Show(WindowType::SettingsPopup, WindowType::None, 0.5f);
     EXPECT_EQ(StateOf(WindowType::SettingsPopup), S::None);
-    manager->Hide(WindowType::SettingsPopup);
     EXPECT_EQ(ads->Locks(), 2);
     Wait(0.45);
     EXPECT_EQ(StateOf(WindowType::SettingsPopup), S::None);
@@ -91,6 +88,33 @@ TEST_F(UiPopupManagerTest, DelaysLocksAndHides) {
     manager->Hide(WindowType::SettingsPopup);
     EXPECT_EQ(ads->Locks(), 0);
     EXPECT_EQ(manager->CountOfActivePopups(), 0);
+}
+
+// A hide of a popup still opening (not yet created, or in its opening effect) keeps it registered
+// with its lock and closes it once it is visible; a second hide of a closing popup changes nothing.
+TEST_F(UiPopupManagerTest, AHideWhileOpeningClosesThePopupOnceVisible) {
+    manager->Show(WindowType::SettingsPopup, WindowType::None, 0.5f);
+    manager->Show(WindowType::NoAdsOffer, WindowType::None, 0.0f);
+    const auto settings = Active(WindowType::SettingsPopup);
+    const auto offer = Active(WindowType::NoAdsOffer);
+    manager->Hide(WindowType::SettingsPopup);
+    manager->Hide(WindowType::NoAdsOffer);
+    EXPECT_EQ(settings->CurrentState(), S::None);
+    EXPECT_EQ(offer->CurrentState(), S::Constructed);
+    EXPECT_EQ(manager->CountOfActivePopups(), 2);
+    EXPECT_EQ(ads->Locks(), 2);
+    Wait(0.3);
+    EXPECT_EQ(offer->CurrentState(), S::Closing) << "hidden once it became visible";
+    EXPECT_EQ(Active(WindowType::NoAdsOffer), nullptr);
+    EXPECT_EQ(ads->Locks(), 1);
+    manager->Hide(WindowType::NoAdsOffer);
+    Wait(0.6);
+    EXPECT_EQ(settings->CurrentState(), S::Closing);
+    Wait(1.5);
+    EXPECT_EQ(settings->CurrentState(), S::Destroyed);
+    EXPECT_EQ(offer->CurrentState(), S::Destroyed);
+    EXPECT_EQ(manager->CountOfActivePopups(), 0);
+    EXPECT_EQ(ads->Locks(), 0);
 }
 
 TEST_F(UiPopupManagerTest, HideAllKeepsPopupsStillOpeningAndClosesThemWhenVisible) {

@@ -7,7 +7,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/runtime/EngineRuntime.h"
 #include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/TobbleServices/TobbleSpeechService.h"
@@ -22,9 +21,6 @@ class TobbleSpeechServiceTest : public engine::testing::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        if (!engine::EngineRuntime::IsInstalled()) {
-            engine::EngineRuntime::Install();
-        }
         Basement::GameState::Forget();
     }
     void TearDown() override {

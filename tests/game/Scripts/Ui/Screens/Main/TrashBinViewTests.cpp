@@ -35,7 +35,7 @@ private:
 
 class TrashBinViewTest : public HudFixture {
 protected:
-    // The sorting layers the bin's back moves between (the start-up does not define any yet).
+    // The sorting layers the bin's back moves between (the booted game reads them from its content).
     void SetUp() override {
         HudFixture::SetUp();
         engine::SortingLayer::Define({"Background", "Default", "Weapon", "Tobble", "UI"});
