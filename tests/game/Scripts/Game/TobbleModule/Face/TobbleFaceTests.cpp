@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "game/Scripts/Basement/GEvent.h"
