@@ -1,5 +1,6 @@
 #include "content/Builders/Weapons/BatContent.h"
 
+#include "content/Builders/Weapons/WeaponEffectsContent.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
@@ -40,6 +41,7 @@ void BuildClub(engine::GameObject& root) {
     using Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
     const std::shared_ptr<WeaponConfig> record = engine::AssetRef<WeaponConfig>(BatContent::Record).Get();
     const auto sounds = record != nullptr ? record->EffectsConfig() : nullptr;
+    WeaponEffectsContent::AddBlood(root, *damage, sounds);
     // The swish follows how fast the club turns: silent below 90 degrees a second, full from 720.
     auto* swish = root.AddComponent<Game::Weapons::WeaponActivators::WeaponSoundActivatorBySpeed>();
     swish->effectsConfig = sounds;

@@ -12,9 +12,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/AssetRef.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Common/Destroyer/WeaponBulletDestroyer.h"
 #include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/Weapons/Controls/Physics/WeaponRigidBodyImpulse.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Typical/FirearmSingleWeaponItem.h"
@@ -53,6 +55,9 @@ void BuildBullet(engine::GameObject& root) {
     body->SetMass(0.05f);
     root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.03f);
     auto* damage = root.AddComponent<Game::Weapons::Typical::WeaponPhysDamageItem>();
+    using Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
+    const std::shared_ptr<WeaponConfig> record = engine::AssetRef<WeaponConfig>(PistolContent::Record).Get();
+    WeaponEffectsContent::AddBlood(root, *damage, record != nullptr ? record->EffectsConfig() : nullptr);
     // A bullet is bound once, when it is shot: the shot and its case sound then; a hit knocks.
     damage->startLaunchers.Add(Sound("ShotSound"));
     damage->startLaunchers.Add(Sound("CaseSound"));

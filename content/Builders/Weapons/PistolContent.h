@@ -12,6 +12,7 @@ class PistolContent {
 public:
     static constexpr const char* Pistol = "Templates/Weapons/Pistol";
     static constexpr const char* Bullet = "Templates/Weapons/PistolBullet";
+    static constexpr const char* Record = "Configs/Weapons/Pistol";
     // Below the engine's cap of 100 units a second.
     static constexpr float BulletSpeed = 40.0f;
     static constexpr float BulletLifetime = 2.0f;

@@ -1,5 +1,6 @@
 #include "content/Builders/Weapons/RockContent.h"
 
+#include "content/Builders/Weapons/WeaponEffectsContent.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
@@ -36,6 +37,7 @@ void BuildStone(engine::GameObject& root) {
     auto* damage = root.AddComponent<Game::Weapons::Typical::WeaponPhysDamageItem>();
     using Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
     const std::shared_ptr<WeaponConfig> record = engine::AssetRef<WeaponConfig>(RockContent::Record).Get();
+    WeaponEffectsContent::AddBlood(root, *damage, record != nullptr ? record->EffectsConfig() : nullptr);
     auto* knock = root.AddComponent<Game::Weapons::WeaponActivators::WeaponSoundActivatorByCollision>();
     knock->weaponEffectsConfig = record != nullptr ? record->EffectsConfig() : nullptr;
     root.AddComponent<Common::Physics2D::Collision2DEnterSender>()->collisions = {

@@ -5,18 +5,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
-#include "game/Scripts/Game/Weapons/Blood/WeaponBloodParticlesSetting.h"
-#include "game/Scripts/Game/Weapons/Blood/WeaponBloodSettingsHandler.h"
 #include "game/Scripts/Game/Weapons/Typical/WallPhysDamageItem.h"
 
 namespace Content {
 
 void WallDamageContent::AddWallDamage(engine::GameObject& wall) {
-    auto* particles = wall.AddComponent<Game::Weapons::Blood::WeaponBloodParticlesSetting>();
-    auto* blood = wall.AddComponent<Game::Weapons::Blood::WeaponBloodSettingsHandler>();
-    blood->settings = {engine::Ref<Game::Weapons::Blood::WeaponBloodSetting>(particles)};
     auto* damage = wall.AddComponent<Game::Weapons::Typical::WallPhysDamageItem>();
-    damage->bloodSettingsHandler = blood;
+    WeaponEffectsContent::AddBlood(wall, *damage, nullptr);
     // The wall's own puff of dust where the character hits it.
     engine::GameObject* dust = engine::GameObject::Create("HitDust", &wall.GetTransform());
     WeaponEffectsContent::BuildInto(WeaponEffectsContent::DustPuff, *dust);

@@ -10,7 +10,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponEffectsConfig.h"
+#include "game/Scripts/Game/Weapons/Blood/WeaponBloodParticlesSetting.h"
+#include "game/Scripts/Game/Weapons/Blood/WeaponBloodSettingsHandler.h"
 #include "game/Scripts/Game/Weapons/Timelines/WeaponTimelineContent.h"
+#include "game/Scripts/Game/Weapons/Typical/PhysDamageItemBase.h"
 
 namespace Content {
 
@@ -34,7 +38,8 @@ struct Effect {
     float angle;
 };
 
-void Build(engine::GameObject& root, const Effect& effect) {
+// A one-shot effect plays as it wakes and goes with its last particle; the others wait to be played.
+void Build(engine::GameObject& root, const Effect& effect, bool oneShot = false) {
     // Built asleep, so that a live object's system wakes only once its settings (bursts included)
     // are complete.
     const bool wasActive = root.ActiveSelf();
@@ -42,7 +47,10 @@ void Build(engine::GameObject& root, const Effect& effect) {
     auto* system = root.AddComponent<engine::ParticleSystem>();
     auto& main = system->Main();
     main.loop = false;
-    main.playOnAwake = false;
+    main.playOnAwake = oneShot;
+    if (oneShot) {
+        main.stopAction = engine::ParticleSystemStopAction::Destroy;
+    }
     main.duration = effect.duration;
     main.startLifetime = effect.lifetime;
     main.startSpeed = effect.speed;
@@ -122,6 +130,19 @@ const Effect DustPuffEffect{"Dust",
                             0.1f,
                             25.0f};
 
+// The finger's slap: a pale flick of a few sparks where the finger struck.
+const Effect FingerHitEffect{"Spark",
+                             engine::Color(1.0f, 0.95f, 0.85f, 0.9f),
+                             0.2f,
+                             engine::MinMaxCurve(0.1f, 0.2f),
+                             engine::MinMaxCurve(1.0f, 3.0f),
+                             engine::MinMaxCurve(0.05f, 0.1f),
+                             0.0f,
+                             8,
+                             Shape::Circle,
+                             0.05f,
+                             25.0f};
+
 }  // namespace
 
 void WeaponEffectsContent::Register() {
@@ -132,6 +153,8 @@ void WeaponEffectsContent::Register() {
                                 [](engine::GameObject& root) { Build(root, CaseEjectionEffect); });
     engine::Templates::Register(HitSparks, [](engine::GameObject& root) { Build(root, HitSparksEffect); });
     engine::Templates::Register(DustPuff, [](engine::GameObject& root) { Build(root, DustPuffEffect); });
+    engine::Templates::Register(FingerHit,
+                                [](engine::GameObject& root) { Build(root, FingerHitEffect, true); });
 }
 
 void WeaponEffectsContent::BuildInto(const char* path, engine::GameObject& root) {
@@ -145,6 +168,17 @@ void WeaponEffectsContent::BuildInto(const char* path, engine::GameObject& root)
             Build(root, *effect);
         }
     }
+}
+
+void WeaponEffectsContent::AddBlood(
+    engine::GameObject& root, Game::Weapons::Typical::PhysDamageItemBase& damage,
+    std::shared_ptr<const Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponEffectsConfig>
+        effects) {
+    auto* particles = root.AddComponent<Game::Weapons::Blood::WeaponBloodParticlesSetting>();
+    particles->effectsConfig = std::move(effects);
+    auto* blood = root.AddComponent<Game::Weapons::Blood::WeaponBloodSettingsHandler>();
+    blood->settings = {engine::Ref<Game::Weapons::Blood::WeaponBloodSetting>(particles)};
+    damage.bloodSettingsHandler = blood;
 }
 
 }  // namespace Content

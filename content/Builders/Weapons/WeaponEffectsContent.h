@@ -1,7 +1,15 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class GameObject;
+}
+namespace Game::BusinessLogic::Descriptions::WeaponDescriptions {
+class WeaponEffectsConfig;
+}
+namespace Game::Weapons::Typical {
+class PhysDamageItemBase;
 }
 
 namespace Content {
@@ -9,7 +17,9 @@ namespace Content {
 // The weapons' shared effects, particle templates drawn with white shape sprites tinted by their
 // start colour: the muzzle flash and the ejected case of a shot, the sparks of a hard hit and the
 // dust of a hit on the floor. None plays on awake and none destroys itself, so pooled copies can
-// be played again; the case ejection emits only what its launcher asks for (one case a shot).
+// be played again; the case ejection emits only what its launcher asks for (one case a shot). The
+// finger's hit is the exception: each slap instantiates a copy, which plays at once and goes when
+// its particles have died.
 // Registering them also registers the weapons' timeline track and clip with the timeline reader.
 class WeaponEffectsContent {
 public:
@@ -17,11 +27,18 @@ public:
     static constexpr const char* CaseEjection = "Templates/Weapons/Effects/CaseEjection";
     static constexpr const char* HitSparks = "Templates/Weapons/Effects/HitSparks";
     static constexpr const char* DustPuff = "Templates/Weapons/Effects/DustPuff";
+    static constexpr const char* FingerHit = "Templates/Weapons/Effects/FingerHit";
 
     static void Register();
     // Builds the effect of one of the paths above on an object of another template (a weapon's own
     // muzzle flash or case ejection); nothing for another path.
     static void BuildInto(const char* path, engine::GameObject& root);
+    // The blood a damaging object hands the character with each hit: the character's own blood
+    // particles of the record's blood type (none: the type its item fills in when bound).
+    static void AddBlood(
+        engine::GameObject& root, Game::Weapons::Typical::PhysDamageItemBase& damage,
+        std::shared_ptr<const Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponEffectsConfig>
+            effects);
 };
 
 }  // namespace Content

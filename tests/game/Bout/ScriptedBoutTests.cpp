@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponFragment.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
+#include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
@@ -29,6 +31,8 @@
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
+#include "game/Scripts/Game/Weapons/WeaponItem.h"
+#include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
 #include "game/Scripts/Ui/Screens/Main/MainUi.h"
 #include "game/Scripts/Ui/Screens/Main/TrashBinView.h"
@@ -126,6 +130,83 @@ protected:
             << "no character" << Journal();
         ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0))
             << "state " << static_cast<int>(State());
+    }
+
+    static std::shared_ptr<Game::Weapons::WeaponSwitch::WeaponSwitcher> Switcher() {
+        return GameServicesHub::WeaponSwitcher();
+    }
+    static std::string InHand() {
+        const auto* weapon = Switcher()->ActiveWeapon();
+        return weapon != nullptr ? weapon->Id() : std::string("Finger");
+    }
+
+    // Finger 0 held down 5 units above the body (beyond the parts' catch radius, so the finger goes
+    // to the weapon rather than to a drag; a firearm fires while held and aims at the body) for the
+    // seconds or until the condition holds; answers whether it held.
+    static bool HoldAboveTheBody(const std::function<bool()>& done, double seconds) {
+        engine::Vector2 last;
+        const auto above = [&last] {
+            const auto characters = GameServicesHub::CharacterService();
+            if (characters && characters->GetPart(TobbleBodyPartsEnum::Body) != nullptr) {
+                const engine::Vector2 body = PartPosition(TobbleBodyPartsEnum::Body);
+                last = Screen({body.x, body.y + 5.0f});
+            }
+            return last;
+        };
+        engine::Input::FingerDown(0, above());
+        const bool held = RunUntil(
+            [&] {
+                engine::Input::FingerMove(0, above());
+                return done();
+            },
+            seconds);
+        engine::Input::FingerUp(0, above());
+        Frames(2);
+        return held;
+    }
+
+    // Slaps the head until the knock-out (at most 40 slaps); answers whether it came.
+    static bool SlapToKnockOut() {
+        bool killed = false;
+        engine::Delegate<void(const std::string&,
+                              const Game::TobbleModule::TobbleDamageController::WeaponConfigPtr&)>
+            onKilled([&killed](const std::string&, const auto&) { killed = true; });
+        Game::TobbleModule::TobbleDamageController::WasKilled() += onKilled;
+        for (int slaps = 0; slaps < 40 && !killed; ++slaps) {
+            Tap(TobbleBodyPartsEnum::Head);
+        }
+        Game::TobbleModule::TobbleDamageController::WasKilled() -= onKilled;
+        return killed;
+    }
+
+    // Waits for the KO popup after a knock-out and closes it as a player would leave it; answers
+    // whether the character came back.
+    bool CloseTheKoPopupAndRespawn() {
+        std::shared_ptr<Ui::UiManager::EffectGuiBehaviour> ko;
+        const bool shown = RunUntil(
+            [&ko] {
+                ko = Popups()->TryGetActivePopup(WindowType::Ko);
+                return ko && ko->CurrentState() == EffectGUIBehaviourState::Visible;
+            },
+            3.0);
+        if (!shown) {
+            ADD_FAILURE() << "no KO popup" << Journal();
+            return false;
+        }
+        Popups()->HideAllActivePopups();
+        return RunUntil([] { return Character() != nullptr && !Character()->dropped() && Shown(); }, 5.0);
+    }
+
+    // The warnings and errors logged since the capture was last cleared.
+    std::vector<std::string> Complaints() const {
+        std::vector<std::string> found;
+        for (const auto& entry : log->Entries()) {
+            if (entry.level != engine::LogLevel::Info ||
+                entry.message.find("no blood handler") != std::string::npos) {
+                found.push_back(entry.message);
+            }
+        }
+        return found;
     }
 
     // A tap of finger 0 at the centre of a window element, through the camera of the window canvases.
@@ -311,6 +392,154 @@ TEST_F(ScriptedBoutTest, DragSlapKnockOutCloseAndRespawnAtTheNextLevel) {
     EXPECT_EQ(saved["CurrentLevel"]["CurrentLevelIndex"], 1) << saved.dump();
     EXPECT_NEAR(saved["SimpleResources"]["Soft"]["amount"].get<float>(), expected, 1e-3f);
     EXPECT_FLOAT_EQ(currency->SmallTokenAmount(), expected);
+
+    // The second bout with the pistol: its shots hurt the respawned character down to the next
+    // knock-out.
+    Switcher()->ActivateWeapon("Pistol");
+    ASSERT_EQ(InHand(), "Pistol");
+    ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));
+    bool killedAgain = false;
+    engine::Delegate<void(const std::string&,
+                          const Game::TobbleModule::TobbleDamageController::WeaponConfigPtr&)>
+        onKilledAgain(
+            [&killedAgain](const std::string& weaponId, const auto&) { killedAgain = weaponId == "Pistol"; });
+    Game::TobbleModule::TobbleDamageController::WasKilled() += onKilledAgain;
+    const bool secondKo = HoldAboveTheBody([&killedAgain] { return killedAgain; }, 20.0);
+    Game::TobbleModule::TobbleDamageController::WasKilled() -= onKilledAgain;
+    ASSERT_TRUE(secondKo) << "health " << Health() << " after 20 s of shots" << Journal();
+    EXPECT_TRUE(CloseTheKoPopupAndRespawn()) << Journal();
+}
+
+// The switcher answers from the player's data: every weapon it selects is marked activated in the
+// player file, and the try-for-free weapon is one the player does not own (and one it can make).
+TEST_F(ScriptedBoutTest, SelectedWeaponsAreMarkedActivatedAndTheTrialIsALockedWeapon) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    // Drawn again and again: always a weapon the player lacks and the switcher can make.
+    const auto container = GameServicesHub::ConfigsService()->WeaponsConfigsContainer();
+    for (int draw = 0; draw < 20; ++draw) {
+        const std::string trial = Switcher()->RandomLockedWeaponId();
+        ASSERT_FALSE(trial.empty()) << "a fresh player owns next to nothing: there is a weapon to try";
+        EXPECT_FALSE(Game::BusinessLogic::Models::WeaponCollection::IsWeaponBought(trial)) << trial;
+        EXPECT_TRUE(container->GetConfig(trial)->WeaponTemplate()) << trial;
+        Switcher()->FindRandomLockedWeaponId();
+    }
+
+    Switcher()->ActivateWeapon("Pistol");  // as `tobble --weapon Pistol` does once the game is up
+    ASSERT_EQ(InHand(), "Pistol");
+    const auto activated = [](const engine::Json& file, const char* id) {
+        const auto& weapons = file["ActivatedWeapons"];
+        return weapons.contains(id) && weapons[id].value("WasActivated", false);
+    };
+    const engine::Json saved =
+        SavedPlayer([&](const engine::Json& file) { return activated(file, "Pistol"); });
+    EXPECT_TRUE(activated(saved, "Finger")) << saved["ActivatedWeapons"].dump();
+    EXPECT_TRUE(activated(saved, "Pistol")) << saved["ActivatedWeapons"].dump();
+    EXPECT_FALSE(activated(saved, "Bat")) << "never selected";
+}
+
+// Every weapon of the catalogue that the player can be given goes through the switcher into the
+// player's hand. Those whose templates are still to come are refused before anything changes: the
+// weapon in hand stays, and the next knock-out still ends in a respawn.
+TEST_F(ScriptedBoutTest, EveryCatalogueWeaponWithARouteComesIntoTheHand) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    // Later weapon work gives these their templates and takes them off this list.
+    const std::set<std::string> waiting = {"Grenade", "Fuel Tank", "Golden Pistol", "Royal Pistol",
+                                           "Lucky Grenade"};
+    const auto container = GameServicesHub::ConfigsService()->WeaponsConfigsContainer();
+    ASSERT_NE(container, nullptr);
+    int made = 0;
+    for (const auto& category : container->WeaponConfigs().Items()) {
+        for (const auto& weapon : category.value.Items()) {
+            const std::string& id = weapon.key;
+            if (id == "Walls") {
+                continue;  // the arena's walls as a damage source, never held
+            }
+            SCOPED_TRACE(id);
+            const auto config = container->GetConfig(id);
+            ASSERT_NE(config, nullptr);
+            if (waiting.count(id) != 0) {
+                EXPECT_FALSE(config->WeaponTemplate()) << "has its template now: take it off the list";
+                Switcher()->ActivateWeapon("Pistol");
+                EXPECT_THROW(Switcher()->ActivateWeapon(id), std::exception);
+                EXPECT_EQ(InHand(), "Pistol") << "the weapon in hand stays";
+                EXPECT_EQ(Switcher()->LastWeaponPath(), "Pistol");
+                continue;
+            }
+            Switcher()->ActivateWeapon(id);
+            EXPECT_EQ(InHand(), id);
+            if (id == "Finger") {
+                EXPECT_NE(Switcher()->Finger(), nullptr);
+            }
+            Frames(10);
+            ++made;
+        }
+    }
+    EXPECT_GE(made, 6) << "the finger, the pistol, both rocks and both bats";
+
+    // A refused weapon, then a knock-out with the finger: the KO popup still leads to the next bout.
+    Switcher()->ActivateWeapon("Finger");
+    EXPECT_THROW(Switcher()->ActivateWeapon("Grenade"), std::exception);
+    ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));
+    ASSERT_TRUE(SlapToKnockOut());
+    EXPECT_TRUE(CloseTheKoPopupAndRespawn()) << Journal();
+    EXPECT_FLOAT_EQ(Health(), 120.0f) << "the next level";
+}
+
+// A bout with each shipped weapon: its hits hurt, and none of them logs a warning.
+TEST_F(ScriptedBoutTest, HitsOfTheShippedWeaponsLogNoWarning) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    // The finger's slaps.
+    log->Clear();
+    float health = Health();
+    for (int i = 0; i < 3; ++i) {
+        Tap(TobbleBodyPartsEnum::Head);
+    }
+    EXPECT_LT(Health(), health) << "the slaps hurt";
+    EXPECT_EQ(Complaints(), std::vector<std::string>{}) << "finger";
+
+    // The pistol's shots.
+    Switcher()->ActivateWeapon("Pistol");
+    ASSERT_EQ(InHand(), "Pistol");
+    ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));
+    log->Clear();
+    health = Health();
+    HoldAboveTheBody([&health] { return Health() <= health - 36.0f; }, 5.0);
+    EXPECT_LE(Health(), health - 36.0f) << "three shots hurt";
+    EXPECT_EQ(Complaints(), std::vector<std::string>{}) << "pistol";
+}
+
+// The pistol through two bouts: its knock-out, then its shots hurt the respawned character too.
+TEST_F(ScriptedBoutTest, PistolShotsHurtTheCharacterAgainAfterItsKnockOut) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    Switcher()->ActivateWeapon("Pistol");
+    ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));
+    bool killed = false;
+    engine::Delegate<void(const std::string&,
+                          const Game::TobbleModule::TobbleDamageController::WeaponConfigPtr&)>
+        onKilled([&killed](const std::string& weaponId, const auto&) { killed = weaponId == "Pistol"; });
+    Game::TobbleModule::TobbleDamageController::WasKilled() += onKilled;
+    const bool knockedOut = HoldAboveTheBody([&killed] { return killed; }, 20.0);
+    Game::TobbleModule::TobbleDamageController::WasKilled() -= onKilled;
+    ASSERT_TRUE(knockedOut) << "health " << Health() << Journal();
+    ASSERT_TRUE(CloseTheKoPopupAndRespawn()) << Journal();
+    EXPECT_EQ(InHand(), "Pistol") << "given back after the knock-out";
+    const float health = Health();
+    EXPECT_FLOAT_EQ(health, 120.0f) << "level 1 hit points";
+    ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));
+    HoldAboveTheBody([health] { return Health() < health; }, 5.0);
+    EXPECT_LT(Health(), health) << "the second bout's shots hurt" << Journal();
 }
 
 // Buying from an offer popup without a connection: the purchases service puts the no-internet

@@ -108,11 +108,7 @@ public:
     engine::Transform* target = nullptr;
 };
 
-class Switcher final : public Game::Weapons::WeaponSwitch::WeaponSwitcher {
-public:
-    Game::Weapons::WeaponItem* ActiveWeapon() const override { return active; }
-    Game::Weapons::WeaponItem* active = nullptr;
-};
+using Switcher = Game::Weapons::WeaponSwitch::WeaponSwitcher;
 
 // A menu screen stand-in that records its starting tab.
 class Menu final : public EffectGuiBehaviour, public Ui::Screens::Main::IMenuStartingTab {
@@ -178,8 +174,8 @@ using HudUi = TobbleTestSupport::StandInUiService<Screens, Popups>;
 
 // The character arena's fixture (loops, headless scene, character template) with the HUD's content,
 // the shipped records, the player data in a temporary folder, a 1080 x 1920 canvas, and stand-ins
-// for the UI service, the currency, the character service, the weapon switcher, the arenas and the
-// HUD's offers.
+// for the UI service, the currency, the character service, the arenas and the HUD's offers; the
+// weapon switcher is the game's own.
 class HudFixture : public TobbleTests::TobbleFixture, protected TobbleTestSupport::WindowElements {
 protected:
     using Context = Game::BusinessLogic::Base::PlayerContextService;

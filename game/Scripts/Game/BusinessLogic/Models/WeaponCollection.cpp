@@ -103,10 +103,12 @@ std::optional<std::string> WeaponCollection::FindRandomLockedWeaponId(const Pred
         .first;
 }
 
-std::optional<std::string> WeaponCollection::FindRandomTryForFreeWeaponId() {
-    return FindRandomLockedWeaponId([](const std::string&, const std::shared_ptr<Weapon>& weapon) {
-        return dynamic_cast<const WeaponSlots*>(weapon.get()) == nullptr;
-    });
+std::optional<std::string> WeaponCollection::FindRandomTryForFreeWeaponId(const Predicate& predicate) {
+    return FindRandomLockedWeaponId(
+        [&predicate](const std::string& id, const std::shared_ptr<Weapon>& weapon) {
+            return dynamic_cast<const WeaponSlots*>(weapon.get()) == nullptr &&
+                   (!predicate || predicate(id, weapon));
+        });
 }
 
 }  // namespace Game::BusinessLogic::Models

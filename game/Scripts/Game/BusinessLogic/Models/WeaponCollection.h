@@ -55,7 +55,9 @@ public:
     static std::vector<Pair> GetWeapons(const Predicate& predicate = nullptr);
     // A uniformly drawn locked weapon (never "Walls") that the predicate accepts; nothing when none.
     static std::optional<std::string> FindRandomLockedWeaponId(const Predicate& predicate = nullptr);
-    static std::optional<std::string> FindRandomTryForFreeWeaponId();
+    // A random locked weapon that is not a slot-machine weapon and that the predicate accepts (all
+    // without one).
+    static std::optional<std::string> FindRandomTryForFreeWeaponId(const Predicate& predicate = nullptr);
 
 protected:
     // The child with that id, or the error "Не найдено оружие: " + id.

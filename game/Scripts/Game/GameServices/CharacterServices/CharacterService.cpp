@@ -299,7 +299,13 @@ void CharacterService::ApplyKill() {
     // 3.
     if (const auto switcher = GameServicesHub::WeaponSwitcher()) {
         switcher->UnBlockWeaponSwitch();
-        switcher->ResetWeapon();
+        // A weapon that cannot be made again must not cost the respawn: the popup still closes
+        // into the next bout.
+        try {
+            switcher->ResetWeapon();
+        } catch (const std::exception& error) {
+            engine::Log::Error(std::string(LogTag) + " the weapon was not given back: " + error.what());
+        }
     }
     // 4.
     if (koPopup) {

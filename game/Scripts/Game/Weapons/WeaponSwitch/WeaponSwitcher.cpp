@@ -128,6 +128,7 @@ void WeaponSwitcher::ActivateWeapon(const std::string& id) {
     PruneDeadEntries();
     for (const auto& kept : activeWeapons) {
         if (kept->Id() == id) {
+            isTrialTaken = false;
             SelectExistWeapon(kept.Get());
             return;
         }
@@ -138,6 +139,14 @@ void WeaponSwitcher::ActivateWeapon(const std::string& id) {
     if (!config) {
         throw engine::InvalidOperationException("Not available WeaponConfig for " + id);
     }
+    // Refused before anything is dropped: the weapon in hand stays, and so does the weapon a
+    // ResetWeapon gives back after a knock-out.
+    if (id != FingerId && !config->WeaponTemplate()) {
+        throw engine::InvalidOperationException("Not available weaponTemplate for " + id);
+    }
+    // Only ActivateRandomLockedWeapon takes the trial: the same weapon picked any other way is the
+    // player's own choice, which a knock-out gives back.
+    isTrialTaken = false;
     if (config->DestroyTrashBinElementsBeforeSpawn()) {
         DestroyOldWeapon();
         ClearTrashBinElements(id, config);
@@ -159,6 +168,9 @@ void WeaponSwitcher::ActivateRandomLockedWeapon() {
     lastTakenWeaponId = active != nullptr ? active->Id() : std::string(FingerId);
     const std::string id = randomLockedWeaponId;
     ActivateWeapon(id);
+    WeaponItem* taken = ActiveWeapon();
+    isTrialTaken = taken != nullptr && taken->Id() == id;
+    wasTrialTaken = wasTrialTaken || isTrialTaken;
 }
 
 void WeaponSwitcher::ActivateWeapon(
@@ -352,16 +364,27 @@ void WeaponSwitcher::ClearWeapon(bool isTobbleKilled) {
         drop = !active->Config() || active->Config()->DestroyOnTobbleKill();
     }
     const bool trialNotOwned = randomLockedWeaponId.empty() || !IsWeaponBought(randomLockedWeaponId);
-    const bool trialInHand = isTobbleKilled && active != nullptr && active->Id() == randomLockedWeaponId;
+    const bool trialInHand =
+        isTobbleKilled && isTrialTaken && active != nullptr && active->Id() == randomLockedWeaponId;
+    const bool trialLeftObjects = wasTrialTaken;
+    if (isTobbleKilled) {
+        isTrialTaken = false;
+        wasTrialTaken = false;
+    }
     if (trialNotOwned && trialInHand) {
         lastWeaponPath = lastTakenWeaponId;
     } else if (drop) {
         DestroyOldWeapon();
     }
     if (isTobbleKilled) {
-        if (trialNotOwned) {
+        // Only a trial that was taken has objects of its own to clear: the same weapon picked as the
+        // player's own stays theirs, and the clearing then matches nothing.
+        if (trialNotOwned && trialLeftObjects) {
             const std::string trialId = randomLockedWeaponId;
             ClearWeaponTrashBinElements(trialId);
+        } else if (trialNotOwned) {
+            activeWeapon = nullptr;
+            onDestroyWeapon.Invoke();
         }
         FindRandomLockedWeaponId();
     }
@@ -454,17 +477,32 @@ void WeaponSwitcher::OnSubscriptionActivated() {
     }
 }
 
-bool WeaponSwitcher::IsWeaponBought(const std::string&) {
-    return false;
+bool WeaponSwitcher::IsWeaponBought(const std::string& id) {
+    return PlayerContext() != nullptr && BusinessLogic::Models::WeaponCollection::IsWeaponBought(id);
 }
 
 std::string WeaponSwitcher::FindRandomTryForFreeWeaponId() {
-    return std::string();
+    if (PlayerContext() == nullptr) {
+        return std::string();
+    }
+    // A weapon offered for free must be one the switcher can make: its record has a template.
+    auto configs = GameServices::GameServicesHub::ConfigsService();
+    auto container = configs ? configs->WeaponsConfigsContainer() : nullptr;
+    return BusinessLogic::Models::WeaponCollection::FindRandomTryForFreeWeaponId(
+               [&container](const std::string& id, const auto&) {
+                   const auto config = container ? container->TryGetConfig(id) : nullptr;
+                   return config && config->WeaponTemplate();
+               })
+        .value_or(std::string());
 }
 
-void WeaponSwitcher::MarkWeaponActivated(const std::string&) {}
+void WeaponSwitcher::MarkWeaponActivated(const std::string& id) {
+    if (auto context = PlayerContext()) {
+        context->GetChild<BusinessLogic::Models::ActivatedWeapons>("ActivatedWeapons")->Activate(id);
+    }
+}
 
-engine::Transform* WeaponSwitcher::TrashBinTarget() const {
+engine::Transform* WeaponSwitcher::TrashBinTarget() {
     auto arenas = Modules::General::Services::GetService<GameServices::ArenasServices::IArenasService>();
     return arenas ? arenas->TrashBinTargetTransform() : nullptr;
 }

@@ -82,7 +82,7 @@ public:
     // Every registered element's flight to the arena's trash bin in one parallel group, not yet run.
     IFuturePtr GetTrashItemsFuture();
 
-    virtual WeaponItem* ActiveWeapon() const;
+    WeaponItem* ActiveWeapon() const;
     const std::shared_ptr<TobbleModule::TobbleFingerWeapon>& Finger() const { return finger; }
     const std::string& RandomLockedWeaponId() const { return randomLockedWeaponId; }
     void RandomLockedWeaponId(std::string value) { randomLockedWeaponId = std::move(value); }
@@ -97,24 +97,22 @@ public:
     // Previous weapon's object or nullptr, new weapon's template (nullptr for none).
     engine::Event<engine::GameObject*, const engine::GameObject*>& OnWeaponSwitch() { return onWeaponSwitch; }
     engine::Event<>& OnNewWeaponSelected() { return onNewWeaponSelected; }
-    virtual engine::Event<>& OnWeaponSwitched() { return onWeaponSwitched; }
+    engine::Event<>& OnWeaponSwitched() { return onWeaponSwitched; }
     engine::Event<>& OnDestroyWeapon() { return onDestroyWeapon; }
     engine::Event<WeaponItem*>& OnCreateWeapon() { return onCreateWeapon; }
     engine::Event<TobbleModule::TobbleFingerWeapon*>& OnCreateFinger() { return onCreateFinger; }
 
-protected:
+private:
     // The player's data as the switcher uses it: the weapon collections and "ActivatedWeapons" of
     // the player context (before the context is registered: nothing owned, no candidate, nothing
     // recorded).
-    virtual bool IsWeaponBought(const std::string& id);
-    virtual std::string FindRandomTryForFreeWeaponId();
-    virtual void MarkWeaponActivated(const std::string& id);
-    // The transform discarded objects fly to; nullptr without an arena.
-    virtual engine::Transform* TrashBinTarget() const;
+    static bool IsWeaponBought(const std::string& id);
+    static std::string FindRandomTryForFreeWeaponId();
+    static void MarkWeaponActivated(const std::string& id);
+    // The transform discarded objects fly to (the arena's trash bin); nullptr without an arena.
+    static engine::Transform* TrashBinTarget();
 
     void OnSubscriptionActivated();
-
-private:
     void SelectExistWeapon(WeaponItem* weapon);
     void ActivateNewWeapon(const std::string& id, const std::shared_ptr<WeaponConfig>& config);
     void InstantiateNewWeapon(const engine::GameObject* weaponTemplate,
@@ -134,6 +132,11 @@ private:
 
     std::string lastWeaponPath;
     std::string lastTakenWeaponId;
+    // The weapon in hand was taken as the try-for-free weapon (ActivateRandomLockedWeapon), not
+    // picked as the player's own; the knock-out that ends the trial clears it.
+    bool isTrialTaken = false;
+    // The trial was taken since the last knock-out (its objects may still be in the arena).
+    bool wasTrialTaken = false;
     std::vector<engine::Ref<WeaponTrashBinElement>> sceneWeaponElements;
     std::vector<engine::Ref<WeaponItem>> activeWeapons;
     bool isSwitchEnabled = false;

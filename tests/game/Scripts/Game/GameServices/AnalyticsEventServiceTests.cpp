@@ -73,22 +73,7 @@ public:
     int CurrentArenaId() const override { return 2; }
 };
 
-class Weapon final : public Game::Weapons::WeaponItem {
-public:
-    explicit Weapon(std::string weaponId) { id = std::move(weaponId); }
-};
-
-class Switcher final : public Game::Weapons::WeaponSwitch::WeaponSwitcher {
-public:
-    Game::Weapons::WeaponItem* ActiveWeapon() const override { return active; }
-    engine::Event<>& OnWeaponSwitched() override { return switched; }
-    void Switch(Game::Weapons::WeaponItem* weapon) {
-        active = weapon;
-        switched.Invoke();
-    }
-    Game::Weapons::WeaponItem* active = nullptr;
-    engine::Event<> switched;
-};
+using Switcher = Game::Weapons::WeaponSwitch::WeaponSwitcher;
 
 class AnalyticsEventServiceTest : public engine::testing::SceneFixture {
 protected:
@@ -113,6 +98,22 @@ protected:
         SceneFixture::TearDown();
     }
     void Spawn() { characters->spawned.Invoke(nullptr, nullptr); }
+    // A weapon object of the id, made as the switcher's templates are.
+    static Game::Weapons::WeaponItem* MakeWeapon(const std::string& id) {
+        auto* item = Create(id.empty() ? "Unnamed" : id)->AddComponent<Game::Weapons::WeaponItem>();
+        item->Initialize(id, nullptr);
+        return item;
+    }
+    // The switcher's switch as the analytics service hears it: the weapon in hand (none: the bare
+    // finger), then the switch event.
+    void Switch(Game::Weapons::WeaponItem* weapon) {
+        if (weapon != nullptr) {
+            switcher->SetWeaponAsActive(weapon);
+        } else {
+            switcher->DestroyAllWeaponElements();
+        }
+        switcher->OnWeaponSwitched().Invoke();
+    }
     void Kill() { characters->killed.Invoke("Pistol", nullptr); }
     std::vector<std::string> Milestones() const {
         std::vector<std::string> found;
@@ -164,12 +165,14 @@ TEST_F(AnalyticsEventServiceTest, MilestonesFollowTheirLists) {
     }
 
     analytics->events.clear();
-    Weapon pistol("Pistol"), bat("Bat"), unnamed("");
-    switcher->Switch(&pistol);
-    switcher->Switch(&pistol);  // counted once
-    switcher->Switch(nullptr);  // nothing active
-    switcher->Switch(&unnamed);
-    switcher->Switch(&bat);
+    auto* pistol = MakeWeapon("Pistol");
+    auto* bat = MakeWeapon("Bat");
+    auto* unnamed = MakeWeapon("");
+    Switch(pistol);
+    Switch(pistol);   // counted once
+    Switch(nullptr);  // nothing active
+    Switch(unnamed);
+    Switch(bat);
     service->SendEventBuyElement();
     service->SendEventBuyElement();
     service->SendEventBuyElement();

@@ -25,6 +25,8 @@ public:
         switcher->ActivateWeapon(id);
         Take();
     }
+    // Logs the current try-for-free id.
+    static void Trial(const Switcher& s) { Log().push_back("Trial(" + s.RandomLockedWeaponId() + ")"); }
     static int CountNamed(const std::string& name) {
         int count = 0;
         for (auto* object : engine::Object::FindObjectsOfType<engine::GameObject>(true)) {
@@ -37,8 +39,8 @@ public:
 // One step of a scenario and everything it logged.
 struct Scenario {
     const char* name;
-    std::function<void(WeaponSwitcherTest&, TestSwitcher&)> before;
-    std::function<void(TestSwitcher&)> act;
+    std::function<void(WeaponSwitcherTest&, Switcher&)> before;
+    std::function<void(Switcher&)> act;
     Strings expected;
 };
 
@@ -46,32 +48,32 @@ TEST_F(WeaponSwitcherTest, EachRequestRaisesItsEventsInOrder) {
     const std::vector<Scenario> scenarios = {
         {"finger first",
          {},
-         [](TestSwitcher& s) { s.ActivateDefaultWeapon(); },
+         [](Switcher& s) { s.ActivateDefaultWeapon(); },
          {"Switch(-,-)", "Finger", "Activated(Finger)", "Switched", "NewSelected"}},
         {"new weapon from the finger",
          [](auto& t, auto&) { t.Hold("Finger"); },
-         [](TestSwitcher& s) { s.ActivateWeapon("Gun"); },
+         [](Switcher& s) { s.ActivateWeapon("Gun"); },
          {"Switch(-,Gun)", "Destroy", "Init(Gun)", "Create(Gun)", "Activated(Gun)", "Switched",
           "NewSelected"}},
         {"new weapon drops the old",
          [](auto& t, auto&) { t.Hold("Gun"); },
-         [](TestSwitcher& s) { s.ActivateWeapon("Other"); },
+         [](Switcher& s) { s.ActivateWeapon("Other"); },
          {"Switch(Gun(Clone),Other)", "Deinit(Gun)", "Destroy", "Init(Other)", "Create(Other)",
           "Activated(Other)", "Switched", "NewSelected"}},
         {"the id in hand",
          [](auto& t, auto&) { t.Hold("Gun"); },
-         [](TestSwitcher& s) { s.ActivateWeapon("Gun"); },
+         [](Switcher& s) { s.ActivateWeapon("Gun"); },
          {}},
         {"blocked",
          [](auto& t, auto& s) {
              t.Hold("Gun");
              s.BlockWeaponSwitch();
          },
-         [](TestSwitcher& s) { s.ActivateWeapon("Other"); },
+         [](Switcher& s) { s.ActivateWeapon("Other"); },
          {}},
         {"a kept weapon stays when switched away",
          [](auto& t, auto&) { t.Hold("Kept"); },
-         [](TestSwitcher& s) { s.ActivateWeapon("Gun"); },
+         [](Switcher& s) { s.ActivateWeapon("Gun"); },
          {"Switch(Kept(Clone),Gun)", "Destroy", "Init(Gun)", "Create(Gun)", "Activated(Gun)", "Switched",
           "NewSelected"}},
         {"a kept weapon is selected again",
@@ -79,46 +81,49 @@ TEST_F(WeaponSwitcherTest, EachRequestRaisesItsEventsInOrder) {
              t.Hold("Kept");
              t.Hold("Gun");
          },
-         [](TestSwitcher& s) { s.ActivateWeapon("Kept"); },
+         [](Switcher& s) { s.ActivateWeapon("Kept"); },
          {"Deinit(Gun)", "Destroy", "Create(Kept)", "Activated(Kept)", "Switched"}},
         {"the finger leaves the object in place",
          [](auto& t, auto&) { t.Hold("Gun"); },
-         [](TestSwitcher& s) { s.ActivateWeapon("Finger"); },
+         [](Switcher& s) { s.ActivateWeapon("Finger"); },
          {"Switch(Gun(Clone),-)", "Finger", "Activated(Finger)", "Switched", "NewSelected"}},
         {"clearing with nothing to clear is at once",
          [](auto& t, auto&) { t.Hold("Finger"); },
-         [](TestSwitcher& s) { s.ActivateWeapon("Clean"); },
+         [](Switcher& s) { s.ActivateWeapon("Clean"); },
          {"Destroy", "Switch(-,Clean)", "Destroy", "Init(Clean)", "Create(Clean)", "Activated(Clean)",
           "Switched", "NewSelected"}},
+        // The try-for-free id drawn afterwards ends these logs: "Trial" while it is locked, none once
+        // owned.
         {"knock-out with the finger and a trial not owned",
-         [](auto& t, auto& s) {
-             s.trialIds = {"Trial", "Other"};
-             s.ActivateDefaultWeapon();
-             t.Take();
+         [](auto&, auto& s) { s.ActivateDefaultWeapon(); },
+         [](Switcher& s) {
+             s.ClearWeapon(true);
+             Trial(s);
          },
-         [](TestSwitcher& s) { s.ClearWeapon(true); },
-         {"Destroy", "Destroy", "Trial(Other)"}},
+         {"Destroy", "Destroy", "Trial(Trial)"}},
         {"knock-out with an owned trial in hand",
-         [](auto& t, auto& s) {
-             s.trialIds = {"Trial", "Other"};
+         [](auto&, auto& s) {
              s.ActivateDefaultWeapon();
              s.ActivateRandomLockedWeapon();
-             s.owned.insert("Trial");  // bought during the trial
-             t.Take();
+             Own("Trial");  // bought during the trial
          },
-         [](TestSwitcher& s) { s.ClearWeapon(true); },
-         {"Deinit(Trial)", "Destroy", "Trial(Other)"}},
+         [](Switcher& s) {
+             s.ClearWeapon(true);
+             Trial(s);
+         },
+         {"Deinit(Trial)", "Destroy", "Trial()"}},
         {"the owned trial is drawn again when taken",
-         [](auto& t, auto& s) {
-             s.trialIds = {"Trial", "Other"};
+         [](auto&, auto& s) {
              s.ActivateDefaultWeapon();
-             s.owned.insert("Trial");
-             t.Take();
+             Own("Trial");
          },
-         [](TestSwitcher& s) { s.ActivateWeapon("Trial"); },
-         {"Trial(Other)", "Switch(-,Trial)", "Destroy", "Init(Trial)", "Create(Trial)", "Activated(Trial)",
-          "Switched", "NewSelected"}},
-        {"no trial id: nothing", {}, [](TestSwitcher& s) { s.ActivateRandomLockedWeapon(); }, {}},
+         [](Switcher& s) {
+             s.ActivateWeapon("Trial");
+             Trial(s);
+         },
+         {"Switch(-,Trial)", "Destroy", "Init(Trial)", "Create(Trial)", "Activated(Trial)", "Switched",
+          "NewSelected", "Trial()"}},
+        {"no trial id: nothing", {}, [](Switcher& s) { s.ActivateRandomLockedWeapon(); }, {}},
     };
     for (const auto& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
@@ -208,7 +213,7 @@ TEST_F(WeaponSwitcherTest, KnockOutDuringClearingKeepsTheBlockAndResetMakesTheWe
 }
 
 TEST_F(WeaponSwitcherTest, WithoutTrashBinTheElementsGoAtOnce) {
-    switcher->trashBin = nullptr;
+    arenas->trashBin = nullptr;
     Hold("Kept");
     switcher->ActivateWeapon("Clean");
     EXPECT_EQ(ActiveId(), "Clean");
@@ -217,7 +222,6 @@ TEST_F(WeaponSwitcherTest, WithoutTrashBinTheElementsGoAtOnce) {
 }
 
 TEST_F(WeaponSwitcherTest, TrialWeaponNotOwnedFliesAfterOneSecondAndResetGivesTheFormerWeapon) {
-    switcher->trialIds = {"Trial", "Other"};
     switcher->ActivateDefaultWeapon();
     Hold("Gun");
     switcher->ActivateRandomLockedWeapon();
@@ -226,8 +230,8 @@ TEST_F(WeaponSwitcherTest, TrialWeaponNotOwnedFliesAfterOneSecondAndResetGivesTh
 
     switcher->ClearWeapon(true);
     switcher->BlockWeaponSwitch();
-    EXPECT_THAT(Take(), ElementsAre("Destroy", "Trial(Other)"));  // not dropped: no Deinit yet
-    EXPECT_EQ(switcher->RandomLockedWeaponId(), "Other");
+    EXPECT_THAT(Take(), ElementsAre("Destroy"));  // not dropped: no Deinit yet
+    EXPECT_EQ(switcher->RandomLockedWeaponId(), "Trial") << "still locked, so drawn again";
     Frames(3);  // 0.75 s: still waiting
     EXPECT_TRUE(Take().empty());
     Frames(4);  // the wait and the flight are over
@@ -243,8 +247,19 @@ TEST_F(WeaponSwitcherTest, TrialWeaponNotOwnedFliesAfterOneSecondAndResetGivesTh
                                     "Switched"));
 }
 
+// The try-for-free weapon picked the ordinary way (shop, keys) is the player's own choice: the
+// knock-out drops it as any weapon and the reset gives it back.
+TEST_F(WeaponSwitcherTest, TheTrialWeaponPickedAsAnyWeaponComesBackAfterTheKnockOut) {
+    switcher->ActivateDefaultWeapon();
+    ASSERT_EQ(switcher->RandomLockedWeaponId(), "Trial");
+    Hold("Trial");
+    switcher->ClearWeapon(true);
+    EXPECT_EQ(switcher->LastWeaponPath(), "Trial");
+    switcher->ResetWeapon();
+    EXPECT_EQ(ActiveId(), "Trial");
+}
+
 TEST_F(WeaponSwitcherTest, TrialFromTheFingerGivesTheFingerBack) {
-    switcher->trialIds = {"Trial"};
     switcher->ActivateDefaultWeapon();
     switcher->ActivateRandomLockedWeapon();
     switcher->ClearWeapon(true);
@@ -329,7 +344,6 @@ TEST_F(WeaponSwitcherTest, TrialClearingStopsTheDragsOfItsObjectsFirst) {
         EXPECT_EQ(draggable->StartTouch(0, engine::Vector2(0, 0)), draggable);
         return draggable;
     };
-    switcher->trialIds = {"Trial", "Other"};
     switcher->ActivateDefaultWeapon();
     Hold("Kept");
     auto* kept = grab(switcher->ActiveWeapon());

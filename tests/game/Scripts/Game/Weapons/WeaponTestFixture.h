@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,8 @@
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
+#include "game/Scripts/Game/BusinessLogic/Models/ActivatedWeapons.h"
+#include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
 #include "game/Scripts/Game/Effects/AnimationCurveLibrary/AnimationCurveLibrary.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
@@ -34,6 +34,7 @@
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponItemsLimiter.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
+#include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
 #include "tests/game/Scripts/Utils/Futures/AnimationFixture.h"
 #include "tests/support/NoConfigs.h"
 #include "tests/support/TempFolder.h"
@@ -59,26 +60,14 @@ public:
     }
 };
 
-// The switcher with the player's data and the arena played by the test.
-class TestSwitcher final : public Game::Weapons::WeaponSwitch::WeaponSwitcher {
-public:
-    std::set<std::string> owned;
-    std::deque<std::string> trialIds;
-    engine::Ref<engine::Transform> trashBin;
+using Switcher = Game::Weapons::WeaponSwitch::WeaponSwitcher;
 
-protected:
-    bool IsWeaponBought(const std::string& id) override { return owned.count(id) != 0; }
-    std::string FindRandomTryForFreeWeaponId() override {
-        if (trialIds.empty()) {
-            return std::string();
-        }
-        std::string next = trialIds.front();
-        trialIds.pop_front();
-        Log().push_back("Trial(" + next + ")");
-        return next;
-    }
-    void MarkWeaponActivated(const std::string& id) override { Log().push_back("Activated(" + id + ")"); }
-    engine::Transform* TrashBinTarget() const override { return trashBin.Get(); }
+// The arena's trash bin, the one neighbour of the switcher that the test plays.
+class TestArenas final : public Game::GameServices::ArenasServices::IArenasService {
+public:
+    int CurrentArenaId() const override { return 0; }
+    engine::Transform* TrashBinTargetTransform() const override { return trashBin.Get(); }
+    engine::Ref<engine::Transform> trashBin;
 };
 
 // The configuration records the weapons read; every other record is null.
@@ -98,7 +87,9 @@ public:
 };
 
 // A headless scene with the game's loops, a resources folder of its own holding the test weapons'
-// records, the test templates, the configuration service and a running switcher.
+// records, the test templates, the configuration service, the player data over those records (in
+// a data folder of its own; "Trial" is the one weapon with an unlock route, so it is the only
+// try-for-free candidate until owned) and a running switcher.
 class WeaponTest : public TobbleTests::AnimationTest {
 protected:
     using WeaponItem = Game::Weapons::WeaponItem;
@@ -107,10 +98,13 @@ protected:
         AnimationTest::SetUp();
         Log().clear();
         configs = std::make_shared<TestConfigs>();
-        switcher = std::make_shared<TestSwitcher>();
+        switcher = std::make_shared<Switcher>();
+        arenas = std::make_shared<TestArenas>();
         engine::LayerMask::SetLayerName(15, "IgnoreGameplayObjects");
         root = temp.Path();
+        std::filesystem::create_directories(root / "data");
         engine::ApplicationPaths::SetResourcesPath(root.string());
+        engine::ApplicationPaths::SetPersistentDataPath((root / "data").string());
         engine::Resources::UnloadAll();
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
         if (!engine::Resources::HasLoader<engine::GameObject>()) {
@@ -130,15 +124,21 @@ protected:
         configs->library = ReadLibrary();
         Modules::General::Services::CreateServiceSingleton<
             Game::GameServices::ConfigServices::IConfigsService, TestConfigs>(configs);
-        Modules::General::Services::CreateServiceSingleton<Game::Weapons::WeaponSwitch::WeaponSwitcher,
-                                                           TestSwitcher>(switcher);
-        switcher->trashBin = &Create("TrashBin")->GetTransform();
-        switcher->trashBin->SetPosition(engine::Vector3(10.0f, 5.0f, 0.0f));
+        Modules::General::Services::CreateServiceSingleton<Game::GameServices::ArenasServices::IArenasService,
+                                                           TestArenas>(arenas);
+        Modules::General::Services::CreateServiceSingleton<Switcher, Switcher>(switcher);
+        context = TestSupport::StartPlayerContext();
+        arenas->trashBin = &Create("TrashBin")->GetTransform();
+        arenas->trashBin->SetPosition(engine::Vector3(10.0f, 5.0f, 0.0f));
         Modules::General::Ioc::ServiceContainer container;
         switcher->InitializeService(container, {}, {});
         Listen();
     }
     void TearDown() override {
+        if (context) {
+            context->StopSaving();
+            context.reset();
+        }
         Basement::GameState::Forget();
         ResetScene();
         engine::Templates::UnloadAll();
@@ -166,7 +166,8 @@ protected:
         Write("W/Other", R"({"weaponTemplate": "T/Other"})");
         Write("W/Kept", R"({"weaponTemplate": "T/Kept", "destroyOnWeaponSwitch": false})");
         Write("W/Clean", R"({"weaponTemplate": "T/Clean", "destroyTrashBinElementsBeforeSpawn": true})");
-        Write("W/Trial", R"({"weaponTemplate": "T/Trial"})");
+        Write("W/Trial",
+              R"({"weaponTemplate": "T/Trial", "gettingRequirementConfig": {"type": 0, "cost": 5}})");
         Write("W/NoItem", R"({"weaponTemplate": "T/NoItem"})");
         Write("W/Container", R"({"weaponConfigs": {"list": [{"key": "All", "value": {"list": [
             {"key": "Finger", "value": "W/Finger"}, {"key": "Gun", "value": "W/Gun"},
@@ -189,6 +190,16 @@ protected:
 
     void Listen() {
         using engine::GameObject;
+        using Activated = Game::BusinessLogic::Models::ActivatedWeaponCategories::WeaponActivatedMessage;
+        // Each weapon's model has its own message: the one published names the weapon marked.
+        activations =
+            context->MessageBus().Subscribe<Activated>([this](const std::shared_ptr<Activated>& message) {
+                for (const auto& [id, weapon] : *Activations()) {
+                    if (weapon->Categories()->activatedMessage == message) {
+                        Log().push_back("Activated(" + id + ")");
+                    }
+                }
+            });
         switcher->OnWeaponSwitch().Add([](GameObject* previous, const GameObject* weaponTemplate) {
             Log().push_back("Switch(" + (previous ? previous->Name() : std::string("-")) + "," +
                             (weaponTemplate ? weaponTemplate->Name() : std::string("-")) + ")");
@@ -209,6 +220,14 @@ public:
         Log().clear();
         return taken;
     }
+    // The player's record of the weapons ever selected.
+    std::shared_ptr<Game::BusinessLogic::Models::ActivatedWeapons> Activations() const {
+        return context->GetChild<Game::BusinessLogic::Models::ActivatedWeapons>("ActivatedWeapons");
+    }
+    // The player comes to own the weapon (as a purchase or a reward does).
+    static void Own(const std::string& id) {
+        Game::BusinessLogic::Models::WeaponCollection::GetWeapon(id)->ForceTake();
+    }
     std::string ActiveId() const {
         WeaponItem* active = switcher->ActiveWeapon();
         return active ? active->Id() : std::string("-");
@@ -217,7 +236,10 @@ public:
 
     std::filesystem::path root;
     std::shared_ptr<TestConfigs> configs = std::make_shared<TestConfigs>();
-    std::shared_ptr<TestSwitcher> switcher = std::make_shared<TestSwitcher>();
+    std::shared_ptr<Switcher> switcher = std::make_shared<Switcher>();
+    std::shared_ptr<TestArenas> arenas = std::make_shared<TestArenas>();
+    std::shared_ptr<Game::BusinessLogic::Base::PlayerContextService> context;
+    std::shared_ptr<void> activations;
 };
 
 }  // namespace WeaponTests

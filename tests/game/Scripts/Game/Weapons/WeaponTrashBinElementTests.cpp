@@ -43,7 +43,7 @@ TEST_F(WeaponTrashBinElementTest, FlightCurveSetFollowsWhereTheTargetIs) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         auto* element = Element(c.y);
-        auto flight = element->MoveToTrashBin(switcher->trashBin.Get());
+        auto flight = element->MoveToTrashBin(arenas->trashBin.Get());
         EXPECT_EQ(element->GetGameObject().Layer(), IgnoreLayer());
         EXPECT_EQ(element->GetTransform().GetChild(0)->GetGameObject().Layer(), IgnoreLayer());
         flight->Run();
@@ -69,7 +69,7 @@ TEST_F(WeaponTrashBinElementTest, CustomReactionKeepsTheLayerAndRunsFirstTheActi
     element->SetTrashBinReaction(reaction);
     int actions = 0;
     element->SetAdditionalActionBeforeMoveToTrashBin([&] { ++actions; });
-    EXPECT_EQ(element->MoveToTrashBin(switcher->trashBin.Get()), reaction);
+    EXPECT_EQ(element->MoveToTrashBin(arenas->trashBin.Get()), reaction);
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(element->GetGameObject().Layer(), 3);
 }
@@ -79,8 +79,8 @@ TEST_F(WeaponTrashBinElementTest, DestroyedElementCancelsItsFlightAndTheGroupFin
     auto* doomed = Element(0.0f, "Doomed");
     auto group =
         std::make_shared<Basement::ZuvekFramework::Futures::Util::CompositeFuture>(std::vector<IFuturePtr>{});
-    group->AddFuture(staying->MoveToTrashBin(switcher->trashBin.Get()));
-    auto doomedFlight = doomed->MoveToTrashBin(switcher->trashBin.Get());
+    group->AddFuture(staying->MoveToTrashBin(arenas->trashBin.Get()));
+    auto doomedFlight = doomed->MoveToTrashBin(arenas->trashBin.Get());
     group->AddFuture(doomedFlight);
     group->Run();
     engine::Object::Destroy(&doomed->GetGameObject());

@@ -145,7 +145,7 @@ TEST_F(WeaponTutorialHintsTest, NoHintWhileKnockedOutNorFromADestroyedWeapon) {
 TEST_F(WeaponTutorialHintsTest, AWeaponHeldBeforeTheFirstHudCountsAsTaken) {
     auto* item = Create(WeaponId)->AddComponent<Game::Weapons::WeaponItem>();
     item->Initialize(WeaponId, configs->WeaponsConfigsContainer()->GetConfig(WeaponId));
-    switcher->active = item;
+    switcher->SetWeaponAsActive(item);
     hud->Drop();
     hud.reset();
     OpenHud();
@@ -154,7 +154,7 @@ TEST_F(WeaponTutorialHintsTest, AWeaponHeldBeforeTheFirstHudCountsAsTaken) {
     EXPECT_NEAR(controller->ScheduledDelay(), config->FirstShowDelay(), 0.05f) << "one frame ran";
     item->OnWeaponManipulationStarted.Invoke(true, true);
     EXPECT_FALSE(controller->IsScheduled());
-    switcher->active = nullptr;
+    switcher->DestroyAllWeaponElements();
 }
 
 // Every hint type plays its own animation, and the hint's rig has each of them.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/ContentReader.h"
 #include "engine/storage/File.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/OfferDescriptions/FreeTicketOfferConfig.h"
@@ -52,16 +56,7 @@ public:
     bool killed_ = false;
 };
 
-class Weapon final : public Game::Weapons::WeaponItem {
-public:
-    explicit Weapon(std::string weaponId) { id = std::move(weaponId); }
-};
-
-class Switcher final : public Game::Weapons::WeaponSwitch::WeaponSwitcher {
-public:
-    Game::Weapons::WeaponItem* ActiveWeapon() const override { return active; }
-    Game::Weapons::WeaponItem* active = nullptr;
-};
+using Switcher = Game::Weapons::WeaponSwitch::WeaponSwitcher;
 
 // The offer service with the neighbours its predicates read: the level service, the subscription
 // (from the saved flag), the roulette model and record, the blood and social models, the seven weapon
@@ -173,21 +168,30 @@ TEST_F(OfferPredicatesTest, ShippedRecordsOfferAFreshSaveTheTicketAtTheFirstKnoc
 TEST_F(OfferPredicatesTest, SameWeaponCountsLevelChangesWithOneWeaponInTheHand) {
     AddRecord<OD::SameWeaponOfferConfig>(Offer::SameWeaponOffer, R"(, "KoIntervalToShowOffer": 3)");
     service->Initialize();
-    Weapon pistol("Pistol");
-    Weapon bat("Bat");
+    // Weapon objects in a headless scene of the test's own, held through the switcher.
+    std::optional<engine::Engine> scene;
+    scene.emplace();
+    engine::SceneManager::CreateScene("Game");
+    const auto weapon = [](const char* id) {
+        auto* item = engine::GameObject::Create(id)->AddComponent<Game::Weapons::WeaponItem>();
+        item->Initialize(id, nullptr);
+        return item;
+    };
+    auto* pistol = weapon("Pistol");
+    auto* bat = weapon("Bat");
     const auto levelChanged = [&] {
         context->MessageBus().Publish(std::make_shared<OfferService::LevelChangedMessage>());
     };
-    switcher->active = &pistol;
+    switcher->SetWeaponAsActive(pistol);
     levelChanged();  // a new weapon: count 1
     levelChanged();
     EXPECT_EQ(service->GetResultScreenOfferType(false, nullptr), Offer::None);
     levelChanged();
     EXPECT_EQ(service->GetResultScreenOfferType(false, nullptr), Offer::SameWeaponOffer);
-    switcher->active = &bat;  // not the counted weapon any more
+    switcher->SetWeaponAsActive(bat);  // not the counted weapon any more
     EXPECT_EQ(service->GetResultScreenOfferType(false, nullptr), Offer::None);
-    levelChanged();              // starts again at 1
-    switcher->active = nullptr;  // the bare finger counts as the same
+    levelChanged();                        // starts again at 1
+    switcher->DestroyAllWeaponElements();  // the bare finger counts as the same
     levelChanged();
     EXPECT_EQ(service->GetResultScreenOfferType(false, nullptr), Offer::None);
     levelChanged();

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponEffectsConfig.h"
@@ -63,6 +64,19 @@ TEST_F(WeaponEffectsContentTest, EffectsBurstWhenPlayedAndTheCaseEjectionEmitsOn
     cases.Emit(1);
     RunFrame();
     EXPECT_EQ(cases.ParticleCount(), 1);
+}
+
+// The finger's hit is instantiated at each slap with nobody to play or remove it: it bursts as it
+// appears and goes with its last particle.
+TEST_F(WeaponEffectsContentTest, TheFingerHitPlaysByItselfAndGoes) {
+    WeaponEffectsContent::Register();
+    engine::ParticleSystem& hit = Copy(WeaponEffectsContent::FingerHit);
+    const engine::Ref<engine::GameObject> object(&hit.GetGameObject());
+    RunFrame();
+    EXPECT_EQ(hit.ParticleCount(), 8);
+    Run(1.0);
+    RunFrame();
+    EXPECT_FALSE(object) << "removed once played";
 }
 
 // The sound lists the shipped pistol, its bullet and the bat carry resolve to generated clips.
