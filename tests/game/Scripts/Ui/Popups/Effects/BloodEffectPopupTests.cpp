@@ -124,7 +124,7 @@ TEST_F(BloodEffectPopupTest, TheScreenBloodSwitchOpensTheOverlayOnceThroughThePo
     auto shipped = std::make_shared<ShippedPopups>();
     shipped->popups = std::make_shared<Ui::UiManager::UiPopupManager>(
         std::shared_ptr<const Ui::UiManager::UiPopupsContainer>(record, &record->uiPopupsContainer));
-    ForgetServices();
+    Standard::Forget();
     Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService, HudConfigs>(
         configs);
     Services::CreateServiceSingleton<Game::GameServices::CharacterServices::ICharacterService, Characters>(
