@@ -22,7 +22,7 @@
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/SceneServices/ISceneService.h"
 #include "game/Scripts/Ui/UiManager/EffectGuiBehaviour.h"
-#include "tests/game/Scripts/Utils/Futures/AnimationFixture.h"
+#include "tests/game/Scripts/Futures/AnimationFixture.h"
 
 namespace UiTests {
 

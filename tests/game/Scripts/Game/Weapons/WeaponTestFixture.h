@@ -34,8 +34,8 @@
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponItemsLimiter.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
+#include "tests/game/Scripts/Futures/AnimationFixture.h"
 #include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
-#include "tests/game/Scripts/Utils/Futures/AnimationFixture.h"
 #include "tests/support/NoConfigs.h"
 #include "tests/support/TempFolder.h"
 

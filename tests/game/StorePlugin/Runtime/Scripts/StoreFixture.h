@@ -19,7 +19,7 @@
 #include "game/StorePlugin/Runtime/Scripts/StoreSettings.h"
 #include "game/StorePlugin/Runtime/Scripts/StoreUtilities.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
-#include "tests/game/PlatformServices/Network/NetworkServicesFixture.h"
+#include "tests/game/GeneralPlugin/Runtime/Scripts/Utilities/NetworkServicesFixture.h"
 
 namespace StoreTesting {
 
