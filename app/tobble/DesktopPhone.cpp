@@ -37,7 +37,8 @@ DesktopPhone::DesktopPhone(bool headless)
     engine::purchasing::DesktopStoreOptions storeOptions;
     storeOptions.packageName = engine::Application::Identifier();
     storeOptions.dispatch = &Post;
-    storeOptions.dialogs = dialogs;
+    // Headless, the store's question goes where a test (or nobody) answers it, never to a window.
+    storeOptions.dialogs = androidDialogs;
     store = std::make_shared<engine::purchasing::DesktopStore>(std::move(storeOptions));
     // The store sells the catalogue record's products; the store manager buys through it.
     Modules::Store::DesktopStoreCatalogue::ApplyTo(*store);
@@ -49,7 +50,7 @@ DesktopPhone::DesktopPhone(bool headless)
 
     engine::HeadlessMediationOptions mediationOptions;
     mediationOptions.dispatch = &Post;
-    mediationOptions.dialogs = dialogs;
+    mediationOptions.dialogs = androidDialogs;
     mediation = std::make_shared<engine::HeadlessMediationSdk>(std::move(mediationOptions));
     mediation->SetPresenter(adOverlay);
     // A window shows ads for the desktop record's time; headless runs keep the stand-in's instant ads.
