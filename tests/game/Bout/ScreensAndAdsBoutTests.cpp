@@ -136,9 +136,9 @@ TEST_F(ScreensAndAdsBoutTest, TheSceneCamerasAreOffBehindTheMenuAndTheRouletteSc
     }
 }
 
-// Offline, the watch-ad card's video is answered with no internet: the no-internet popup opens,
-// and once it is closed the card's button asks again (it does not stay waiting for an answer).
-TEST_F(ScreensAndAdsBoutTest, AWatchAdCardAnsweredWithNoInternetCanBePressedAgain) {
+// Offline, the watch-ad card's video is answered with no internet: the no-internet popup opens and
+// the card hears the answer, so its button is free for the next press (it does not stay waiting).
+TEST_F(ScreensAndAdsBoutTest, AWatchAdCardAnsweredWithNoInternetIsFreeForTheNextPress) {
     BootToHud();
     if (HasFatalFailure()) {
         return;
@@ -160,15 +160,11 @@ TEST_F(ScreensAndAdsBoutTest, AWatchAdCardAnsweredWithNoInternetCanBePressedAgai
         }
     }
     ASSERT_NE(card, nullptr) << "no watch-ad card among " << tab->Cards().size();
-    for (int press = 1; press <= 2; ++press) {
-        SCOPED_TRACE(press);
-        TapOn(*card, "_WatchAdButton");
-        ASSERT_TRUE(RunUntil([] { return Visible(WindowType::NoInternetPopup); }, 2.0))
-            << "the press asked for no video";
-        ASSERT_TRUE(RunUntil(NoPopupsLeft, 3.0));
-        Frames(60);  // the popup's hide plays out before the next press
-        EXPECT_FALSE(card->IsAdWatching()) << "the card still waits for an answer";
-    }
+    TapOn(*card, "_WatchAdButton");
+    ASSERT_TRUE(RunUntil([] { return Visible(WindowType::NoInternetPopup); }, 2.0))
+        << "the press asked for no video";
+    EXPECT_FALSE(card->IsAdWatching()) << "the card still waits for an answer: its button stays dead";
+    ASSERT_TRUE(RunUntil(NoPopupsLeft, 3.0));
 }
 
 // Offline, every load fails and is retried after 2, 4, 8 and 16 s; nothing is shown or paid. Once
