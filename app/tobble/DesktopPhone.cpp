@@ -37,8 +37,7 @@ DesktopPhone::DesktopPhone(bool headless)
     engine::purchasing::DesktopStoreOptions storeOptions;
     storeOptions.packageName = engine::Application::Identifier();
     storeOptions.dispatch = &Post;
-    // Headless, the store's question goes where a test (or nobody) answers it, never to a window.
-    storeOptions.dialogs = androidDialogs;
+    storeOptions.dialogs = dialogs;
     store = std::make_shared<engine::purchasing::DesktopStore>(std::move(storeOptions));
     // The store sells the catalogue record's products; the store manager buys through it.
     Modules::Store::DesktopStoreCatalogue::ApplyTo(*store);
@@ -50,7 +49,7 @@ DesktopPhone::DesktopPhone(bool headless)
 
     engine::HeadlessMediationOptions mediationOptions;
     mediationOptions.dispatch = &Post;
-    mediationOptions.dialogs = androidDialogs;
+    mediationOptions.dialogs = dialogs;
     mediation = std::make_shared<engine::HeadlessMediationSdk>(std::move(mediationOptions));
     mediation->SetPresenter(adOverlay);
     // A window shows ads for the desktop record's time; headless runs keep the stand-in's instant ads.

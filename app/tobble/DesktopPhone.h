@@ -14,8 +14,7 @@
 namespace tobble {
 
 // The phone the desktop build pretends to be: the Android side and the vendors' SDK stand-ins,
-// with system dialogs and ads drawn as overlays. Headless, every system dialog (the Android side's,
-// the store's question, the consent window) is recorded in Android().Dialogs() instead. Callbacks that the
+// with system dialogs and ads drawn as overlays. Callbacks that the
 // real SDKs deliver on the main thread go through the main-thread post. Made once before the first scene,
 // kept for the run.
 class DesktopPhone {

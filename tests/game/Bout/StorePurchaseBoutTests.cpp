@@ -14,7 +14,6 @@
 #include "engine/base/Json.h"
 #include "engine/platform/java/JavaVm.h"
 #include "engine/platform/purchasing/DesktopStore.h"
-#include "engine/platform/system/RecordingSystemDialogs.h"
 #include "engine/storage/File.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/AdModule.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IPurchaseItemResult.h"
@@ -137,11 +136,6 @@ protected:
         return data ? dynamic_cast<Game::Scenes::GameSceneView*>(data->sceneBaseView.Get()) : nullptr;
     }
 
-    // The store's question as the headless phone records it.
-    std::shared_ptr<engine::RecordingSystemDialogs> RecordedDialogs() const {
-        return std::dynamic_pointer_cast<engine::RecordingSystemDialogs>(phone->Android().Dialogs());
-    }
-
     // Makes the phone again over another data folder, as a launch on that folder would find it.
     void UseDataFolder(const std::filesystem::path& data) {
         Modules::General::Notifications::AppNotificationManager::SetPlatform(nullptr);
@@ -255,35 +249,6 @@ TEST_F(StorePurchaseBoutTest, NoAdsBoughtFromItsOfferPopupTakesTheAdsAndTheBanne
     EXPECT_FALSE(banner()) << "no banner on the HUD";
     EXPECT_FLOAT_EQ(view->CameraController()->Offset().y, 0.0f) << "no room kept for a banner";
     EXPECT_EQ(TransactionState("tobble.noads"), "finished");
-}
-
-// Headless, the store's question is recorded instead of drawn in a window nobody sees: the
-// purchase waits for its answer there, and "Buy" grants it.
-TEST_F(StorePurchaseBoutTest, AHeadlessPurchaseAsksTheRecordedDialogAndItsBuyGrants) {
-    BootWithStore();
-    if (HasFatalFailure()) {
-        return;
-    }
-    const auto dialogs = RecordedDialogs();
-    ASSERT_NE(dialogs, nullptr);
-    bool answered = false;
-    bool granted = false;
-    const float before = Coins();
-    GameServicesHub::PurchasesService()->PurchaseItem("tobble.coins500",
-                                                      engine::Delegate<void(bool)>([&](bool ok) {
-                                                          answered = true;
-                                                          granted = ok;
-                                                      }),
-                                                      "bank");
-    ASSERT_TRUE(RunUntilAnswered([&dialogs] { return dialogs->CurrentPopup().has_value(); }, 10.0))
-        << "the store asked nothing";
-    EXPECT_EQ(dialogs->CurrentPopup()->title, "Confirm purchase");
-    EXPECT_FALSE(answered) << "the purchase waits for the answer";
-    ASSERT_TRUE(dialogs->Press(engine::SystemPopupRequest::Positive));
-    ASSERT_TRUE(RunUntilAnswered([&answered] { return answered; }, 10.0));
-    EXPECT_TRUE(granted);
-    EXPECT_GT(Coins(), before);
-    EXPECT_EQ(TransactionState("tobble.coins500"), "finished");
 }
 
 // A start offer of the master pack (a content where the start pack is complete and the master pack
