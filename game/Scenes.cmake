@@ -3,6 +3,8 @@ tobble_library(game_scenes
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Scenes/GameSceneView.cpp
   DEPS
+    game_ui_popups
+    game_purchases
     game_arenas
     game_services_hub
     game_player_data

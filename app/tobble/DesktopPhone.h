@@ -14,8 +14,9 @@
 namespace tobble {
 
 // The phone the desktop build pretends to be: the Android side and the vendors' SDK stand-ins,
-// with system dialogs and ads drawn as overlays. Callbacks that the real SDKs deliver on the main
-// thread go through the main-thread post. Made once before the first scene, kept for the run.
+// with system dialogs and ads drawn as overlays. Callbacks that the
+// real SDKs deliver on the main thread go through the main-thread post. Made once before the first scene,
+// kept for the run.
 class DesktopPhone {
 public:
     // Headless, the Android side's dialogs and toasts are recorded instead of drawn.

@@ -4,6 +4,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/platform/system/Device.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/Directory.h"
 #include "engine/storage/File.h"
@@ -14,6 +15,11 @@ namespace engine {
 namespace {
 
 constexpr int AdNotReadyCode = -24;
+constexpr int NoNetworkCode = -1009;
+
+bool Offline() {
+    return Device::InternetReachability() == NetworkReachability::NotReachable;
+}
 
 }  // namespace
 
@@ -173,15 +179,27 @@ void HeadlessMediationSdk::Load(Format format, const std::string& adUnitId) {
             }
             std::optional<MediationErrorInfo> error;
             MediationAdInfo ad;
+            // A banner that is on screen when its ad arrives is seen, and paid, at once.
+            bool bannerSeen = false;
+            const bool offline = Offline();
             {
                 std::lock_guard lock(self->_mutex);
-                if (self->_failingLoads > 0) {
+                if (offline) {
+                    error = MediationErrorInfo{NoNetworkCode, "No network connection",
+                                               "The device is offline; nothing was requested"};
+                } else if (self->_failingLoads > 0) {
                     --self->_failingLoads;
                     error = self->_loadError;
                 } else {
                     ad = self->AdFor(adUnitId, {});
-                    (format == Format::Interstitial ? self->_interstitialReady
-                                                    : self->_rewardedReady)[adUnitId] = true;
+                    if (format == Format::Banner) {
+                        auto& banner = self->_banners[adUnitId];
+                        banner.loaded = true;
+                        bannerSeen = banner.visible;
+                    } else {
+                        (format == Format::Interstitial ? self->_interstitialReady
+                                                        : self->_rewardedReady)[adUnitId] = true;
+                    }
                 }
             }
             switch (format) {
@@ -198,13 +216,15 @@ void HeadlessMediationSdk::Load(Format format, const std::string& adUnitId) {
                     });
                     break;
                 case Format::Banner:
-                    self->Raise([self, adUnitId, error, ad] {
+                    self->Raise([self, adUnitId, error, ad, bannerSeen] {
                         if (error) {
                             self->BannerLoadFailed.Invoke(adUnitId, *error);
                             return;
                         }
                         self->BannerLoaded.Invoke(adUnitId, ad);
-                        self->BannerRevenuePaid.Invoke(adUnitId, ad);
+                        if (bannerSeen) {
+                            self->BannerRevenuePaid.Invoke(adUnitId, ad);
+                        }
                     });
                     break;
             }
@@ -357,6 +377,8 @@ void HeadlessMediationSdk::CreateBanner(const std::string& adUnitId, BannerPosit
 void HeadlessMediationSdk::ShowBanner(const std::string& adUnitId) {
     BannerPosition position;
     std::shared_ptr<IMediationAdPresenter> presenter;
+    bool seen = false;
+    MediationAdInfo ad;
     {
         std::lock_guard lock(_mutex);
         auto found = _banners.find(adUnitId);
@@ -364,12 +386,22 @@ void HeadlessMediationSdk::ShowBanner(const std::string& adUnitId) {
             Log::Warning("[Mediation] banner " + adUnitId + " shown before it was created");
             return;
         }
+        // An impression is paid when a loaded banner comes on screen, not when it loads.
+        seen = !found->second.visible && found->second.loaded;
         found->second.visible = true;
         position = found->second.position;
         presenter = _presenter;
+        ad = AdFor(adUnitId, {});
+    }
+    std::weak_ptr<HeadlessMediationSdk> weak = weak_from_this();
+    if (seen) {
+        _thread->Post([weak, adUnitId, ad] {
+            if (auto self = weak.lock()) {
+                self->Raise([self, adUnitId, ad] { self->BannerRevenuePaid.Invoke(adUnitId, ad); });
+            }
+        });
     }
     if (presenter) {
-        std::weak_ptr<HeadlessMediationSdk> weak = weak_from_this();
         presenter->SetBannerVisible(adUnitId, position, true, [weak, adUnitId] {
             if (auto self = weak.lock()) {
                 self->ClickBanner(adUnitId);

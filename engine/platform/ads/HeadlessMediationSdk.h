@@ -42,7 +42,8 @@ struct HeadlessMediationOptions {
 
 // The mediation SDK without a screen: it starts, loads and shows ads on its own thread with the
 // callbacks in the order a real network gives them (displayed, revenue paid, [clicked], then after
-// the show time [reward] and hidden), fills banners, and asks for consent once, remembering the
+// the show time [reward] and hidden), fills banners (paid when a loaded banner comes on screen),
+// fails every load while the device is offline, and asks for consent once, remembering the
 // answer in <persistent-data>/platform/mediation_consent.json. The window build draws its ads as
 // overlays; this one "shows" for a scriptable time. Tests script start-up, failures, rewards,
 // clicks, revenue and the consent answer. Make it with std::make_shared. Thread-safe.
@@ -51,6 +52,7 @@ public:
     // The state of one banner, for tests and the overlay.
     struct BannerState {
         bool created = false;
+        bool loaded = false;
         bool visible = false;
         BannerPosition position = BannerPosition::BottomCenter;
         float width = 0;

@@ -45,6 +45,7 @@
 #include "game/Scripts/Game/GameServices/EconomicServices/DamageEconomicsBridge.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
+#include "game/Scripts/Purchases/NoAdsPurchaseBridge.h"
 
 namespace Initial {
 
@@ -348,6 +349,8 @@ void AppStart::InitializeServices() {
         Skip("IUiService", "UI (Initialize)");
     }
     BridgeDamageContracts();
+    // The ad rules and the camera, below the purchases service, ask it for the no-ads purchase.
+    Bridge<Game::Purchases::INoAdsPurchase, Game::Purchases::NoAdsPurchaseBridge>();
     const char* step = "game services (Initialize)";
     if (const auto levels = GameServicesHub::LevelService()) {
         levels->Initialize();

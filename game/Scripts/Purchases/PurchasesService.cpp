@@ -189,7 +189,9 @@ std::string PurchasesService::GooglePlayStoreSubscriptionLink() const {
 
 bool PurchasesService::IsNoAdsBought() const {
     const auto context = Context();
-    return context && context->GetChild<BusinessLogic::Models::NoAdsModel>(Entities::NoAds)->IsBought();
+    const auto noAds =
+        context ? context->GetChild<BusinessLogic::Models::NoAdsModel>(Entities::NoAds) : nullptr;
+    return noAds && noAds->IsBought();
 }
 
 std::string PurchasesService::GetPrice(const std::string& itemId) const {

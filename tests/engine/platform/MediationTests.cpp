@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/ads/HeadlessMediationSdk.h"
+#include "engine/platform/system/Device.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 namespace engine::test {
@@ -176,6 +177,35 @@ TEST_F(MediationTest, BannerIsCreatedHiddenAndTapsCountOnlyWhileShown) {
     EXPECT_FALSE(sdk->Banner("ban")->visible);
     EXPECT_EQ(Take(),
               (std::vector<std::string>{"banner loaded ban", "banner revenue ban", "banner clicked ban"}));
+}
+
+// Offline every load fails (and nothing is paid); back online the same unit loads. A banner is paid
+// when it comes on screen loaded, once per showing, never for its load.
+TEST_F(MediationTest, OfflineLoadsFailAndABannerIsPaidOnlyWhileItComesOnScreen) {
+    auto sdk = Make();
+    MediationErrorInfo seen;
+    sdk->RewardedAdLoadFailed.Add([&](const std::string&, const MediationErrorInfo& error) { seen = error; });
+    const auto was = Device::InternetReachability();
+    Device::SetInternetReachability(NetworkReachability::NotReachable);
+    sdk->LoadRewardedAd("rv");
+    sdk->CreateBanner("ban", BannerPosition::BottomCenter);
+    ASSERT_TRUE(sdk->WaitIdle());
+    Device::SetInternetReachability(was);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"load failed rv"}));
+    EXPECT_EQ(seen.code, -1009);
+    EXPECT_FALSE(sdk->IsRewardedAdReady("rv"));
+    EXPECT_FALSE(sdk->Banner("ban")->loaded);
+
+    sdk->LoadRewardedAd("rv");
+    sdk->CreateBanner("ban", BannerPosition::BottomCenter);
+    ASSERT_TRUE(sdk->WaitIdle());
+    EXPECT_EQ(Take(), (std::vector<std::string>{"loaded rv", "banner loaded ban"}));
+    sdk->ShowBanner("ban");
+    sdk->ShowBanner("ban");  // already on screen
+    sdk->HideBanner("ban");
+    sdk->ShowBanner("ban");
+    ASSERT_TRUE(sdk->WaitIdle());
+    EXPECT_EQ(Take(), (std::vector<std::string>{"banner revenue ban", "banner revenue ban"}));
 }
 
 }  // namespace

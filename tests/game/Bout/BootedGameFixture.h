@@ -11,12 +11,15 @@
 #include "app/tobble/DesktopPhone.h"
 #include "app/tobble/GameInstall.h"
 #include "content/Builders/Startup/StartupContent.h"
+#include "engine/input/Input.h"
 #include "engine/platform/system/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/AndroidManifestSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Android/ScreenOrientationSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueue.h"
@@ -41,6 +44,8 @@
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
 #include "game/Scripts/Initial/AppStart.h"
 #include "game/Scripts/Initial/GameLoop.h"
+#include "game/Scripts/Ui/UiManager/EffectGuiBehaviour.h"
+#include "game/Scripts/Ui/UiManager/IUiPopupManager.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -110,6 +115,35 @@ protected:
     }
     static double Now() { return engine::Time::GameTimeAsDouble(); }
     TobbleTestSupport::TempFolder temp{"tobble-scripted-bout"};
+
+    static std::shared_ptr<Ui::UiManager::IUiPopupManager> Popups() {
+        return Game::GameServices::GameServicesHub::UiService()->PopupManager();
+    }
+    static bool Visible(Ui::UiManager::WindowType type) {
+        const auto popup = Popups()->TryGetActivePopup(type);
+        return popup && popup->CurrentState() == Ui::UiManager::EffectGUIBehaviourState::Visible;
+    }
+    // A tap of finger 0 at the centre of a window element, through the camera of the window canvases.
+    static void TapOn(const Ui::UiManager::EffectGuiBehaviour& window, const char* element) {
+        const engine::GameObject* found = window.GetElement(element);
+        ASSERT_NE(found, nullptr) << element;
+        engine::Vector3 corners[4];
+        found->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        const engine::GameObject* eye = engine::GameObject::Find("UiCamera");
+        ASSERT_NE(eye, nullptr);
+        const engine::Vector3 at =
+            eye->GetComponent<engine::Camera>()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+        engine::Input::FingerDown(0, {at.x, at.y});
+        Frames(2);
+        engine::Input::FingerUp(0, {at.x, at.y});
+        Frames(2);
+    }
+    // The device and the game's reachability report a connection from now on.
+    static void NetworkUp() {
+        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Modules::Networking::ReachabilityHandler::Instance().SetNetworkStatus(
+            Modules::Networking::NetworkStatus::ReachableViaWiFi);
+    }
 
     std::filesystem::path folder;
     std::unique_ptr<tobble::DesktopPhone> phone;

@@ -11,51 +11,50 @@
 #include <string>
 #include <thread>
 
-#include "engine/input/Input.h"
+#include "engine/base/Json.h"
 #include "engine/platform/java/JavaVm.h"
 #include "engine/platform/purchasing/DesktopStore.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/storage/File.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/AdModule.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IPurchaseItemResult.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreItem.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
-#include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityHandler.h"
 #include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
+#include "game/Scripts/Game/Scenes/GameSceneView.h"
 #include "game/Scripts/Purchases/PurchasesService.h"
+#include "game/Scripts/Ui/Popups/OfferPopups/PackOfferPopup.h"
 #include "game/Scripts/Ui/Screens/Main/MainUi.h"
 #include "game/StorePlugin/Runtime/Scripts/StoreManager.h"
 #include "tests/game/Bout/BootedGameFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScopedClockOffset.h"
 
 namespace BoutTests {
 namespace {
 
 using Game::GameServices::GameServicesHub;
-using Ui::UiManager::EffectGUIBehaviourState;
 using Ui::UiManager::WindowType;
 
 constexpr const char* KillFolderVariable = "TOBBLE_BOUT_KILL_DIR";
+constexpr const char* SubscribeFolderVariable = "TOBBLE_BOUT_SUBSCRIBE_DIR";
+
+// A later launch at level index 5, where the rules allow banners and interstitials.
+constexpr const char* FifthLevel =
+    R"({"SubscriptionModel":{"LastSubscriptionRewardTime":"0001-01-01T00:00:00",)"
+    R"("StartSubscriptionShown":true,"WasSubscribed":false},"CurrentLevel":{"CurrentLevelIndex":5}})";
 
 // The booted game with its store: the network comes up after the start-up, the store manager
 // starts at that change, and the desktop store approves every purchase at once.
 class StorePurchaseBoutTest : public BootedGameFixture {
 protected:
-    static std::shared_ptr<Ui::UiManager::IUiPopupManager> Popups() {
-        return GameServicesHub::UiService()->PopupManager();
-    }
     static std::shared_ptr<Modules::General::Abstraction::IStoreManager> Store() {
         return Modules::General::Services::GetService<Modules::General::Abstraction::IStoreManager>();
-    }
-    static bool Visible(WindowType type) {
-        const auto popup = Popups()->TryGetActivePopup(type);
-        return popup && popup->CurrentState() == EffectGUIBehaviourState::Visible;
     }
     static float Coins() { return GameServicesHub::CurrencyService()->SmallTokenAmount(); }
 
@@ -75,6 +74,25 @@ protected:
 
     // Boots, closes what a player would close before playing, and brings the network and the store up.
     void BootWithStore() {
+        BootToHud();
+        if (HasFatalFailure()) {
+            return;
+        }
+        const auto ready = [] {
+            if (Popups()->CountOfActivePopups() > 0) {
+                Popups()->HideAllActivePopups();
+            }
+            return Popups()->CountOfActivePopups() == 0;
+        };
+        // A later launch's warning, subscription window and sale follow one another.
+        ASSERT_TRUE(RunUntil(ready, 5.0));
+        Frames(30);
+        ASSERT_TRUE(RunUntil(ready, 5.0));
+        BringTheStoreUp();
+    }
+
+    // Boots until the HUD is the screen: the first-start screen makes way for it as its close would.
+    static void BootToHud() {
         Boot();
         ASSERT_TRUE(
             RunUntil([] { return GameServicesHub::UiService() && GameServicesHub::CurrencyService(); }, 10.0))
@@ -82,23 +100,40 @@ protected:
         const auto screens = GameServicesHub::UiService()->ScreenManager();
         ASSERT_NE(screens, nullptr);
         const auto hud = [&screens] { return screens->ActiveScreenType() == WindowType::MainUi; };
-        // The first-start screen (or, at a later launch, a start screen) makes way for the HUD.
-        if (!RunUntil(hud, 2.0)) {
+        if (!RunUntil(hud, 2.0) && screens->ActiveScreenType() == WindowType::FirstStartSubscription) {
             screens->Show(WindowType::MainUi, WindowType::None, 0.0f);
         }
-        ASSERT_TRUE(RunUntil(hud, 2.0)) << "screen " << static_cast<int>(screens->ActiveScreenType());
-        if (Popups()->CountOfActivePopups() > 0) {
-            Popups()->HideAllActivePopups();
+        // A later launch shows the HUD once its start windows are closed.
+        for (int i = 0; i < 10 && !RunUntil(hud, 0.5); ++i) {
+            if (Popups()->CountOfActivePopups() > 0) {
+                Popups()->HideAllActivePopups();
+            }
         }
-        ASSERT_TRUE(RunUntil([] { return Popups()->CountOfActivePopups() == 0; }, 2.0));
-        ASSERT_NE(Store(), nullptr);
-        EXPECT_FALSE(Store()->IsInitialized()) << "offline at start";
-        EXPECT_TRUE(static_cast<const Modules::Store::StoreManager&>(*Store()).IsWaitingForNetwork());
-        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Modules::Networking::ReachabilityHandler::Instance().SetNetworkStatus(
-            Modules::Networking::NetworkStatus::ReachableViaWiFi);
+        ASSERT_TRUE(hud()) << "screen " << static_cast<int>(screens->ActiveScreenType());
+    }
+
+    // The network comes up and the store manager, waiting for it, starts.
+    static void BringTheStoreUp() {
+        const auto store = std::dynamic_pointer_cast<Modules::Store::StoreManager>(Store());
+        ASSERT_NE(store, nullptr);
+        EXPECT_FALSE(store->IsInitialized()) << "offline at start";
+        EXPECT_TRUE(store->IsWaitingForNetwork());
+        NetworkUp();
         ASSERT_TRUE(RunUntilAnswered([] { return Store()->IsInitialized(); }, 10.0))
             << "the store did not start";
+    }
+
+    // The player file of a later launch, written before the boot.
+    void PresetPlayerFile(const char* json) const {
+        std::filesystem::create_directories(folder / "data");
+        engine::File::WriteAllText((folder / "data" / "Player.json").string(), json);
+    }
+
+    // The view of the scene "Game", once the start-up asked it to initialise.
+    static Game::Scenes::GameSceneView* SceneView() {
+        const auto scenes = GameServicesHub::SceneService();
+        const auto data = scenes ? scenes->GetSceneData("Game") : nullptr;
+        return data ? dynamic_cast<Game::Scenes::GameSceneView*>(data->sceneBaseView.Get()) : nullptr;
     }
 
     // Makes the phone again over another data folder, as a launch on that folder would find it.
@@ -111,22 +146,6 @@ protected:
         Modules::General::AndroidManifestSettings::Apply([this](const std::string& key, int value) {
             phone->Android().Utilities().SetMetaDataInt(key, value);
         });
-    }
-
-    // A tap of finger 0 at the centre of a window element, through the camera of the window canvases.
-    static void TapOn(const Ui::UiManager::EffectGuiBehaviour& window, const char* element) {
-        const engine::GameObject* found = window.GetElement(element);
-        ASSERT_NE(found, nullptr) << element;
-        engine::Vector3 corners[4];
-        found->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        const engine::GameObject* eye = engine::GameObject::Find("UiCamera");
-        ASSERT_NE(eye, nullptr);
-        const engine::Vector3 at =
-            eye->GetComponent<engine::Camera>()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-        engine::Input::FingerDown(0, {at.x, at.y});
-        Frames(2);
-        engine::Input::FingerUp(0, {at.x, at.y});
-        Frames(2);
     }
 
     // Opens the offer popup, approves the next purchase at the store and taps the popup's buy button.
@@ -194,22 +213,155 @@ TEST_F(StorePurchaseBoutTest, TheFirstCoinPackIsDoubled) {
     }
 }
 
-// No-ads from its offer popup closes the popup and takes the banner away.
-TEST_F(StorePurchaseBoutTest, NoAdsBoughtFromItsOfferPopupRemovesTheBanner) {
+// No-ads from its offer popup closes the popup and takes the ads away: at level index 5 the
+// interstitial after a result and the HUD's banner are there before the purchase and not after it,
+// and the camera no longer lowers its aim for a banner.
+TEST_F(StorePurchaseBoutTest, NoAdsBoughtFromItsOfferPopupTakesTheAdsAndTheBannerRoomAway) {
+    using Modules::General::Abstraction::AdModule;
+    PresetPlayerFile(FifthLevel);
     BootWithStore();
     if (HasFatalFailure()) {
         return;
     }
+    const auto ads = GameServicesHub::AdvertisingManager();
+    ASSERT_NE(ads, nullptr);
+    const auto interstitial = [&ads] {
+        return ads->IsAdModuleByPlacementAvailable(AdModule::Interstitial, "AfterResult", {});
+    };
+    const auto banner = [&ads] {
+        return ads->IsAdModuleByPlacementAvailable(AdModule::Banner, "Default", {});
+    };
+    // The ads failed to load offline; the retries after the network came up fill them.
+    ASSERT_TRUE(RunUntil([&] { return interstitial() && banner(); }, 70.0))
+        << "interstitial " << interstitial() << ", banner " << banner();
+    auto* view = SceneView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->CameraController(), nullptr);
+    EXPECT_FLOAT_EQ(view->CameraController()->Offset().y, -3.0f) << "room for the banner";
     EXPECT_TRUE(Ui::Screens::Main::MainUi::BannersMayShow());
+
     BuyFromOffer(WindowType::NoAdsOffer);
     ASSERT_TRUE(RunUntilAnswered([] { return GameServicesHub::PurchasesService()->IsNoAdsBought(); }, 10.0));
     EXPECT_TRUE(RunUntil([] { return !Popups()->TryGetActivePopup(WindowType::NoAdsOffer); }, 2.0));
+    Frames(10);
     EXPECT_FALSE(Ui::Screens::Main::MainUi::BannersMayShow());
-    const auto ads = GameServicesHub::AdvertisingManager();
-    ASSERT_NE(ads, nullptr);
-    EXPECT_FALSE(
-        ads->IsAdModuleByPlacementAvailable(Modules::General::Abstraction::AdModule::Banner, "banner", {}));
+    EXPECT_FALSE(interstitial()) << "no interstitial after a result";
+    EXPECT_FALSE(banner()) << "no banner on the HUD";
+    EXPECT_FLOAT_EQ(view->CameraController()->Offset().y, 0.0f) << "no room kept for a banner";
     EXPECT_EQ(TransactionState("tobble.noads"), "finished");
+}
+
+// A start offer of the master pack (a content where the start pack is complete and the master pack
+// is due at the first level) opens the pack popup for the master pack, which sells it.
+TEST_F(StorePurchaseBoutTest, AMasterPackOfferAtStartSellsTheMasterPack) {
+    const std::filesystem::path resources = folder / "resources";
+    std::filesystem::copy(TOBBLE_RESOURCES, resources, std::filesystem::copy_options::recursive);
+    const std::string offersPath =
+        (resources / "Configs" / "Economy" / "OffersConfigsContainer.json").string();
+    engine::Json offers = engine::Json::parse(engine::File::ReadAllText(offersPath));
+    for (auto& entry : offers["OfferConfigs"]["list"]) {
+        auto& config = entry["value"];
+        if (entry["key"] == 5) {
+            config["WeaponPackDataList"] = engine::Json::array();
+        } else if (entry["key"] == 6) {
+            config["CanShowOnStart"] = true;
+            config["ResultScreenKoRequirements"] = engine::Json::array({0});
+            config["Priority"] = 0;
+        }
+    }
+    engine::File::WriteAllText(offersPath, offers.dump(2));
+    engine::ApplicationPaths::SetResourcesPath(resources.string());
+
+    BootToHud();
+    if (HasFatalFailure()) {
+        return;
+    }
+    ASSERT_TRUE(RunUntil([] { return Visible(WindowType::PackOffer); }, 3.0)) << "no start offer";
+    const auto pack = std::dynamic_pointer_cast<Ui::Popups::OfferPopups::PackOfferPopup>(
+        Popups()->TryGetActivePopup(WindowType::PackOffer));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->OfferType(), Game::BusinessLogic::Models::OfferType::MasterPackOffer);
+    BringTheStoreUp();
+    if (HasFatalFailure()) {
+        return;
+    }
+    phone->Store()->ScriptPurchase(engine::purchasing::PurchaseOutcome::Approve);
+    TapOn(*pack, "_ApplyButton");
+    ASSERT_TRUE(
+        RunUntilAnswered([this] { return TransactionState("tobble.masterpack") == "finished"; }, 10.0))
+        << "sold: " << phone->Store()->Transactions().size() << " transactions";
+    EXPECT_EQ(TransactionState("tobble.startpack"), "");
+}
+
+// Run by ASubscriptionBoughtDaysAgoOffersItsRewardWhenTheStoreStartsAfterTheLaunch: buys the
+// monthly subscription on a clock set three days back and ends normally.
+TEST_F(StorePurchaseBoutTest, SubscribeChild) {
+    const char* dir = std::getenv(SubscribeFolderVariable);
+    if (dir == nullptr) {
+        GTEST_SKIP()
+            << "run by "
+               "StorePurchaseBoutTest.ASubscriptionBoughtDaysAgoOffersItsRewardWhenTheStoreStartsAfterTheLa"
+               "unch";
+    }
+    tobble::testing::ScopedClockOffset threeDaysBack(engine::TimeSpan::FromDays(-3));
+    UseDataFolder(dir);
+    BootWithStore();
+    if (HasFatalFailure()) {
+        return;
+    }
+    bool granted = false;
+    bool answered = false;
+    phone->Store()->ScriptPurchase(engine::purchasing::PurchaseOutcome::Approve);
+    GameServicesHub::PurchasesService()->PurchaseItem("tobble.subscription.monthly",
+                                                      engine::Delegate<void(bool)>([&](bool ok) {
+                                                          answered = true;
+                                                          granted = ok;
+                                                      }),
+                                                      "application_main_menu");
+    ASSERT_TRUE(RunUntilAnswered([&answered] { return answered; }, 10.0));
+    ASSERT_TRUE(granted);
+    Frames(30);
+}
+
+// A later launch with a subscription bought three days ago and a store that starts only after the
+// launch flow: the reward popup is not due at the launch (the store cannot tell yet), and comes
+// once the store is up.
+TEST_F(StorePurchaseBoutTest, ASubscriptionBoughtDaysAgoOffersItsRewardWhenTheStoreStartsAfterTheLaunch) {
+    const std::filesystem::path shared = folder / "subscribed";
+    std::filesystem::create_directories(shared);
+    {
+        TobbleTestSupport::ChildProcess child(TobbleTestSupport::ChildProcess::SelfPath(),
+                                              {"--gtest_filter=StorePurchaseBoutTest.SubscribeChild"},
+                                              {std::string(SubscribeFolderVariable) + "=" + shared.string()});
+        while (child.ReadLine(std::chrono::seconds(120))) {
+        }
+        const int status = child.Wait();
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << "the child did not subscribe";
+    }
+    UseDataFolder(shared);
+    ASSERT_EQ(TransactionState("tobble.subscription.monthly"), "finished");
+    BootToHud();
+    if (HasFatalFailure()) {
+        return;
+    }
+    const auto ready = [] {
+        if (Popups()->CountOfActivePopups() > 0 &&
+            !Popups()->TryGetActivePopup(WindowType::SubscriptionRewardPopup)) {
+            Popups()->HideAllActivePopups();
+        }
+        return Popups()->CountOfActivePopups() == 0;
+    };
+    ASSERT_TRUE(RunUntil(ready, 5.0));
+    EXPECT_FALSE(Popups()->TryGetActivePopup(WindowType::SubscriptionRewardPopup))
+        << "not due before the store";
+    BringTheStoreUp();
+    if (HasFatalFailure()) {
+        return;
+    }
+    // The purchases service reports itself initialised a few seconds after the store.
+    EXPECT_TRUE(RunUntil([] { return Visible(WindowType::SubscriptionRewardPopup); }, 15.0))
+        << "no reward popup once the store is up";
 }
 
 // Run by AProcessKilledBetweenApprovalAndGrantIsGrantedOnceAtTheNextLaunch: buys the coin pack and

@@ -5,11 +5,13 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
+#include "game/Scripts/Purchases/INoAdsPurchase.h"
 
 namespace Common::Camera {
 
@@ -24,7 +26,12 @@ bool HidesTheArena(int windowType) {
 
 }  // namespace
 
-bool CameraController::IsSubscriptionActive() const {
+bool CameraController::IsNoAdsBought() {
+    const auto purchases = Modules::General::Services::GetService<Game::Purchases::INoAdsPurchase>();
+    return purchases != nullptr && purchases->IsNoAdsBought();
+}
+
+bool CameraController::IsSubscriptionActive() {
     auto subscriptions = Game::GameServices::GameServicesHub::SubscriptionService();
     return subscriptions != nullptr && subscriptions->IsSubscriptionActive();
 }
@@ -41,10 +48,38 @@ void CameraController::Setup() {
         }
     }
     SetSceneObjects(main != nullptr ? main : engine::Camera::Main(), postFx, quad);
+    if (auto ui = Game::GameServices::GameServicesHub::UiService()) {
+        screens = ui->ScreenManager();
+        if (auto* changed = screens ? screens->ScreenChanged() : nullptr) {
+            changed->Add(this, &CameraController::OnScreenManagerChanged);
+        }
+    }
     LoopOn(
         Loops::UPDATE, [this] { CustomUpdate(); }, false);
     Initialize();
     Play();
+}
+
+CameraController::~CameraController() {
+    StopListening();
+}
+
+void CameraController::Drop() {
+    StopListening();
+    ControlLoopBehaviour::Drop();
+}
+
+void CameraController::StopListening() {
+    if (screens) {
+        if (auto* changed = screens->ScreenChanged()) {
+            changed->Remove(this, &CameraController::OnScreenManagerChanged);
+        }
+        screens.reset();
+    }
+}
+
+void CameraController::OnScreenManagerChanged(::Ui::UiManager::WindowType windowType) {
+    OnScreenChanged(static_cast<int>(windowType));
 }
 
 void CameraController::SetSceneObjects(engine::Camera* main, engine::Camera* postFx,

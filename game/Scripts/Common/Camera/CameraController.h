@@ -9,6 +9,11 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Ref.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Behaviour/ControlLoopBehaviour.h"
+#include "game/Scripts/Ui/UiManager/WindowType.h"
+
+namespace Ui::UiManager {
+class IUiScreenManager;
+}
 
 namespace Common::Camera {
 
@@ -21,9 +26,15 @@ public:
     static constexpr float RadToDeg = 57.29578f;
 
     CameraController() = default;
+    ~CameraController() override;
+    CameraController(const CameraController&) = delete;
+    CameraController& operator=(const CameraController&) = delete;
 
-    // Takes the scene's cameras, listens to screen changes and starts the UPDATE pass.
+    // Takes the scene's cameras, listens to the screen manager's screen changes and starts the
+    // UPDATE pass.
     void Setup();
+    // Stops listening to the screen changes, then the normal drop.
+    void Drop() override;
     // Takes these scene objects (any may be none): the effect camera is switched off and both
     // cameras' culling masks are recorded.
     void SetSceneObjects(engine::Camera* main, engine::Camera* postFx, engine::MeshRenderer* quad);
@@ -49,12 +60,14 @@ public:
     bool IsPostFxEnabled() const { return isPostFxEnabled; }
     const std::shared_ptr<engine::RenderTexture>& PostFxRenderTexture() const { return postFxRenderTexture; }
 
-protected:
-    // The purchases service answers this when it comes; until then no-ads counts as not bought.
-    virtual bool IsNoAdsBought() const { return false; }
-    virtual bool IsSubscriptionActive() const;
-
 private:
+    // The purchases service's no-ads purchase (INoAdsPurchase; not bought until the start-up
+    // registered its bridge).
+    static bool IsNoAdsBought();
+    static bool IsSubscriptionActive();
+    void OnScreenManagerChanged(::Ui::UiManager::WindowType windowType);
+    void StopListening();
+
     engine::Vector3 offset{0.0f, 0.0f, CameraZOffset};
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Camera> postFxCamera;
@@ -65,6 +78,8 @@ private:
     int postFxCullingMask = -1;
     int currentDownscale = 0;
     bool isPostFxEnabled = false;
+    // The screen manager listened to since Setup.
+    std::shared_ptr<::Ui::UiManager::IUiScreenManager> screens;
 
     static inline engine::Vector3 lastValidCameraPosition{0.0f, 0.0f, CameraZOffset};
 };

@@ -12,6 +12,8 @@
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
+#include "game/Scripts/Purchases/PurchasesService.h"
+#include "game/Scripts/Ui/Popups/OfferPopups/PackOfferPopup.h"
 
 namespace Game::Scenes {
 
@@ -49,6 +51,10 @@ void GameSceneView::InitializeScene() {
 
 void GameSceneView::OnDestroy() {
     watched.clear();
+    if (hookedPurchases) {
+        hookedPurchases->OnPurchasesInitialized().Remove(this, &GameSceneView::OnPurchasesInitialized);
+        hookedPurchases.reset();
+    }
     if (cameraController) {
         cameraController->Drop();
         cameraController.reset();
@@ -157,8 +163,26 @@ void GameSceneView::OnReady() {
     } else {
         ShowOffer();
     }
-    // The purchases service comes with the store; until then it counts as initialised.
+    // A store that starts later may still bring a reward that is due: asked again once it is up.
+    const auto purchases = GameServicesHub::PurchasesService();
+    if (!purchases->IsInitialized() && !hookedPurchases) {
+        purchases->OnPurchasesInitialized().Add(this, &GameSceneView::OnPurchasesInitialized);
+        hookedPurchases = purchases;
+    }
     Ready();
+}
+
+void GameSceneView::OnPurchasesInitialized() {
+    const auto subscription = GameServicesHub::SubscriptionService();
+    if (!subscription || !subscription->IsRewardPopupAvailable()) {
+        return;
+    }
+    const auto ui = GameServicesHub::UiService();
+    const auto popups = ui ? ui->PopupManager() : nullptr;
+    // Not a second one over the popup the launch already opened.
+    if (popups && !popups->TryGetActivePopup(WindowType::SubscriptionRewardPopup)) {
+        popups->Show(WindowType::SubscriptionRewardPopup, WindowType::None, 0.0f);
+    }
 }
 
 void GameSceneView::Ready() {
@@ -225,9 +249,11 @@ void GameSceneView::ShowOffer() {
         return;
     }
     if (window == WindowType::PackOffer) {
-        // The pack popup is prepared for its offer type by its own Initialize, which comes with the
-        // window framework; it is shown as the fetched instance.
+        // The pack popup sells the pack of the offer type it is initialised with.
         if (const auto popup = popups->Get(window)) {
+            if (auto* pack = dynamic_cast<Ui::Popups::OfferPopups::PackOfferPopup*>(popup.get())) {
+                pack->Initialize(offer);
+            }
             popups->ShowPopup(popup, WindowType::None, 0.0f);
         }
         return;

@@ -12,6 +12,10 @@
 #include "game/Scripts/Ui/UiManager/EffectGuiBehaviour.h"
 #include "game/Scripts/Ui/UiManager/WindowType.h"
 
+namespace Game::Purchases {
+class PurchasesService;
+}
+
 namespace Game::Scenes {
 
 // The view of the scene "Game": runs the launch flow. The first launch shows the first-start
@@ -44,6 +48,8 @@ private:
     void OnReady();
     void InitializeEnvironment();
     void ShowOffer();
+    // The store came up after the launch flow: the reward popup when a reward is due now.
+    void OnPurchasesInitialized();
     // Opens the window (as a screen or a popup, no transition, delay 0) and runs the callback each
     // time it becomes Hidden; nothing when no UI service is there.
     void ShowWindow(WindowType windowType, engine::Delegate<void()> callback, bool isScreen);
@@ -53,6 +59,8 @@ private:
     std::vector<ReadyHandler> onSceneViewReady;
     // The windows whose Hidden the flow waits for, kept while it waits.
     std::vector<std::shared_ptr<Ui::UiManager::EffectGuiBehaviour>> watched;
+    // The purchases service whose OnPurchasesInitialized the view listens to, until destroyed.
+    std::shared_ptr<Game::Purchases::PurchasesService> hookedPurchases;
 };
 
 }  // namespace Game::Scenes

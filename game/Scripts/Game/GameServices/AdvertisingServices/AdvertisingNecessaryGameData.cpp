@@ -5,6 +5,7 @@
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Models/CurrentLevel.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SubscriptionService.h"
+#include "game/Scripts/Purchases/INoAdsPurchase.h"
 
 namespace Game::GameServices::AdvertisingServices {
 
@@ -32,7 +33,8 @@ bool AdvertisingNecessaryGameData::IsSubscriptionActive() const {
 }
 
 bool AdvertisingNecessaryGameData::IsNoAdsActive() const {
-    return false;
+    const auto purchases = Services::GetService<Purchases::INoAdsPurchase>();
+    return purchases && purchases->IsNoAdsBought();
 }
 
 int AdvertisingNecessaryGameData::CurrentPlayerLevel() const {

@@ -24,7 +24,8 @@ public:
     AdvertisingNecessaryGameData& operator=(const AdvertisingNecessaryGameData&) = delete;
 
     bool IsSubscriptionActive() const override;
-    // The no-ads purchase; false until the purchases service is there.
+    // The purchases service's no-ads purchase (INoAdsPurchase); false until the start-up
+    // registered its bridge.
     bool IsNoAdsActive() const override;
     engine::Event<>& OnPurchasesListUpdate() override { return onPurchasesListUpdate; }
     bool IsPersonalDataDeleted() const override { return false; }

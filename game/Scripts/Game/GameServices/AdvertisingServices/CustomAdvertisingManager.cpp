@@ -35,7 +35,6 @@ void CustomAdvertisingManager::ShowRewardedVideo(const std::string& placement, R
                     engine::Log::Warning(
                         "[CustomAdvertisingManager] no popup manager for the no-internet popup");
                 }
-                return;
             }
             if (callback) {
                 callback(result);

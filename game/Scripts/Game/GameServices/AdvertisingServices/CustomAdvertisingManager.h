@@ -18,8 +18,8 @@ public:
 
     engine::Event<bool>& BannerActivityChanged() { return bannerActivityChanged; }
 
-    // NoInternet opens the no-internet popup and leaves the callback uncalled; every other result
-    // goes to the callback.
+    // Every result goes to the callback, once; NoInternet first opens the no-internet popup, so a
+    // caller that waits for the answer (a card's button) is free again.
     void ShowRewardedVideo(const std::string& placement, ResultCallback callback);
     void ShowInterstitial(const std::string& placement, ResultCallback callback);
 

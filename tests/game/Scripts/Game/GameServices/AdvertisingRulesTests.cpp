@@ -106,7 +106,7 @@ protected:
     Manager manager;
 };
 
-TEST_F(AdvertisingRulesTest, NoInternetOpensThePopupInsteadOfTheCallback) {
+TEST_F(AdvertisingRulesTest, NoInternetOpensThePopupAndStillAnswersTheCallback) {
     std::vector<AdActionResultType> results;
     auto record =
         CustomAdvertisingManager::ResultCallback([&](AdActionResultType r) { results.push_back(r); });
@@ -115,9 +115,9 @@ TEST_F(AdvertisingRulesTest, NoInternetOpensThePopupInsteadOfTheCallback) {
         manager.next = result;
         manager.ShowRewardedVideo("Default", record);
     }
-    EXPECT_EQ(results,
-              (std::vector<AdActionResultType>{AdActionResultType::Error, AdActionResultType::Success,
-                                               AdActionResultType::Skip, AdActionResultType::NotAvailable}));
+    EXPECT_EQ(results, (std::vector<AdActionResultType>{
+                           AdActionResultType::Error, AdActionResultType::Success, AdActionResultType::Skip,
+                           AdActionResultType::NoInternet, AdActionResultType::NotAvailable}));
     EXPECT_EQ(ui->popups->shown, std::vector<WindowType>{WindowType::NoInternetPopup});
     manager.next = AdActionResultType::NoInternet;
     manager.ShowInterstitial("AfterResult", record);

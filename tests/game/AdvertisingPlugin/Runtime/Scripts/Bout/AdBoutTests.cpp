@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/AdActionResultType.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/AdModule.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityHandler.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
@@ -56,6 +57,10 @@ protected:
         std::filesystem::create_directories(folder / "data");
         engine::File::WriteAllText((folder / "data" / "Player.json").string(), FourthLevel);
         Boot();
+        // The mediation loads nothing offline: the network is there from the first frame on.
+        engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Modules::Networking::ReachabilityHandler::Instance().SetNetworkStatus(
+            Modules::Networking::NetworkStatus::ReachableViaWiFi);
         ASSERT_TRUE(RunUntil(
             [] { return GameServicesHub::UiService() && GameServicesHub::CharacterService(); }, 10.0))
             << "the start-up did not complete";
@@ -72,6 +77,15 @@ protected:
         ASSERT_TRUE(RunUntil(ready, 5.0));
         ASSERT_TRUE(RunUntil([] { return Character() != nullptr && Shown(); }, 5.0)) << "no character";
         Frames(60);
+        // A load tried before the network was seen is retried after its back-off.
+        const auto sdk = phone->Mediation();
+        ASSERT_TRUE(RunUntil(
+            [&sdk] {
+                return sdk->IsRewardedAdReady("tobble-rewarded-unit") &&
+                       sdk->IsInterstitialReady("tobble-interstitial-unit");
+            },
+            20.0))
+            << "the ads did not load";
         const auto ads = GameServicesHub::AdvertisingManager();
         ASSERT_TRUE(ads);
         ads->OnAdShow() += onShow;

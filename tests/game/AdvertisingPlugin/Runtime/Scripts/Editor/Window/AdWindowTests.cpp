@@ -68,11 +68,22 @@ protected:
     std::shared_ptr<Ui::Screens::Main::MainUi> BootToHud() {
         PresetPlayerFile(FourthLevel);
         Boot();
+        // The mediation loads nothing offline: the network is there from the first frame on.
+        NetworkUp();
         if (!PassTheLaunch()) {
             return nullptr;
         }
         WaitForTheCharacter();
         Frames(60);
+        // A load tried before the network was seen is retried after its back-off (the simulator,
+        // when it serves, loads nothing here).
+        const auto sdk = phone->Mediation();
+        RunUntil(
+            [&sdk] {
+                return sdk->IsRewardedAdReady("tobble-rewarded-unit") &&
+                       sdk->IsInterstitialReady("tobble-interstitial-unit");
+            },
+            20.0);
         return std::dynamic_pointer_cast<Ui::Screens::Main::MainUi>(Screens()->ActiveScreen());
     }
 
