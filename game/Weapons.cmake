@@ -135,6 +135,7 @@ tobble_library(game_weapons
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WeaponEffectsContent.cpp
   DEPS
     game_destroyers
+    game_player_data
     game_services_hub
     game_tobble
     game_input

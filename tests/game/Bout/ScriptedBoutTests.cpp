@@ -19,6 +19,7 @@
 #include "game/AdvertisingPlugin/Runtime/Scripts/BaseAdvertisingManager.h"
 #include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponFragment.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
