@@ -31,6 +31,7 @@ tobble_library(game_ui
     game_core_scene
     game_sdk
     game_core
+    engine_async
     engine_ui
     engine_render
     engine_scene

@@ -1,7 +1,9 @@
 #include "game/Scripts/Ui/UiManager/UiPopupManager.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/async/MainThreadQueue.h"
 #include "engine/base/Exceptions.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAdvertisingManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
@@ -30,6 +32,9 @@ UiPopupManager::UiPopupManager(std::shared_ptr<const UiPopupsContainer> containe
 UiPopupManager::~UiPopupManager() {
     for (auto& [type, entry] : activePopups) {
         entry.popup->StateChanged().Remove(entry.handler);
+    }
+    for (Closing& closing : closingPopups) {
+        closing.popup->StateChanged().Remove(closing.handler);
     }
     // Cancels the pending creations.
     Drop();
@@ -114,7 +119,7 @@ void UiPopupManager::Hide(WindowType windowType) {
         return;
     }
     Release(windowType);
-    popup->Hide(true, false);
+    HideAndKeep(popup);
 }
 
 std::shared_ptr<EffectGuiBehaviour> UiPopupManager::TryGetActivePopup(WindowType windowType) const {
@@ -140,7 +145,7 @@ void UiPopupManager::HideAllActivePopups() {
             continue;
         }
         Release(type);
-        popup->Hide(true, false);
+        HideAndKeep(popup);
     }
 }
 
@@ -151,7 +156,7 @@ void UiPopupManager::OnPopupState(WindowType type, EffectGUIBehaviourState state
             if (entry.hideWhenVisible) {
                 const auto popup = entry.popup;
                 Release(type);
-                popup->Hide(true, false);
+                HideAndKeep(popup);
             }
             break;
         }
@@ -181,6 +186,29 @@ void UiPopupManager::Release(WindowType type) {
             ads->UnlockAd(AdModule::Banner, LockReason);
         }
     }
+}
+
+void UiPopupManager::HideAndKeep(const std::shared_ptr<EffectGuiBehaviour>& popup) {
+    EffectGuiBehaviour* raw = popup.get();
+    Closing closing;
+    closing.popup = popup;
+    closing.handler = popup->StateChanged().Add([this, raw](EffectGUIBehaviourState state) {
+        if (state != EffectGUIBehaviourState::Hidden && state != EffectGUIBehaviourState::Destroyed) {
+            return;
+        }
+        const auto found = std::find_if(closingPopups.begin(), closingPopups.end(),
+                                        [raw](const Closing& kept) { return kept.popup.get() == raw; });
+        if (found == closingPopups.end()) {
+            return;
+        }
+        Closing done = std::move(*found);
+        closingPopups.erase(found);
+        raw->StateChanged().Remove(done.handler);
+        // Let go once this state change has run its course, not inside it.
+        engine::MainThreadQueue::Post([kept = std::move(done.popup)] {});
+    });
+    closingPopups.push_back(std::move(closing));
+    popup->Hide(true, false);
 }
 
 std::shared_ptr<Transitions::TransitionScreen> UiPopupManager::GetTransitionScreen(

@@ -16,7 +16,8 @@ namespace Ui::UiManager {
 // banner lock per shown popup (none for BloodEffect). A popup leaves the registry, and gives back
 // its one lock, when it closes: through Hide of its type or HideAllActivePopups (a popup still
 // opening is hidden once it is Visible), or any other way (its own Hide, Escape, Drop), seen from
-// its Hidden or Destroyed state.
+// its Hidden or Destroyed state. A popup the manager hides stays alive until it is Hidden or
+// Destroyed, so that its closing effect ends and its window goes even when nobody else holds it.
 class UiPopupManager final : public IUiPopupManager,
                              public Basement::ZuvekFramework::AppEngine::DroppableItemBase {
 public:
@@ -53,13 +54,21 @@ private:
         bool hideWhenVisible = false;
     };
 
+    struct Closing {
+        std::shared_ptr<EffectGuiBehaviour> popup;
+        engine::Event<EffectGUIBehaviourState>::Handler handler;
+    };
+
     void OnPopupState(WindowType type, EffectGUIBehaviourState state);
     void Release(WindowType type);
+    // Hides the popup and holds it until it reports Hidden or Destroyed.
+    void HideAndKeep(const std::shared_ptr<EffectGuiBehaviour>& popup);
     void Lock(Entry& entry);
     void Transit(const std::shared_ptr<Transitions::TransitionScreen>& transition);
 
     std::shared_ptr<const UiPopupsContainer> uiPopupsContainer;
     std::map<WindowType, Entry> activePopups;
+    std::vector<Closing> closingPopups;
     std::shared_ptr<Transitions::TransitionScreen> transitionScreen;
 };
 

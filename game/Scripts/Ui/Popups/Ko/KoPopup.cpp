@@ -293,6 +293,11 @@ void KoPopup::ShowOfferPopup(OfferType offerType) {
                 popups->Show(WindowType::GetFreeWeaponInstagramOffer, WindowType::None, 0.0f);
                 break;
             case OfferType::GetPercentWeaponOffer: {
+                // The percent popup of an earlier knock-out still open is the offer; no second one.
+                if (popups->TryGetActivePopup(WindowType::GetPercentWeaponOffer)) {
+                    engine::Log::Info(std::string(Tag) + "the percent popup is still open");
+                    break;
+                }
                 const auto percent = popups->Get(WindowType::GetPercentWeaponOffer);
                 // The percent popup reopens this popup with the follow-up after it, never itself.
                 const std::vector<OfferType> excluded{OfferType::GetPercentWeaponOffer};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/base/Exceptions.h"
 #include "game/Scripts/Ui/Transitions/PopupEffectBehaviour.h"
 #include "game/Scripts/Ui/UiManager/PopupMap.h"
@@ -115,6 +118,24 @@ TEST_F(UiPopupManagerTest, AHideWhileOpeningClosesThePopupOnceVisible) {
     EXPECT_EQ(offer->CurrentState(), S::Destroyed);
     EXPECT_EQ(manager->CountOfActivePopups(), 0);
     EXPECT_EQ(ads->Locks(), 0);
+}
+
+// A popup the manager hides that nobody else holds (as the no-internet popup of an ad request)
+// still closes: its effect ends and its window goes, and only then is it let go.
+TEST_F(UiPopupManagerTest, APopupHiddenThroughTheManagerClosesWithNoOtherHolder) {
+    manager->Show(WindowType::NoAdsOffer, WindowType::None, 0.0f);
+    std::weak_ptr<Ui::UiManager::EffectGuiBehaviour> weak = Active(WindowType::NoAdsOffer);
+    Wait(0.3);
+    std::vector<S> states;
+    if (const auto popup = weak.lock()) {
+        popup->StateChanged().Add([&states](S state) { states.push_back(state); });
+    }
+    manager->Hide(WindowType::NoAdsOffer);
+    EXPECT_FALSE(weak.expired()) << "closing";
+    Wait(1.5);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back(), S::Destroyed);
+    EXPECT_TRUE(weak.expired());
 }
 
 TEST_F(UiPopupManagerTest, HideAllKeepsPopupsStillOpeningAndClosesThemWhenVisible) {
