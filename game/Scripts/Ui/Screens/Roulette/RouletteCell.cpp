@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Ui/Screens/Roulette/UiSounds.h"
@@ -32,8 +33,17 @@ void RouletteCell::Create() {
     Play();
 }
 
+const engine::Camera* RouletteCell::ViewCamera(const engine::RectTransform& card) {
+    if (const auto* canvas = card.GetComponentInParent<engine::Canvas>(true)) {
+        if (const engine::Camera* camera = const_cast<engine::Canvas*>(canvas)->RootCanvas()->EventCamera()) {
+            return camera;
+        }
+    }
+    return engine::Camera::Main();
+}
+
 bool RouletteCell::CheckOutsideOfScreen(const engine::RectTransform* card) {
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = card != nullptr ? ViewCamera(*card) : nullptr;
     if (card == nullptr || camera == nullptr) {
         return false;
     }

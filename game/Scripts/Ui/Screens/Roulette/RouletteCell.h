@@ -9,6 +9,10 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Behaviour/GUIBehaviour.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/RouletteDescriptions/RouletteData.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace Ui::Screens::Roulette {
 
 // One reward cell of the roulette strip, built from its data's display template: the picture, the
@@ -34,6 +38,9 @@ public:
 
     // The card's top-right corner lies at or beyond the main camera's half-width on either side.
     static bool CheckOutsideOfScreen(const engine::RectTransform* card);
+    // The camera that shows the card: its canvas's, else the main camera (which the game switches
+    // off behind the roulette screens).
+    static const engine::Camera* ViewCamera(const engine::RectTransform& card);
 
 private:
     void Step();

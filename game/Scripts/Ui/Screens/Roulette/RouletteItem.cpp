@@ -222,8 +222,8 @@ void RouletteItem::Step() {
 }
 
 void RouletteItem::Recycle() {
-    const engine::Camera* camera = engine::Camera::Main();
     engine::RectTransform* head = _rouletteQueue.empty() ? nullptr : _rouletteQueue.front().Get();
+    const engine::Camera* camera = head != nullptr ? RouletteCell::ViewCamera(*head) : nullptr;
     if (camera == nullptr || head == nullptr) {
         return;
     }

@@ -42,8 +42,8 @@ std::shared_ptr<Game::BusinessLogic::Models::WeaponFragment> FragmentWeapon(cons
     return std::dynamic_pointer_cast<Game::BusinessLogic::Models::WeaponFragment>(weapon);
 }
 
-float HalfWidth() {
-    const engine::Camera* camera = engine::Camera::Main();
+float HalfWidth(const engine::RectTransform* card) {
+    const engine::Camera* camera = card != nullptr ? RouletteCell::ViewCamera(*card) : engine::Camera::Main();
     return camera != nullptr ? camera->Aspect() * camera->OrthographicSize() : 0.0f;
 }
 
@@ -150,7 +150,7 @@ void WeaponRouletteReward::OnGearFlightStarted(std::size_t index) {
 void WeaponRouletteReward::ApplyReward() {
     CancelFuture();
     const int amount = weaponRouletteData ? std::max(0, weaponRouletteData->GetRandomReward()) : 0;
-    const float h = HalfWidth();
+    const float h = HalfWidth(weaponResultCardRect.Get());
     auto sequence = engine::Tweens::Sequence();
     // The lift, the result card sliding in from the right, the cell and ellipse stepping aside.
     InsertLiftTweens(*sequence);

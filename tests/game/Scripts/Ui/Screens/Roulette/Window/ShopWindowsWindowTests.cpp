@@ -27,11 +27,12 @@ constexpr const char* References = TOBBLE_REFERENCES;
 // and used with the mouse.
 class ShopWindowsWindowTest : public TobbleTestSupport::BootedWindowFixture {
 protected:
-    // Boots on a later launch, closes its warning by a click and the sale, and waits for the HUD
-    // under no popup.
+    // Boots on a later launch with the network up (the ads load as the pictures were taken), closes
+    // its warning by a click and the sale, and waits for the HUD under no popup.
     bool BootToHud(const char* playerFile = LaterLaunch) {
         PresetPlayerFile(playerFile);
         Boot();
+        NetworkUp();
         const auto warning = WaitForTheWarning();
         if (!warning) {
             return false;
