@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/tobble/DesktopPhone.h"
 #include "app/tobble/GameInstall.h"
@@ -112,6 +114,18 @@ protected:
             Frame();
         }
         return done();
+    }
+    // As RunUntil, but the start-up also waits on threads (the player file, the platform's answers)
+    // that frames alone can outrun on a loaded machine: those get up to half a minute of real time.
+    static bool RunUntilStarted(const std::function<bool()>& done, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!RunUntil(done, seconds)) {
+            if (std::chrono::steady_clock::now() >= end) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
     }
     static double Now() { return engine::Time::GameTimeAsDouble(); }
     TobbleTestSupport::TempFolder temp{"tobble-scripted-bout"};

@@ -113,7 +113,7 @@ protected:
         const auto started = [] {
             return GameServicesHub::UiService() && GameServicesHub::CharacterService();
         };
-        ASSERT_TRUE(RunUntil(started, 10.0)) << "the start-up did not complete";
+        ASSERT_TRUE(RunUntilStarted(started, 10.0)) << "the start-up did not complete";
         // The first-start screen makes way for the HUD; a player would close it from its button,
         // which shows the HUD.
         const auto screens = GameServicesHub::UiService()->ScreenManager();
