@@ -18,6 +18,7 @@
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Models/RouletteModel.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "game/Scripts/Ui/Popups/TicketReward/KoTicketReward.h"
 #include "game/Scripts/Ui/UiManager/EffectGuiBehaviour.h"
