@@ -220,6 +220,7 @@ TEST_F(MaxServiceTest, TheBannerIsCreatedWithItsParametersAndShownOnlyOnRequest)
     EXPECT_TRUE(sdk->Banner("banner-unit")->visible);
     service->BannerModule()->HideBanner();
     EXPECT_FALSE(sdk->Banner("banner-unit")->visible);
+    Settle();  // the impression a shown banner pays arrives on the SDK's thread
 }
 
 TEST_F(MaxServiceTest, TheRevenueRecordKeepsItsOrderAndWritesMissingValuesAsNull) {
