@@ -94,10 +94,6 @@ protected:
         const engine::Vector3 at = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
         return {at.x, at.y};
     }
-    static std::shared_ptr<Ui::UiManager::IUiPopupManager> Popups() {
-        return GameServicesHub::UiService()->PopupManager();
-    }
-
     // A quick click on the part: down, up two frames later, then a short pause.
     static void Tap(TobbleBodyPartsEnum type) {
         const engine::Vector2 at = Screen(PartPosition(type));
@@ -208,21 +204,6 @@ protected:
             }
         }
         return found;
-    }
-
-    // A tap of finger 0 at the centre of a window element, through the camera of the window canvases.
-    static void TapOn(const Ui::UiManager::EffectGuiBehaviour& window, const char* element) {
-        const engine::GameObject* found = window.GetElement(element);
-        engine::Vector3 corners[4];
-        found->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        const engine::GameObject* eye = engine::GameObject::Find("UiCamera");
-        ASSERT_NE(eye, nullptr);
-        const engine::Vector3 at =
-            eye->GetComponent<engine::Camera>()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-        engine::Input::FingerDown(0, {at.x, at.y});
-        Frames(2);
-        engine::Input::FingerUp(0, {at.x, at.y});
-        Frames(2);
     }
 
     // The game's warnings and errors so far, for failure messages.

@@ -111,9 +111,6 @@ protected:
         auto* data = character != nullptr ? character->DataComponent() : nullptr;
         return data != nullptr && data->GetGameObject().ActiveSelf();
     }
-    static std::shared_ptr<Ui::UiManager::IUiPopupManager> Popups() {
-        return GameServicesHub::UiService()->PopupManager();
-    }
 
     static void TapAt(engine::Vector2 at) {
         engine::Input::FingerDown(0, at);
