@@ -1,0 +1,13 @@
+# Cross-promotion: the maker's other games shown as interstitials, with its A/B data and the
+# promotions it reads. Built and tested; no application lists its ad service yet.
+set(_xp ${CMAKE_CURRENT_SOURCE_DIR}/CrosspromoPlugin/Runtime/Scripts)
+tobble_library(game_crosspromo
+  SOURCES
+    ${_xp}/AbTest/CrossPromoAbTestData.cpp
+    ${_xp}/Common/CrossPromoTypes.cpp
+  DEPS
+    game_abtest
+    game_sdk
+    engine_base
+    engine_storage
+)
