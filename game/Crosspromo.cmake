@@ -4,10 +4,16 @@ set(_xp ${CMAKE_CURRENT_SOURCE_DIR}/CrosspromoPlugin/Runtime/Scripts)
 tobble_library(game_crosspromo
   SOURCES
     ${_xp}/AbTest/CrossPromoAbTestData.cpp
+    ${_xp}/ApiClient/CrossPromoSettings.cpp
+    ${_xp}/Common/CrossPromoDebug.cpp
     ${_xp}/Common/CrossPromoTypes.cpp
+    ${_xp}/Common/CrossPromoUtils.cpp
+    ${_xp}/Data/AdSourcesConfiguration.cpp
   DEPS
     game_abtest
+    game_native_bridge
     game_sdk
     engine_base
+    engine_platform
     engine_storage
 )

@@ -1,0 +1,38 @@
+#include "game/CrosspromoPlugin/Runtime/Scripts/ApiClient/CrossPromoSettings.h"
+
+#include <stdexcept>
+
+#include "engine/storage/SettingsRegistry.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Android/PlatformInfo.h"
+
+namespace Modules::CrossPromo {
+
+void CrossPromoSettings::RegisterSettings() {
+    engine::SettingsRegistry::Register<CrossPromoSettings>("CrossPromoSettings");
+}
+
+void InternalSettings::RegisterSettings() {
+    engine::SettingsRegistry::Register<InternalSettings>("InternalSettings");
+}
+
+const PlatformSettings& CrossPromoSettings::Settings() {
+    if (!platformSettings.AppId.empty() && !platformSettings.SecretKey.empty()) {
+        return platformSettings;
+    }
+    switch (General::PlatformInfo::AndroidTarget()) {
+        case General::AndroidTarget::Huawei:
+            platformSettings = huaweiSettings;
+            break;
+        case General::AndroidTarget::Amazon:
+            platformSettings = amazonSettings;
+            break;
+        case General::AndroidTarget::GooglePlay:
+            platformSettings = androidSettings;
+            break;
+        default:
+            throw std::logic_error("CrossPromoSettings: no credentials for this store target");
+    }
+    return platformSettings;
+}
+
+}  // namespace Modules::CrossPromo

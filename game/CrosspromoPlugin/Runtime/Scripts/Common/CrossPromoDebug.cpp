@@ -1,0 +1,19 @@
+#include "game/CrosspromoPlugin/Runtime/Scripts/Common/CrossPromoDebug.h"
+
+#include "game/CrosspromoPlugin/Runtime/Scripts/ApiClient/CrossPromoSettings.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
+
+namespace Modules::CrossPromo {
+
+void CrossPromoDebug::Log(const std::string& tag, const std::string& message) {
+    if (!CrossPromoSettings::Instance()->IsDebug()) {
+        return;
+    }
+    General::CustomDebug::Log(BuildMassage(tag, message));
+}
+
+std::string CrossPromoDebug::BuildMassage(const std::string& tag, const std::string& message) {
+    return std::string(CrossPromo) + tag + " :: " + message;
+}
+
+}  // namespace Modules::CrossPromo
