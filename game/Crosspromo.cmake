@@ -4,16 +4,24 @@ set(_xp ${CMAKE_CURRENT_SOURCE_DIR}/CrosspromoPlugin/Runtime/Scripts)
 tobble_library(game_crosspromo
   SOURCES
     ${_xp}/AbTest/CrossPromoAbTestData.cpp
+    ${_xp}/ApiClient/ApiClient.cpp
+    ${_xp}/ApiClient/BaseApiClient.cpp
     ${_xp}/ApiClient/CrossPromoSettings.cpp
+    ${_xp}/Common/CrossPromoCampaign.cpp
     ${_xp}/Common/CrossPromoDebug.cpp
     ${_xp}/Common/CrossPromoTypes.cpp
     ${_xp}/Common/CrossPromoUtils.cpp
     ${_xp}/Data/AdSourcesConfiguration.cpp
   DEPS
     game_abtest
+    game_analytics
+    game_http
+    game_platform_services
     game_native_bridge
     game_sdk
+    engine_async
     engine_base
+    engine_render
     engine_platform
     engine_storage
 )

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Type.h"
@@ -7,6 +8,8 @@
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/ScriptableSingleton.h"
 
 namespace Modules::CrossPromo {
+
+class IApiClient;
 
 // One store's credentials at the promotion service.
 struct PlatformSettings {
@@ -29,6 +32,9 @@ public:
     // The entry of this build's store (cached once it has both values); a store without an entry
     // throws std::logic_error.
     const PlatformSettings& Settings();
+    // A new client of the promotion service; a missing endpoint, app id or key throws
+    // NullReferenceException ("Endpoint is null or empty.", "AppId ...", "SecretKey ...").
+    std::shared_ptr<IApiClient> CreateApiClient();
 
     void ReadFields(engine::ContentReader& reader) {
         reader.Field("version", version);
