@@ -7,6 +7,7 @@ tobble_library(game_crosspromo
     ${_xp}/ApiClient/ApiClient.cpp
     ${_xp}/ApiClient/BaseApiClient.cpp
     ${_xp}/ApiClient/CrossPromoSettings.cpp
+    ${_xp}/Cache/ContentProvider.cpp
     ${_xp}/Common/CrossPromoCampaign.cpp
     ${_xp}/Common/CrossPromoDebug.cpp
     ${_xp}/Common/CrossPromoTypes.cpp
