@@ -4,6 +4,8 @@ set(_xp ${CMAKE_CURRENT_SOURCE_DIR}/CrosspromoPlugin/Runtime/Scripts)
 tobble_library(game_crosspromo
   SOURCES
     ${_xp}/AbTest/CrossPromoAbTestData.cpp
+    ${_xp}/AdService/CrossPromoAdvertisingServiceImplementor.cpp
+    ${_xp}/AdSources/AdSources.cpp
     ${_xp}/ApiClient/ApiClient.cpp
     ${_xp}/ApiClient/BaseApiClient.cpp
     ${_xp}/ApiClient/CrossPromoSettings.cpp
@@ -13,8 +15,10 @@ tobble_library(game_crosspromo
     ${_xp}/Common/CrossPromoTypes.cpp
     ${_xp}/Common/CrossPromoUtils.cpp
     ${_xp}/Data/AdSourcesConfiguration.cpp
+    ${_xp}/Service/CrossPromoService.cpp
   DEPS
     game_abtest
+    game_advertising
     game_analytics
     game_http
     game_platform_services
@@ -23,6 +27,7 @@ tobble_library(game_crosspromo
     engine_async
     engine_base
     engine_render
+    engine_scene
     engine_platform
     engine_storage
 )

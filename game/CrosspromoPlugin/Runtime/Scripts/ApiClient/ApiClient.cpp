@@ -67,7 +67,8 @@ engine::Task<IApiClient::Configuration> ApiClient::Request(std::shared_ptr<ApiCl
     if (!advertisingId.empty()) {
         query.Set("idValue", advertisingId);
     }
-    query.Set("DeviceId", co_await General::DeviceInfo::RequestDeviceIdAsync(PollMilliseconds));
+    const std::string deviceId = co_await General::DeviceInfo::RequestDeviceIdAsync(PollMilliseconds);
+    query.Set("DeviceId", deviceId);
     if (CrossPromoSettings::Instance()->IsDebug()) {
         LogApi(Http::WebHttpClient::BuildUrl(request->Url(), &query));
     }

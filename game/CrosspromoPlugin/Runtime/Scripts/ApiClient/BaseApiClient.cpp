@@ -15,22 +15,6 @@
 
 namespace Modules::CrossPromo {
 
-namespace {
-
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        if (error) {
-            std::rethrow_exception(error);
-        }
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-    }
-    return "unknown error";
-}
-
-}  // namespace
-
 BaseApiClient::BaseApiClient(const std::string& endpoint, const std::string& appId,
                              const std::string& secretKey)
     : waterfallHttpClient(std::make_shared<Http::WebHttpClient>(endpoint)),
@@ -105,7 +89,7 @@ void BaseApiClient::Connect() {
 
 void BaseApiClient::OnCycleEnded(const engine::Task<>& cycle) {
     if (cycle.IsFaulted()) {
-        CrossPromoDebug::Log(CrossPromoDebug::ApiClient, ErrorText(cycle.Exception()));
+        CrossPromoDebug::Log(CrossPromoDebug::ApiClient, CrossPromoDebug::ErrorText(cycle.Exception()));
     }
     if (cycle.IsFaulted() || cycle.IsCanceled()) {
         TryDisconnecting();

@@ -11,6 +11,13 @@ namespace Modules::CrossPromo {
 
 class IApiClient;
 
+// Makes the promotion service's client (the settings asset implements it).
+class ICrossPromoSettings {
+public:
+    virtual ~ICrossPromoSettings() = default;
+    virtual std::shared_ptr<IApiClient> CreateApiClient() = 0;
+};
+
 // One store's credentials at the promotion service.
 struct PlatformSettings {
     std::string AppId;
@@ -24,7 +31,8 @@ struct PlatformSettings {
 
 // "CrossPromoSettings.json": the credentials per store (deployment data, empty in the repository)
 // and the module's debug switch.
-class CrossPromoSettings : public General::HelperClasses::ScriptableSingleton<CrossPromoSettings> {
+class CrossPromoSettings : public General::HelperClasses::ScriptableSingleton<CrossPromoSettings>,
+                           public ICrossPromoSettings {
 public:
     static void RegisterSettings();
 
@@ -34,7 +42,7 @@ public:
     const PlatformSettings& Settings();
     // A new client of the promotion service; a missing endpoint, app id or key throws
     // NullReferenceException ("Endpoint is null or empty.", "AppId ...", "SecretKey ...").
-    std::shared_ptr<IApiClient> CreateApiClient();
+    std::shared_ptr<IApiClient> CreateApiClient() override;
 
     void ReadFields(engine::ContentReader& reader) {
         reader.Field("version", version);

@@ -16,4 +16,16 @@ std::string CrossPromoDebug::BuildMassage(const std::string& tag, const std::str
     return std::string(CrossPromo) + tag + " :: " + message;
 }
 
+std::string CrossPromoDebug::ErrorText(const std::exception_ptr& error) {
+    try {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return "unknown error";
+}
+
 }  // namespace Modules::CrossPromo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 namespace Modules::CrossPromo {
@@ -20,6 +21,8 @@ public:
     static void Log(const std::string& message) { Log({}, message); }
     static void Log(const std::string& tag, const std::string& message);
     static std::string BuildMassage(const std::string& tag, const std::string& message);
+    // The text of a stored error ("unknown error" when it carries none).
+    static std::string ErrorText(const std::exception_ptr& error);
 };
 
 }  // namespace Modules::CrossPromo
