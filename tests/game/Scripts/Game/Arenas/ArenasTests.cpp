@@ -84,8 +84,9 @@ TEST_F(ArenasTest, ArenaScalesWithTheAspectAndStandsOnTheBottomEdge) {
 }
 
 // The shipped arena in a camera of half-height 10 and aspect 1: floor -10, roof 10, walls at
-// -/+9.85. A body flung at each side meets that side's box receiver: marks within the side's strip,
-// turned away from its surface, never in its corners; the roof takes smoke only.
+// -/+9.4 (0.15 design units inside the edges). A body flung at each side meets that side's box receiver:
+// marks within the side's strip, turned away from its surface, never in its corners; the roof takes smoke
+// only.
 TEST_F(ArenasTest, ABodyFlungAtEachSideOfTheArenaMeetsThatSidesBoxReceiver) {
     engine::LayerTable::LoadAndApply();
     Content::ArenaContent::Register();
@@ -101,10 +102,10 @@ TEST_F(ArenasTest, ABodyFlungAtEachSideOfTheArenaMeetsThatSidesBoxReceiver) {
     };
     using Content::ArenaContent;
     const Case cases[] = {
-        {"Ground", {0.0f, -30.0f}, 0.0f, true, ArenaContent::FloorMarkDepth, {-9.85f, -10.0f, 0.0f}},
-        {"LeftWall", {-30.0f, 0.0f}, -90.0f, true, ArenaContent::WallMarkDepth, {-9.85f, 10.0f, 0.0f}},
-        {"RightWall", {30.0f, 0.0f}, 90.0f, true, ArenaContent::WallMarkDepth, {9.85f, -10.0f, 0.0f}},
-        {"Roof", {0.0f, 30.0f}, 180.0f, false, ArenaContent::WallMarkDepth, {9.85f, 10.0f, 0.0f}},
+        {"Ground", {0.0f, -30.0f}, 0.0f, true, ArenaContent::FloorMarkDepth, {-9.4f, -10.0f, 0.0f}},
+        {"LeftWall", {-30.0f, 0.0f}, -90.0f, true, ArenaContent::WallMarkDepth, {-9.4f, 10.0f, 0.0f}},
+        {"RightWall", {30.0f, 0.0f}, 90.0f, true, ArenaContent::WallMarkDepth, {9.4f, -10.0f, 0.0f}},
+        {"Roof", {0.0f, 30.0f}, 180.0f, false, ArenaContent::WallMarkDepth, {9.4f, 10.0f, 0.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
