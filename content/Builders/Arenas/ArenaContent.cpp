@@ -42,6 +42,10 @@ constexpr int FloorOrder = -50;
 constexpr float ColliderThickness = 4.0f * L;
 // How far the walls stand inside the window's edges (world units), so a strip of them shows.
 constexpr float WallInset = 0.15f * L;
+// How far the floor stands inside the window's bottom edge (world units): with the camera lowered by
+// the banner offset it stands above a shown banner and the home-button area, also in a landscape
+// window, where the simulated banner (drawn in window pixels) takes over a quarter of the height.
+constexpr float FloorInset = 2.0f * L;
 
 GameObject* Child(GameObject& parent, const std::string& name, float x = 0.0f, float y = 0.0f) {
     GameObject* child = GameObject::Create(name);
@@ -158,6 +162,7 @@ void BuildDefaultArena(GameObject& root) {
     worldBounds->roofLevel = RefTo(roof);
     worldBounds->leftWallOffset = WallInset;
     worldBounds->rightWallOffset = WallInset;
+    worldBounds->floorLevelOffset = FloorInset;
     GameObject* leftFloor = ExclusionZone(*world, "LeftWallFloorExclusionZone");
     GameObject* rightFloor = ExclusionZone(*world, "RightWallFloorExclusionZone");
     GameObject* leftRoof = ExclusionZone(*world, "LeftWallRoofExclusionZone");
@@ -193,6 +198,7 @@ void BuildDefaultArena(GameObject& root) {
     sceneBounds->rightWall = RefTo(Child(*scene, "RightWallLevel"));
     sceneBounds->leftWallOffset = WallInset;
     sceneBounds->rightWallOffset = WallInset;
+    sceneBounds->floorLevelOffset = FloorInset;
     sceneBounds->respawnPoint = RefTo(Child(*scene, "RespawnPoint"));
     sceneBounds->targetPoint = RefTo(Child(*scene, "TargetPoint"));
     sceneBounds->groundMaskTransform = RefTo(floorSlab);
