@@ -98,6 +98,8 @@ void AddStumpBlood(engine::GameObject& mark) {
     main.startColor = engine::MinMaxGradient(engine::Color(0.75f, 0.0f, 0.0f, 1.0f));
     main.gravityModifier = 1.0f * L;
     main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    // The emitter's cone keeps its mouth of one design unit.
+    system->Shape().radius = 1.0f * L;
     system->Emission().rateOverTime = engine::MinMaxCurve(30.0f);
     blood->AddComponent<engine::ParticleSystemRenderer>();
 }
@@ -128,6 +130,7 @@ void BuildBloodBurst(engine::GameObject& root) {
     main.startColor = engine::MinMaxGradient(engine::Color(0.8f, 0.0f, 0.0f, 1.0f));
     main.gravityModifier = 1.0f * L;
     main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    system->Shape().radius = 1.0f * L;
     system->Emission().rateOverTime = engine::MinMaxCurve(0.0f);
     root.AddComponent<engine::ParticleSystemRenderer>();
 }

@@ -154,7 +154,7 @@ protected:
             const auto characters = GameServicesHub::CharacterService();
             if (characters && characters->GetPart(TobbleBodyPartsEnum::Body) != nullptr) {
                 const engine::Vector2 body = PartPosition(TobbleBodyPartsEnum::Body);
-                last = Screen({body.x, body.y + 5.0f});
+                last = Screen({body.x, body.y + 5.0f * L});
             }
             return last;
         };

@@ -67,8 +67,8 @@ protected:
 // At rest the neutral mood's flat mouth shows; once the hit speeches of two quick hits have ended,
 // the very sad mood's frown does.
 TEST_F(TobbleFaceWindowTest, TheMoodsMouthAtRestAndTheVerySadMouthAfterTwoQuickHits) {
-    auto* camera = TobbleTestSupport::AddMainCamera(0.35f * L);
-    camera->GetTransform().SetPosition(engine::Vector3(0.0f, 1.95f * L, -10.0f));
+    auto* camera = TobbleTestSupport::AddMainCamera(0.2f * L);
+    camera->GetTransform().SetPosition(engine::Vector3(0.0f, 1.85f * L, -10.0f));
     Face& face = SpawnFace();
     // The mouth colours of content/Resources/Sprites/Character: the neutral mouth and the drawn shapes.
     const engine::Color neutral(0.55f, 0.10f, 0.10f, 1.0f);
