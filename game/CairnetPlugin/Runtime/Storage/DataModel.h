@@ -8,7 +8,9 @@ namespace Modules::Cairnet::Storage {
 
 class IDataSource;
 
-// The base of every stored model. A model type adds its fields through one field list
+// The base of every stored model. It points back at its source without owning it: the hub or the
+// caller owns a source (a source that is not a shared object gives its models none). A model type adds its
+// fields through one field list
 // (`template <class Io> void ReadFields(Io&)`), which the serializers read and write.
 class DataModel {
 public:
@@ -16,7 +18,7 @@ public:
 
     // The source that loaded the model; empty for a model that was only peeked.
     std::shared_ptr<IDataSource> DataSource() const { return dataSource.lock(); }
-    void SetDataSource(const std::shared_ptr<IDataSource>& source) { dataSource = source; }
+    void SetDataSource(std::weak_ptr<IDataSource> source) { dataSource = std::move(source); }
 
     virtual void OnAfterLoad() {}
     virtual void OnBeforeSave() {}

@@ -36,17 +36,18 @@ public:
 
     // Unregisters the source, saves and unloads it; the next Instance loads again.
     void Close() override {
+        // Held here: once out of the hub, nothing else may keep the source alive for its save.
         if (const auto source = DataSource()) {
-            if (const auto host = AppHostOrNull()) {
-                host->DataSources().Remove(source);
+            if (auto* service = StorageServiceOrNull()) {
+                service->DataSources().Remove(source);
             }
+            source->Close(true);
         }
-        DataModel::Close();
         Cached().reset();
     }
 
 private:
-    static IStorageService* AppHostOrNull() {
+    static IStorageService* StorageServiceOrNull() {
         try {
             return &StorageServiceHost::Require();
         } catch (const engine::InvalidOperationException&) {

@@ -57,14 +57,14 @@ public:
 template <class T>
 class DataSource : public IDataSourceOf<T>, public std::enable_shared_from_this<DataSource<T>> {
 public:
-    const std::string& Identifier() const override { return identifier; }
-    std::shared_ptr<Storage::DataModel> DataModel() const override { return model; }
-    std::shared_ptr<T> Model() const override { return model; }
+    const std::string& Identifier() const override { return sourceIdentifier; }
+    std::shared_ptr<Storage::DataModel> DataModel() const override { return loadedModel; }
+    std::shared_ptr<T> Model() const override { return loadedModel; }
     std::type_index DataModelType() const override { return typeid(T); }
-    bool IsLoaded() const override { return model != nullptr; }
+    bool IsLoaded() const override { return loadedModel != nullptr; }
 
     void Load() override {
-        if (model) {
+        if (loadedModel) {
             return;
         }
         auto loaded = DataSourceUtilities::ConvertToDataModel<T>(LoadDataModel());
@@ -72,40 +72,40 @@ public:
             loaded = std::make_shared<T>();
         }
         loaded->OnAfterLoad();
-        loaded->SetDataSource(this->shared_from_this());
-        model = std::move(loaded);
+        loaded->SetDataSource(this->weak_from_this());
+        loadedModel = std::move(loaded);
     }
 
     bool Save() override {
-        if (!model) {
+        if (!loadedModel) {
             return false;
         }
-        model->OnBeforeSave();
-        return SaveDataModel(*model);
+        loadedModel->OnBeforeSave();
+        return SaveDataModel(*loadedModel);
     }
 
     void Close(bool save = true) override {
-        if (!model) {
+        if (!loadedModel) {
             return;
         }
         if (save) {
-            model->OnBeforeSave();
-            SaveDataModel(*model);
+            loadedModel->OnBeforeSave();
+            SaveDataModel(*loadedModel);
         }
-        model.reset();
+        loadedModel.reset();
     }
 
 protected:
     explicit DataSource(std::string id)
-        : identifier(id.empty() ? DataSourceUtilities::GetIdentifierFromType<T>() : std::move(id)) {}
+        : sourceIdentifier(id.empty() ? DataSourceUtilities::GetIdentifierFromType<T>() : std::move(id)) {}
 
-    // The stored model, or nothing.
+    // The stored loadedModel, or nothing.
     virtual std::shared_ptr<Storage::DataModel> LoadDataModel() = 0;
     virtual bool SaveDataModel(const T& data) = 0;
 
 private:
-    std::string identifier;
-    std::shared_ptr<T> model;
+    std::string sourceIdentifier;
+    std::shared_ptr<T> loadedModel;
 };
 
 }  // namespace Modules::Cairnet::Storage

@@ -37,12 +37,12 @@ public:
 template <class T>
 class FileSystemDataSource : public DataSource<T> {
 public:
-    FileSystemDataSource(std::string identifier, std::string filePath,
+    FileSystemDataSource(std::string id, std::string filePath,
                          std::shared_ptr<IFileSystemStorage> fileStorage,
                          std::shared_ptr<Serialization::ISerializer> fileSerializer,
                          StorageScope fileScope = StorageScope::Roaming,
                          DataSourceBackupMode mode = DataSourceBackupMode::KeepPreviousCopy)
-        : DataSource<T>(std::move(identifier)),
+        : DataSource<T>(std::move(id)),
           path(DataSourceUtilities::RequireText(std::move(filePath), "path")),
           scope(engine::Path::IsPathRooted(path) ? StorageScope::Undefined : fileScope),
           backupMode(mode),
@@ -104,11 +104,11 @@ public:
 
     // The model in the file of that kind, not attached to this source.
     std::shared_ptr<T> Peek(DataSourceFileKind kind) {
-        auto model = DataSourceUtilities::ConvertToDataModel<T>(ReadFile(GetFilePath(kind)));
-        if (model) {
-            model->OnAfterLoad();
+        auto peeked = DataSourceUtilities::ConvertToDataModel<T>(ReadFile(GetFilePath(kind)));
+        if (peeked) {
+            peeked->OnAfterLoad();
         }
-        return model;
+        return peeked;
     }
 
 protected:

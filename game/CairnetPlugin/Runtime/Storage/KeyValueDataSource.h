@@ -18,10 +18,9 @@ namespace Modules::Cairnet::Storage {
 template <class T>
 class KeyValueDataSource : public DataSource<T> {
 public:
-    KeyValueDataSource(std::string identifier, std::string entryKey,
-                       std::shared_ptr<IKeyValueStorage> entryStorage,
+    KeyValueDataSource(std::string id, std::string entryKey, std::shared_ptr<IKeyValueStorage> entryStorage,
                        std::shared_ptr<Serialization::ISerializer> entrySerializer)
-        : DataSource<T>(std::move(identifier)),
+        : DataSource<T>(std::move(id)),
           key(DataSourceUtilities::RequireText(std::move(entryKey), "key")),
           serializer(DataSourceUtilities::Require(std::move(entrySerializer), "serializer")),
           storage(DataSourceUtilities::Require(std::move(entryStorage), "storage")),
@@ -35,11 +34,11 @@ public:
     void Delete() override { storage->Remove(key); }
 
     std::shared_ptr<T> Peek() {
-        auto model = DataSourceUtilities::ConvertToDataModel<T>(LoadDataModel());
-        if (model) {
-            model->OnAfterLoad();
+        auto peeked = DataSourceUtilities::ConvertToDataModel<T>(LoadDataModel());
+        if (peeked) {
+            peeked->OnAfterLoad();
         }
-        return model;
+        return peeked;
     }
 
 protected:
