@@ -1,5 +1,6 @@
 # The application host the game never starts: plugins by layer, lifecycle walks, the host and its
-# builder, the storage service whose file sources keep a previous copy, and the task pipeline.
+# builder, the storage service whose file sources keep a previous copy, the task pipeline and the
+# native callback wrappers.
 set(_cairnet ${CMAKE_CURRENT_SOURCE_DIR}/CairnetPlugin/Runtime)
 tobble_library(game_cairnet
   SOURCES
@@ -10,6 +11,7 @@ tobble_library(game_cairnet
     ${_cairnet}/AppHost/CommonAppHost.cpp
     ${_cairnet}/AppHost/CommonAppHostBehaviour.cpp
     ${_cairnet}/AppHost/CommonAppHostBuilder.cpp
+    ${_cairnet}/InteropServices/PInvoke/CallbackWrapper.cpp
     ${_cairnet}/Pipeline/PipelineExecutor.cpp
     ${_cairnet}/Storage/DataModel.cpp
     ${_cairnet}/Storage/DataSourceHub.cpp
