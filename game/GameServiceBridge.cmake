@@ -4,6 +4,11 @@ set(_gsb ${CMAKE_CURRENT_SOURCE_DIR}/GeneralPlugin/Runtime)
 tobble_library(game_service_bridge
   SOURCES
     ${_gsb}/Obsolete/Notification/ZkNotificationManager.cpp
+    ${_gsb}/Scripts/Abstraction/GooglePlayGameServices/NativeRecords.cpp
+    ${_gsb}/Scripts/GooglePlayGameServices/GpgsManager.cpp
+    ${_gsb}/Scripts/GooglePlayGameServices/LocalUserGpgs.cpp
+    ${_gsb}/Scripts/GooglePlayGameServices/SavedGamesGpgs.cpp
+    ${_gsb}/Scripts/GooglePlayGameServices/SocialGpgs.cpp
   DEPS
     game_native_bridge
     game_sdk
