@@ -9,6 +9,7 @@
 #include "engine/storage/Directory.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Path.h"
+#include "engine/storage/Preferences.h"
 #include "game/CairnetPlugin/Runtime/Serialization/BsonDataSerializer.h"
 #include "game/CairnetPlugin/Runtime/Serialization/JsonDataSerializer.h"
 #include "game/CairnetPlugin/Runtime/Storage/DataSourceFactory.h"
@@ -16,6 +17,7 @@
 #include "game/CairnetPlugin/Runtime/Storage/FileSystemDataSource.h"
 #include "game/CairnetPlugin/Runtime/Storage/KeyValueDataSource.h"
 #include "game/CairnetPlugin/Runtime/Storage/StorageServicePlugin.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Storage/CustomPreferences.h"
 #include "tests/game/CairnetPlugin/Runtime/StorageTestSupport.h"
 #include "tests/support/ExpectThrow.h"
 
@@ -223,6 +225,33 @@ TEST_F(DataSourceTest, KeyValueEntriesAreJsonTextOrBase64Bson) {
         "Failed to deserialize object from data by key 'progress.json'. See below for details."));
     json->Delete();
     EXPECT_FALSE(json->IsExists());
+}
+
+TEST_F(DataSourceTest, TheDefaultKeyValueSourceKeepsJsonInThePreferences) {
+    engine::Preferences::Open(data.Path() + "/preferences.sqlite");
+    auto source = Service().DataSourceFactory().CreateDefaultKeyValueDataSource<Progress>("", "progress");
+    source->Load();
+    source->Model()->generation = 2;
+    ASSERT_TRUE(source->Save());
+    EXPECT_EQ(General::CustomPreferences::GetString("progress"), R"({"generation":2,"note":""})");
+    engine::Preferences::Close();
+}
+
+TEST_F(DataSourceTest, ProgrammingErrorsAreRaisedWithTheirMessages) {
+    EXPECT_THROW_MESSAGE(DataSourceUtilities::ConvertToDataModel<Settings>(std::make_shared<Progress>()),
+                         engine::InvalidCastException,
+                         "The type if data '" + engine::DisplayNameOf(typeid(Progress)) +
+                             "' doesn't match expected type of data model '" +
+                             engine::DisplayNameOf(typeid(Settings)) + "'");
+    EXPECT_THROW_MESSAGE(FileSystemDataSourceSteps::GetFilePath(
+                             "a.dat", DataSourceBackupMode::KeepPreviousCopy, static_cast<Kind>(7)),
+                         engine::NotSupportedException, "File kind '7' is not supported.");
+    EXPECT_THROW_MESSAGE(
+        FileSystemDataSourceSteps::GetFilePath("a.dat", static_cast<DataSourceBackupMode>(5), Kind::Actual),
+        engine::NotSupportedException, "Backup mode '5' is not supported.");
+    EXPECT_EQ(
+        FileSystemDataSourceSteps::GetFilePath("/x/Settings.dat", DataSourceBackupMode::Disabled, Kind::Temp),
+        "/x/Settings.dat");
 }
 
 TEST_F(DataSourceTest, TheHubKeepsOneSourcePerIdentifierAndSavesEveryOneBeforeFailing) {
