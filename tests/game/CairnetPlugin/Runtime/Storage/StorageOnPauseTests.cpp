@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifdef TOBBLE_HAVE_LIBBSON
+#include <bson.h>
+#endif
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +29,17 @@ protected:
         ASSERT_TRUE(run.IsCompletedSuccessfully());
     }
     int VolumeIn(const std::string& file) const {
-        return Serialization::BsonDataSerializer::FromBson(
-            engine::File::ReadAllBytes(data.Path() + "/Roaming/" + file))["volume"];
+        const auto bytes = engine::File::ReadAllBytes(data.Path() + "/Roaming/" + file);
+#ifdef TOBBLE_HAVE_LIBBSON
+        // Another BSON library reads the file as the same document.
+        bson_t document;
+        EXPECT_TRUE(bson_init_static(&document, bytes.data(), bytes.size()));
+        bson_iter_t iter;
+        EXPECT_TRUE(bson_iter_init_find(&iter, &document, "volume") && BSON_ITER_HOLDS_INT32(&iter));
+        EXPECT_EQ(bson_iter_int32(&iter),
+                  Serialization::BsonDataSerializer::FromBson(bytes)["volume"].get<int>());
+#endif
+        return Serialization::BsonDataSerializer::FromBson(bytes)["volume"];
     }
 };
 
