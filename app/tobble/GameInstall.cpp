@@ -2,6 +2,7 @@
 
 #include "content/Builders/Arenas/ArenaContent.h"
 #include "content/Builders/Character/CharacterContent.h"
+#include "content/Builders/DevTools/DevToolsContent.h"
 #include "content/Builders/Hud/HudContent.h"
 #include "content/Builders/Menu/MenuContent.h"
 #include "content/Builders/Popups/PopupsContent.h"
@@ -19,6 +20,7 @@
 #include "engine/render/PhysicsParticleCollisionWorld.h"
 #include "engine/render/SortingLayerTable.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/RectTransform.h"
@@ -87,6 +89,13 @@ void InstallGame() {
     Content::PistolContent::Register();
     Content::RockContent::Register();
     Content::BatContent::Register();
+    Content::DevToolsContent::Register();
+}
+
+void AddDevTools() {
+    if (engine::GameObject* example = engine::Templates::Load(Content::DevToolsContent::Example)) {
+        engine::Object::Instantiate(example)->SetActive(true);
+    }
 }
 
 void UninstallGame() {

@@ -13,5 +13,8 @@ void InstallGame();
 // the engine they lean on still lives: the desktop game calls it on its way out, before its phone
 // and its engine end.
 void UninstallGame();
+// The developer tools of `--dev-tools`, into the loaded scene "Game": the example set with the
+// capture menu (opened by four fingers).
+void AddDevTools();
 
 }  // namespace tobble
