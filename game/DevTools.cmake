@@ -6,11 +6,13 @@ tobble_library(game_devtools
     ${_dt}/V2/DevContent.cpp
     ${_dt}/V2/Example/TestDevContent.cpp
     ${_dt}/V2/Frame/TabsWidget.cpp
+    ${_dt}/V2/Panels/AbTestWidget.cpp
     ${_dt}/V2/Panels/BuildInfoWidget.cpp
     ${_dt}/V2/Widgets/TransformWidget.cpp
     ${_dt}/V2/Widgets/WidgetViews.cpp
     ${_dt}/V2/Widgets/Widgets.cpp
   DEPS
+    game_abtest
     game_platform_services
     game_sdk
     game_core

@@ -33,6 +33,7 @@
 #include "game/UaUtilities/Runtime/V2/DevContent.h"
 #include "game/UaUtilities/Runtime/V2/Example/TestDevContent.h"
 #include "game/UaUtilities/Runtime/V2/Frame/TabsWidget.h"
+#include "game/UaUtilities/Runtime/V2/Panels/AbTestWidget.h"
 #include "game/UaUtilities/Runtime/V2/Panels/BuildInfoWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/TransformWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/WidgetViews.h"
@@ -421,6 +422,27 @@ void BuildTransformWidget(GameObject& root) {
     view->editor = editor;
 }
 
+// The A/B panel: the test-address switch, the group list and the reset, one row each.
+void BuildAbTestWidget(GameObject& root) {
+    auto* view = root.AddComponent<AbTestView>();
+    root.SetLayer(UiKit::UiLayer);
+    UiRects::Rect(root)->SetSizeDelta({1000.0f, RowHeight * 3.0f});
+    auto* rows = root.AddComponent<VerticalLayoutGroup>();
+    rows->SetSpacing(4.0f);
+    rows->SetChildControlWidth(true);
+    rows->SetChildControlHeight(true);
+    rows->SetChildForceExpandHeight(false);
+    GameObject* testUrl = UiChild(root, "TestUrl");
+    BuildTumblerWidget(*testUrl);
+    view->testUrlView = testUrl->GetComponent<TumblerView>();
+    GameObject* groups = UiChild(root, "Groups");
+    BuildDropdownWidget(*groups);
+    view->groupsView = groups->GetComponent<DropdownView>();
+    GameObject* reset = UiChild(root, "Reset");
+    BuildButtonWidget(*reset);
+    view->resetView = reset->GetComponent<ButtonView>();
+}
+
 void BuildBuildInfoWidget(GameObject& root) {
     auto* view = root.AddComponent<BuildInfoView>();
     Row(root, 190.0f, 0.0f);
@@ -634,6 +656,7 @@ void DevToolsContent::Register() {
     Templates::Register("ColorWidget", BuildColorWidget);
     Templates::Register("WidgetGroup", BuildWidgetGroup);
     Templates::Register("BuildInfoWidget", BuildBuildInfoWidget);
+    Templates::Register("AbTestWidget", BuildAbTestWidget);
     Templates::Register("TransformWidget", BuildTransformWidget);
     Templates::Register(Example, BuildExample);
 }

@@ -13,6 +13,7 @@
 #include "engine/storage/File.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Scripts/Basement/State/GameState.h"
+#include "game/UaUtilities/Runtime/V2/Panels/AbTestWidget.h"
 #include "game/UaUtilities/Runtime/V2/Panels/BuildInfoWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/TransformWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/WidgetViews.h"
@@ -43,6 +44,7 @@ const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
 // --- Templates ----------------------------------------------------------------------------------
 
 WidgetsConfigStorage::WidgetsConfigStorage() {
+    RegisterWidget<AbTestModel>(LoadTemplate("AbTestWidget"));
     RegisterWidget<ButtonModel>(LoadTemplate("ButtonWidget"));
     RegisterWidget<ColorModel>(LoadTemplate("ColorWidget"));
     RegisterWidget<DropdownModel>(LoadTemplate("DropdownWidget"));

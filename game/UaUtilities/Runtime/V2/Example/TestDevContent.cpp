@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/RefVisitor.h"
 #include "game/UaUtilities/Runtime/V2/DevContent.h"
+#include "game/UaUtilities/Runtime/V2/Panels/AbTestWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/TransformWidget.h"
 
 namespace UaMenu::Example {
@@ -45,6 +46,7 @@ void TestDevContent::Start() {
     tabs.AddTab(TabIcon::Flask);
     tabs.AddTab(TabIcon::Wrench);
     menu.AddTransparencySlider();
+    menu.AddWidget(std::make_shared<AbTestModel>());
     // What a tester of this build reads and keeps first: the build, and saving or reloading the set-up.
     menu.AddBuildInfoWidget();
     menu.AddSaveLoadButtons();

@@ -7,10 +7,17 @@
 #include "engine/render_sdl/SdlInputBackend.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/File.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAbTestManifestInfo.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAbTestServiceData.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreItem.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreManager.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/UaUtilities/Runtime/Common/ExampleMotion.h"
 #include "game/UaUtilities/Runtime/V2/DevContent.h"
 #include "game/UaUtilities/Runtime/V2/Example/TestDevContent.h"
+#include "game/UaUtilities/Runtime/V2/Panels/AbTestWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/TransformWidget.h"
 #include "tests/game/Bout/BootedGameFixture.h"
 
@@ -70,9 +77,10 @@ TEST_F(DevToolsBoutTest, TheExampleSetBuildsTheMenuAndFourFingersOpenIt) {
     }
     ASSERT_GE(onTabZero.size(), 5u);
     EXPECT_EQ(onTabZero[0], "SliderWidget(Clone)");
-    EXPECT_EQ(onTabZero[1], "BuildInfoWidget(Clone)");
-    EXPECT_EQ(onTabZero[2], "DoubleButtonWidget(Clone)");
-    EXPECT_EQ(onTabZero[3], "WidgetGroup(Clone)");  // "Test Group", meant for the missing tab 4
+    EXPECT_EQ(onTabZero[1], "AbTestWidget(Clone)");
+    EXPECT_EQ(onTabZero[2], "BuildInfoWidget(Clone)");
+    EXPECT_EQ(onTabZero[3], "DoubleButtonWidget(Clone)");
+    EXPECT_EQ(onTabZero[4], "WidgetGroup(Clone)");  // "Test Group", meant for the missing tab 4
     EXPECT_EQ(menu.menuObject->GetColor().a, 0.0f);
 
     std::shared_ptr<UaMenu::SliderModel> slider;
@@ -105,6 +113,74 @@ TEST_F(DevToolsBoutTest, TheExampleSetBuildsTheMenuAndFourFingersOpenIt) {
     Frames(2);
     menu.SetActive(false);
     EXPECT_TRUE(engine::File::Exists((folder / "data" / DevContent::UaDataFilename).string()));
+}
+
+// The A/B panel on the game's own service: filled once the service is ready; the stored group is
+// appended and selected; a group choice wipes the preferences but keeps the A/B service's carried
+// keys, the store's purchased flags and the test-address switch, and stores the choice; each notice
+// is suppressed on its own, the reset's never.
+TEST_F(DevToolsBoutTest, TheAbPanelSwitchesTheGroupAndKeepsWhatOthersNeed) {
+    BootWithDevTools(540, 960);
+    const auto ab = Modules::General::Services::GetService<Modules::General::Abstraction::IAbTestService>();
+    ASSERT_TRUE(ab && ab->IsReady());
+    ab->SetManifest(nullptr, "groupB", engine::Json::object(), "etag-1");
+    DevContent& menu = DevContent::Instance();
+    auto model = std::make_shared<UaMenu::AbTestModel>();
+    int groupChanges = 0;
+    int resets = 0;
+    model->onGroupChanged = [&] { ++groupChanges; };
+    model->onReset = [&] { ++resets; };
+    menu.AddWidget(model);
+    auto* view = dynamic_cast<UaMenu::AbTestView*>(model->widgetInstance.Get());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->GroupsInitialized());
+    const auto& groups = *view->GroupsModel();
+    ASSERT_EQ(groups.Options(), (std::vector<std::string>{ab->GetDefaultGroupName(), "groupB"}));
+    EXPECT_EQ(groups.Value(), 1);
+    EXPECT_EQ(groupChanges, 0);
+
+    UaMenu::Popup& popup = *menu.popup;
+    view->TestUrlModel()->SetValue(true);
+    EXPECT_TRUE(ab->ShouldUseTestUrl());
+    ASSERT_TRUE(popup.GetGameObject().ActiveSelf());
+    EXPECT_EQ(popup.text->GetText(), UaMenu::AbTestView::RestartNotice);
+    popup.Tumbler()->SetValue(true);
+    popup.Hide();
+    view->TestUrlModel()->SetValue(false);
+    view->TestUrlModel()->SetValue(true);
+    EXPECT_FALSE(popup.GetGameObject().ActiveSelf());  // this notice is suppressed now
+
+    engine::Preferences::SetString("analytics_event_cache", "[\"pending\"]");
+    engine::Preferences::SetInt("some_game_key", 5);
+    std::string product;
+    if (const auto store = Modules::General::Services::StoreManager()) {
+        for (const auto& item : store->StoreItems()) {
+            if (item->IsNonConsumable()) {
+                product = item->ProductId();
+                break;
+            }
+        }
+    }
+    ASSERT_FALSE(product.empty());
+    engine::Preferences::SetInt(product, 1);
+    view->GroupsModel()->SetValue(0);
+    EXPECT_EQ(groupChanges, 1);
+    EXPECT_FALSE(engine::Preferences::HasKey("some_game_key"));
+    EXPECT_EQ(engine::Preferences::GetString("analytics_event_cache"), "[\"pending\"]");
+    EXPECT_EQ(engine::Preferences::GetInt(product), 1);
+    EXPECT_TRUE(ab->ShouldUseTestUrl());
+    EXPECT_EQ(ab->LoadServiceData()->GetManifestInfo()->AbTestGroupName(), ab->GetDefaultGroupName());
+    EXPECT_EQ(ab->LoadServiceData()->GetManifestInfo()->ETag(), "etag-1");
+    EXPECT_TRUE(popup.GetGameObject().ActiveSelf());  // the group notice has its own switch
+    popup.Hide();
+
+    engine::Preferences::SetInt("some_game_key", 5);
+    view->ResetModel()->onClick();
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(engine::Preferences::HasKey("some_game_key"));
+    EXPECT_EQ(engine::Preferences::GetInt(product), 1);
+    EXPECT_TRUE(ab->ShouldUseTestUrl());
+    EXPECT_TRUE(popup.GetGameObject().ActiveSelf());
 }
 
 // The example mover stays inside its radius, a frame at least between moves; the resize handle
