@@ -40,3 +40,24 @@ tobble_library(game_devtools_content
     engine_base
     engine_math
 )
+
+# The cheat options of the debug-options console and their manager.
+tobble_library(game_cheats
+  SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Cheats/CheatOptions.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Cheats/DebugManager.cpp
+  DEPS
+    game_meta_services
+    game_slots_services
+    game_bout_services
+    game_player_data
+    game_advertising
+    game_ui
+    game_services_hub
+    game_core
+    game_sdk
+    engine_platform
+    engine_ui
+    engine_scene
+    engine_base
+)

@@ -1,5 +1,7 @@
 #include "app/tobble/GameInstall.h"
 
+#include "app/tobble/DesktopPhone.h"
+
 #include "content/Builders/Arenas/ArenaContent.h"
 #include "content/Builders/Character/CharacterContent.h"
 #include "content/Builders/DevTools/DevToolsContent.h"
@@ -45,6 +47,7 @@
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Futures/RectTransformCheck.h"
 #include "game/Scripts/Game/BuildEnvironment/EnvironmentSettings.h"
+#include "game/Scripts/Game/Cheats/DebugManager.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Initial/AppStart.h"
 #include "game/Scripts/Initial/GameLoop.h"
@@ -92,10 +95,13 @@ void InstallGame() {
     Content::DevToolsContent::Register();
 }
 
-void AddDevTools() {
+void AddDevTools(DesktopPhone& phone) {
     if (engine::GameObject* example = engine::Templates::Load(Content::DevToolsContent::Example)) {
         engine::Object::Instantiate(example)->SetActive(true);
     }
+    auto manager = std::make_shared<Game::Cheats::DebugManager>(phone.DebugOptionsConsole());
+    manager->Initialize();
+    Initial::AppStart::SetDebugManager(manager);
 }
 
 void UninstallGame() {

@@ -333,7 +333,7 @@ int main(int argc, char** argv) {
     Modules::General::ThreadDispatcher::Initialize();
     engine::SceneManager::LoadSceneNow(Content::StartupContent::GameScene);
     if (options.devTools) {
-        tobble::AddDevTools();
+        tobble::AddDevTools(*phone);
     }
 
     // Ctrl-C and a termination request end the run as closing the window does, in both modes.

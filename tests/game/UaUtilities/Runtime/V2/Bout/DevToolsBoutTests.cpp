@@ -34,7 +34,7 @@ protected:
         engine::Screen::SetSize(width, height);
         engine::Screen::SetSafeArea({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
         Boot();
-        tobble::AddDevTools();
+        tobble::AddDevTools(*phone);
         const auto started = [] {
             return GameServicesHub::UiService() && GameServicesHub::CharacterService();
         };

@@ -38,7 +38,7 @@ protected:
     bool BootWithDevTools() {
         PresetPlayerFile(LaterLaunch);
         Boot();
-        tobble::AddDevTools();
+        tobble::AddDevTools(*phone);
         if (!PassTheLaunch()) {
             return false;
         }
