@@ -307,24 +307,26 @@ std::string DevContent::UaDataPath() {
 void DevContent::LoadUaData() {
     serializedData = engine::Json::object();
     const std::string path = UaDataPath();
-    if (!engine::File::Exists(path)) {
-        return;
+    if (engine::File::Exists(path)) {
+        serializedData = ReadUaData(engine::File::ReadAllText(path));
     }
-    const std::string text = engine::File::ReadAllText(path);
+}
+
+engine::Json DevContent::ReadUaData(const std::string& text) {
     if (text.empty()) {
-        return;
+        return engine::Json::object();
     }
     engine::Json parsed = engine::Json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         engine::Log::Error(MalformedMessage);
-        return;
+        return engine::Json::object();
     }
     const auto version = parsed.find(UaDataVersionKey);
     if (version != parsed.end() &&
         !(version->is_string() && version->get<std::string>() == engine::Application::Version())) {
-        return;
+        return engine::Json::object();
     }
-    serializedData = std::move(parsed);
+    return parsed;
 }
 
 void DevContent::SaveUaData() {
@@ -346,17 +348,24 @@ void DevContent::SaveUaData() {
 }
 
 void DevContent::Populate(WidgetModel& model) {
-    const auto found = serializedData.find(model.id);
-    if (found == serializedData.end()) {
+    // The widget's member copied: a callback run by a setter may reload the data.
+    engine::Json data = engine::Json::object();
+    if (const auto found = serializedData.find(model.id); found != serializedData.end()) {
+        data[model.id] = *found;
+    }
+    PopulateFrom(data, model);
+}
+
+void DevContent::PopulateFrom(const engine::Json& data, WidgetModel& model) {
+    const auto member = data.find(model.id);
+    if (member == data.end()) {
         return;
     }
-    // A copy: a callback run by a setter may reload the data.
-    const engine::Json member = *found;
     try {
-        if (!member.is_object()) {
+        if (!member->is_object()) {
             throw engine::ArgumentException("The saved value of " + model.id + " is not an object");
         }
-        for (const auto& [name, value] : member.items()) {
+        for (const auto& [name, value] : member->items()) {
             model.ApplyMember(name, value);
         }
         model.OnDataPopulated();

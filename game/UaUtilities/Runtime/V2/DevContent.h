@@ -102,6 +102,12 @@ public:
     const std::vector<std::shared_ptr<WidgetModel>>& Widgets() const { return widgets; }
     const std::vector<engine::Ref<WidgetView>>& Views() const { return views; }
     static std::string UaDataPath();
+    // The saved data of a file's text: its object, or an empty one when the text is empty,
+    // unparsable ("UA data is malformed") or of another application version.
+    static engine::Json ReadUaData(const std::string& text);
+    // Applies the member of the data named like the model's id through the model's setters; a member
+    // that does not apply is a warning, and what was applied before it stays.
+    static void PopulateFrom(const engine::Json& data, WidgetModel& model);
 
     void LateUpdate() override;
     void OnApplicationFocus(bool focused) override;
