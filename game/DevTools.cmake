@@ -9,6 +9,7 @@ tobble_library(game_devtools
     ${_dt}/V2/Panels/AbTestWidget.cpp
     ${_dt}/V2/Panels/BuildInfoWidget.cpp
     ${_dt}/V2/V1Bridge.cpp
+    ${_dt}/V2/Widgets/CameraUtilities.cpp
     ${_dt}/V2/Widgets/TransformWidget.cpp
     ${_dt}/V2/Widgets/WidgetViews.cpp
     ${_dt}/V2/Widgets/Widgets.cpp

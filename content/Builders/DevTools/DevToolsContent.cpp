@@ -35,6 +35,7 @@
 #include "game/UaUtilities/Runtime/V2/Frame/TabsWidget.h"
 #include "game/UaUtilities/Runtime/V2/Panels/AbTestWidget.h"
 #include "game/UaUtilities/Runtime/V2/Panels/BuildInfoWidget.h"
+#include "game/UaUtilities/Runtime/V2/Widgets/CameraUtilities.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/TransformWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/WidgetViews.h"
 
@@ -186,16 +187,16 @@ void BuildSeparatorWidget(GameObject& root) {
     view->label->SetColor(AccentColor);
 }
 
-void BuildDropdownWidget(GameObject& root) {
-    auto* view = root.AddComponent<DropdownView>();
-    view->label = Row(root, RowHeight);
-    Image* box = SpanImage(root, "Dropdown", 0.45f, 0.97f, ControlColor);
-    Dropdown* dropdown = box->GetGameObject().AddComponent<Dropdown>();
+// A dropdown on the object (its image, caption and the list that opens upwards: what lies above the
+// row is drawn before it, what lies below after it).
+void BuildDropdownInto(GameObject& boxObject, Ref<Dropdown>& out) {
+    Image* box = UiKit::AddImage(boxObject, "Panel", ControlColor);
+    box->SetRaycastTarget(true);
+    Dropdown* dropdown = boxObject.AddComponent<Dropdown>();
     dropdown->SetTargetGraphic(box);
-    GameObject* caption = UiKit::StretchedChild(box->GetGameObject(), "Caption");
+    GameObject* caption = UiKit::StretchedChild(boxObject, "Caption");
     dropdown->SetCaptionText(AddText(*caption, "", TextAnchor::MiddleCenter));
-    // The list opens upwards: what lies above the row is drawn before it, what lies below after it.
-    GameObject* list = UiChild(box->GetGameObject(), "Template");
+    GameObject* list = UiChild(boxObject, "Template");
     RectTransform* listRect = UiRects::Rect(*list);
     listRect->SetAnchorMin({0.0f, 1.0f});
     listRect->SetAnchorMax({1.0f, 1.0f});
@@ -218,7 +219,15 @@ void BuildDropdownWidget(GameObject& root) {
     dropdown->SetItem(toggle, AddText(*itemText, "", TextAnchor::MiddleCenter));
     dropdown->SetTemplate(listRect);
     list->SetActive(false);
-    view->dropdown = dropdown;
+    out = dropdown;
+}
+
+void BuildDropdownWidget(GameObject& root) {
+    auto* view = root.AddComponent<DropdownView>();
+    view->label = Row(root, RowHeight);
+    GameObject* box = UiChild(root, "Dropdown");
+    Span(*box, 0.45f, 0.97f);
+    BuildDropdownInto(*box, view->dropdown);
 }
 
 void BuildInputWidget(GameObject& root) {
@@ -443,6 +452,39 @@ void BuildAbTestWidget(GameObject& root) {
     view->resetView = reset->GetComponent<ButtonView>();
 }
 
+// Four rows: the camera list and its button, the size and the distance sliders with their values,
+// the presets and the apply button.
+void BuildCameraUtilsWidget(GameObject& root) {
+    auto* view = root.AddComponent<CameraUtilitiesView>();
+    Row(root, RowHeight * 4.0f, 0.0f);
+    const auto row = [&root](const char* name, int index) {
+        GameObject* line = UiChild(root, name);
+        const float top = 1.0f - 0.25f * static_cast<float>(index);
+        Span(*line, 0.0f, 1.0f, top - 0.25f, top);
+        return line;
+    };
+    GameObject* cameras = row("Cameras", 0);
+    view->listButton = SpanButton(*cameras, "ListCameras", 0.03f, 0.42f, "Камеры");
+    GameObject* cameraBox = UiChild(*cameras, "CameraDropdown");
+    Span(*cameraBox, 0.45f, 0.97f);
+    BuildDropdownInto(*cameraBox, view->cameraDropdown);
+    GameObject* size = row("Size", 1);
+    view->sizeLabel = SpanText(*size, "SizeValue", 0.03f, 0.2f, "", TextAnchor::MiddleCenter);
+    view->sizeSlider = MakeSlider(*size, "SizeSlider", 0.22f, 0.97f);
+    view->sizeSlider->SetMinValue(0.5f);
+    view->sizeSlider->SetMaxValue(90.0f);
+    GameObject* distance = row("Distance", 2);
+    view->distanceLabel = SpanText(*distance, "DistanceValue", 0.03f, 0.2f, "", TextAnchor::MiddleCenter);
+    view->distanceSlider = MakeSlider(*distance, "DistanceSlider", 0.22f, 0.97f);
+    view->distanceSlider->SetMinValue(-20.0f);
+    view->distanceSlider->SetMaxValue(20.0f);
+    GameObject* presets = row("Presets", 3);
+    GameObject* presetBox = UiChild(*presets, "PresetsDropdown");
+    Span(*presetBox, 0.03f, 0.6f);
+    BuildDropdownInto(*presetBox, view->presetsDropdown);
+    view->applyButton = SpanButton(*presets, "Apply", 0.63f, 0.97f, "Применить");
+}
+
 void BuildBuildInfoWidget(GameObject& root) {
     auto* view = root.AddComponent<BuildInfoView>();
     Row(root, 190.0f, 0.0f);
@@ -657,6 +699,8 @@ void DevToolsContent::Register() {
     Templates::Register("WidgetGroup", BuildWidgetGroup);
     Templates::Register("BuildInfoWidget", BuildBuildInfoWidget);
     Templates::Register("AbTestWidget", BuildAbTestWidget);
+    Templates::Register("CameraUtilsWidget", BuildCameraUtilsWidget);
+    StaticCameraPresetsStorage::RegisterSettings();
     Templates::Register("TransformWidget", BuildTransformWidget);
     Templates::Register(Example, BuildExample);
 }

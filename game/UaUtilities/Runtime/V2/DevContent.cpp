@@ -15,6 +15,7 @@
 #include "game/Scripts/Basement/State/GameState.h"
 #include "game/UaUtilities/Runtime/V2/Panels/AbTestWidget.h"
 #include "game/UaUtilities/Runtime/V2/Panels/BuildInfoWidget.h"
+#include "game/UaUtilities/Runtime/V2/Widgets/CameraUtilities.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/TransformWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/WidgetViews.h"
 
@@ -46,6 +47,7 @@ const Basement::GameState::Entry forgotten(Basement::GameState::Stage::Services,
 WidgetsConfigStorage::WidgetsConfigStorage() {
     RegisterWidget<AbTestModel>(LoadTemplate("AbTestWidget"));
     RegisterWidget<ButtonModel>(LoadTemplate("ButtonWidget"));
+    RegisterWidget<CameraUtilitiesModel>(LoadTemplate("CameraUtilsWidget"));
     RegisterWidget<ColorModel>(LoadTemplate("ColorWidget"));
     RegisterWidget<DropdownModel>(LoadTemplate("DropdownWidget"));
     RegisterWidget<DoubleButtonModel>(LoadTemplate("DoubleButtonWidget"));

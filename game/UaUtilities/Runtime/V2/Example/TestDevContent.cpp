@@ -7,6 +7,7 @@
 #include "engine/scene/RefVisitor.h"
 #include "game/UaUtilities/Runtime/V2/DevContent.h"
 #include "game/UaUtilities/Runtime/V2/Panels/AbTestWidget.h"
+#include "game/UaUtilities/Runtime/V2/Widgets/CameraUtilities.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/TransformWidget.h"
 
 namespace UaMenu::Example {
@@ -47,9 +48,11 @@ void TestDevContent::Start() {
     tabs.AddTab(TabIcon::Wrench);
     menu.AddTransparencySlider();
     menu.AddWidget(std::make_shared<AbTestModel>());
-    // What a tester of this build reads and keeps first: the build, and saving or reloading the set-up.
+    // What a tester of this build reads and keeps first: the build, saving or reloading the set-up,
+    // and the cameras.
     menu.AddBuildInfoWidget();
     menu.AddSaveLoadButtons();
+    menu.AddWidget(std::make_shared<CameraUtilitiesModel>());
 
     menu.SetDefaultTabIndex(1);
     auto first = std::make_shared<SeparatorModel>();
