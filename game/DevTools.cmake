@@ -3,6 +3,7 @@ set(_dt ${CMAKE_CURRENT_SOURCE_DIR}/UaUtilities/Runtime)
 tobble_library(game_devtools
   SOURCES
     ${_dt}/Common/ExampleMotion.cpp
+    ${_dt}/V2/ColorScheme/ColorScheme.cpp
     ${_dt}/V2/DevContent.cpp
     ${_dt}/V2/Example/TestDevContent.cpp
     ${_dt}/V2/Frame/TabsWidget.cpp
@@ -10,6 +11,7 @@ tobble_library(game_devtools
     ${_dt}/V2/Panels/BuildInfoWidget.cpp
     ${_dt}/V2/V1Bridge.cpp
     ${_dt}/V2/Widgets/CameraUtilities.cpp
+    ${_dt}/V2/Widgets/ColorSchemeWidget.cpp
     ${_dt}/V2/Widgets/TransformWidget.cpp
     ${_dt}/V2/Widgets/WidgetViews.cpp
     ${_dt}/V2/Widgets/Widgets.cpp

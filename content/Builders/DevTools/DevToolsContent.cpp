@@ -5,6 +5,7 @@
 
 #include "content/Builders/Common/UiKit.h"
 #include "content/Builders/Common/UiRects.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/render/TrailRenderer.h"
@@ -36,6 +37,7 @@
 #include "game/UaUtilities/Runtime/V2/Panels/AbTestWidget.h"
 #include "game/UaUtilities/Runtime/V2/Panels/BuildInfoWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/CameraUtilities.h"
+#include "game/UaUtilities/Runtime/V2/Widgets/ColorSchemeWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/TransformWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/WidgetViews.h"
 
@@ -485,6 +487,28 @@ void BuildCameraUtilsWidget(GameObject& root) {
     view->applyButton = SpanButton(*presets, "Apply", 0.63f, 0.97f, "Применить");
 }
 
+// The scheme, preset, target and parameter lists and the colour editor, one below the other.
+void BuildColorSchemeWidget(GameObject& root) {
+    auto* view = root.AddComponent<ColorSchemeView>();
+    root.SetLayer(UiKit::UiLayer);
+    UiRects::Rect(root)->SetSizeDelta({1000.0f, RowHeight * 5.0f});
+    auto* rows = root.AddComponent<VerticalLayoutGroup>();
+    rows->SetSpacing(4.0f);
+    rows->SetChildControlWidth(true);
+    rows->SetChildControlHeight(true);
+    rows->SetChildForceExpandHeight(false);
+    Ref<DropdownView>* lists[] = {&view->schemesView, &view->presetsView, &view->targetsView,
+                                  &view->parametersView};
+    for (Ref<DropdownView>* slot : lists) {
+        GameObject* row = UiChild(root, "List");
+        BuildDropdownWidget(*row);
+        *slot = row->GetComponent<DropdownView>();
+    }
+    GameObject* color = UiChild(root, "Color");
+    BuildColorWidget(*color);
+    view->colorView = color->GetComponent<ColorView>();
+}
+
 void BuildBuildInfoWidget(GameObject& root) {
     auto* view = root.AddComponent<BuildInfoView>();
     Row(root, 190.0f, 0.0f);
@@ -642,16 +666,19 @@ void BuildDevMenu(GameObject& root) {
     controller->eventSystemTemplate = events;
 }
 
+constexpr const char* ExampleSchemeId = "6f1c2a10-0b7e-4c55-9a3e-1d2c3b4a5e01";
+
 // A world-space sprite of the given shape, size (world units) and colour.
 SpriteRenderer* WorldShape(GameObject& object, SpriteShapeKind kind, float size, const Color& color) {
     SpriteShape shape;
     shape.kind = kind;
     shape.width = static_cast<int>(size * 100.0f);
     shape.height = static_cast<int>(size * 100.0f);
-    shape.color = color;
+    shape.color = Color::White();  // the renderer's colour is the colour seen
     shape.pixelsPerUnit = 100.0f;
     auto* renderer = object.AddComponent<SpriteRenderer>();
     renderer->SetSprite(shape.Rasterise());
+    renderer->SetColor(color);
     renderer->SetSortingLayerName("UI");
     return renderer;
 }
@@ -660,7 +687,8 @@ SpriteRenderer* WorldShape(GameObject& object, SpriteShapeKind kind, float size,
 // square, and a dot that hops about the arena with a trail.
 void BuildExample(GameObject& root) {
     GameObject* square = GameObject::Create("ExampleSquare", &root.GetTransform());
-    square->GetTransform().SetLocalPosition({-1.6f, 2.6f, 0.0f});
+    // In the arena's sky, clear of the HUD (the game camera looks at y -3 with half a height of 5).
+    square->GetTransform().SetLocalPosition({1.5f, -1.0f, 0.0f});
     WorldShape(*square, SpriteShapeKind::Rectangle, 0.6f, Color(0.95f, 0.62f, 0.1f, 1.0f));
     square->AddComponent<Rotator>()->speed = {0.0f, 0.0f, 45.0f};
     GameObject* mover = GameObject::Create("ExampleTrail", &root.GetTransform());
@@ -674,8 +702,23 @@ void BuildExample(GameObject& root) {
     trail->SetSortingLayerName("UI");
     auto* motion = mover->AddComponent<TrailMover>();
     motion->delay = 1.0f;
-    motion->radius = 1.5f;
-    mover->GetTransform().SetLocalPosition({0.0f, 3.5f, 0.0f});
+    motion->radius = 1.2f;
+    GameObject* line = GameObject::Create("ExampleLine", &root.GetTransform());
+    auto* stroke = line->AddComponent<LineRenderer>();
+    const Vector3 ends[] = {Vector3(0.9f, -1.7f, 0.0f), Vector3(2.1f, -1.7f, 0.0f)};
+    stroke->SetPositions(ends);
+    stroke->SetStartWidth(0.06f);
+    stroke->SetEndWidth(0.06f);
+    stroke->SetSortingLayerName("UI");
+    // The example scheme's listeners (ColorSchemeManager.json).
+    const auto listen = [](GameObject& object, const char* target) {
+        auto* listener = object.AddComponent<ColorSchemeEditor::ColorSchemeListener>();
+        listener->colorSchemeId = ExampleSchemeId;
+        listener->schemeTargetId = target;
+    };
+    listen(*square, "a1000000-0000-4000-8000-000000000001");
+    listen(*mover, "a1000000-0000-4000-8000-000000000002");
+    listen(*line, "a1000000-0000-4000-8000-000000000003");
     auto* content = root.AddComponent<UaMenu::Example::TestDevContent>();
     content->objectToTransform = &square->GetTransform();
 }
@@ -700,6 +743,8 @@ void DevToolsContent::Register() {
     Templates::Register("BuildInfoWidget", BuildBuildInfoWidget);
     Templates::Register("AbTestWidget", BuildAbTestWidget);
     Templates::Register("CameraUtilsWidget", BuildCameraUtilsWidget);
+    Templates::Register("ColorSchemeWidget", BuildColorSchemeWidget);
+    ColorSchemeEditor::ColorSchemeManager::RegisterSettings();
     StaticCameraPresetsStorage::RegisterSettings();
     Templates::Register("TransformWidget", BuildTransformWidget);
     Templates::Register(Example, BuildExample);

@@ -16,6 +16,7 @@
 #include "game/UaUtilities/Runtime/V2/Panels/AbTestWidget.h"
 #include "game/UaUtilities/Runtime/V2/Panels/BuildInfoWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/CameraUtilities.h"
+#include "game/UaUtilities/Runtime/V2/Widgets/ColorSchemeWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/TransformWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/WidgetViews.h"
 
@@ -48,6 +49,7 @@ WidgetsConfigStorage::WidgetsConfigStorage() {
     RegisterWidget<AbTestModel>(LoadTemplate("AbTestWidget"));
     RegisterWidget<ButtonModel>(LoadTemplate("ButtonWidget"));
     RegisterWidget<CameraUtilitiesModel>(LoadTemplate("CameraUtilsWidget"));
+    RegisterWidget<ColorSchemeModel>(LoadTemplate("ColorSchemeWidget"));
     RegisterWidget<ColorModel>(LoadTemplate("ColorWidget"));
     RegisterWidget<DropdownModel>(LoadTemplate("DropdownWidget"));
     RegisterWidget<DoubleButtonModel>(LoadTemplate("DoubleButtonWidget"));

@@ -8,6 +8,7 @@
 #include "game/UaUtilities/Runtime/V2/DevContent.h"
 #include "game/UaUtilities/Runtime/V2/Panels/AbTestWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/CameraUtilities.h"
+#include "game/UaUtilities/Runtime/V2/Widgets/ColorSchemeWidget.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/TransformWidget.h"
 
 namespace UaMenu::Example {
@@ -48,6 +49,7 @@ void TestDevContent::Start() {
     tabs.AddTab(TabIcon::Wrench);
     menu.AddTransparencySlider();
     menu.AddWidget(std::make_shared<AbTestModel>());
+    menu.AddWidget(std::make_shared<ColorSchemeModel>());
     // What a tester of this build reads and keeps first: the build, saving or reloading the set-up,
     // and the cameras.
     menu.AddBuildInfoWidget();

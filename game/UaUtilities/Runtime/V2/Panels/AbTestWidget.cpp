@@ -63,10 +63,12 @@ WidgetView* AbTestModel::OwnView() const {
 }
 
 std::shared_ptr<IAbTestService> AbTestView::Service() {
-    if (!service) {
-        service = Modules::General::Services::GetService<IAbTestService>();
+    auto found = service.lock();
+    if (!found) {
+        found = Modules::General::Services::GetService<IAbTestService>();
+        service = found;
     }
-    return service;
+    return found;
 }
 
 void AbTestView::Init(const std::shared_ptr<WidgetModel>& model) {

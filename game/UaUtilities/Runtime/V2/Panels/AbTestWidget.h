@@ -61,7 +61,8 @@ private:
     std::shared_ptr<DropdownModel> groupsModel;
     std::shared_ptr<ButtonModel> resetModel;
     std::weak_ptr<AbTestModel> abTestModel;
-    std::shared_ptr<Modules::General::Abstraction::IAbTestService> service;
+    // Looked up once and not owned: the service goes with the game, whatever outlives it here.
+    std::weak_ptr<Modules::General::Abstraction::IAbTestService> service;
     std::string localManifestETag;
     bool groupsInitialized = false;
     bool dontShowTestUrlNotification = false;

@@ -14,6 +14,7 @@
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/File.h"
 #include "engine/ui/EventSystem.h"
+#include "game/UaUtilities/Runtime/V2/ColorScheme/ColorScheme.h"
 #include "game/UaUtilities/Runtime/V2/DevContent.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/support/TempFolder.h"
@@ -42,11 +43,13 @@ protected:
         engine::Screen::SetSafeArea({0.0f, 0.0f, 540.0f, 960.0f});
         engine::Application::SetIdentity("1.0.0", "com.tobble.game", "Tobble", "Tobble");
         UaMenu::DevContent::ResetStatics();
+        UaMenu::ColorSchemeEditor::ColorSchemeManager::Reset();
         Content::DevToolsContent::Register();
     }
 
     void TearDown() override {
         UaMenu::DevContent::ResetStatics();
+        UaMenu::ColorSchemeEditor::ColorSchemeManager::Reset();
         engine::ApplicationPaths::ResetToDefaults();
         SceneFixture::TearDown();
     }

@@ -75,13 +75,13 @@ TEST_F(DevToolsBoutTest, TheExampleSetBuildsTheMenuAndFourFingersOpenIt) {
             onTabZero.push_back(view->GetGameObject().Name());
         }
     }
-    ASSERT_GE(onTabZero.size(), 6u);
-    EXPECT_EQ(onTabZero[0], "SliderWidget(Clone)");
-    EXPECT_EQ(onTabZero[1], "AbTestWidget(Clone)");
-    EXPECT_EQ(onTabZero[2], "BuildInfoWidget(Clone)");
-    EXPECT_EQ(onTabZero[3], "DoubleButtonWidget(Clone)");
-    EXPECT_EQ(onTabZero[4], "CameraUtilsWidget(Clone)");
-    EXPECT_EQ(onTabZero[5], "WidgetGroup(Clone)");  // "Test Group", meant for the missing tab 4
+    // The stock widgets, then "Test Group" and the nullable widgets, meant for the missing tab 4.
+    ASSERT_GE(onTabZero.size(), 7u);
+    EXPECT_EQ(
+        std::vector<std::string>(onTabZero.begin(), onTabZero.begin() + 7),
+        (std::vector<std::string>{"SliderWidget(Clone)", "AbTestWidget(Clone)", "ColorSchemeWidget(Clone)",
+                                  "BuildInfoWidget(Clone)", "DoubleButtonWidget(Clone)",
+                                  "CameraUtilsWidget(Clone)", "WidgetGroup(Clone)"}));
     EXPECT_EQ(menu.menuObject->GetColor().a, 0.0f);
 
     std::shared_ptr<UaMenu::SliderModel> slider;

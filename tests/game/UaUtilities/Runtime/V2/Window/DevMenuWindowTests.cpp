@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "app/tobble/GameInstall.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render_sdl/SdlInputBackend.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/UaUtilities/Runtime/V2/DevContent.h"
+#include "game/UaUtilities/Runtime/V2/Widgets/ColorSchemeWidget.h"
 #include "tests/support/BootedWindowFixture.h"
 
 namespace DevMenuWindowTests {
@@ -84,11 +87,29 @@ TEST_P(DevMenuWindowTest, F1OpensTheCaptureMenuAndItsTabsTakeTheMouse) {
     EXPECT_EQ(menu.tabs->SelectedTab(), 0);
     Frames(3);
     KeepShot("capture-menu-tab0");
+    // The colour scheme's second preset recolours the example square (shot with the menu closed).
+    std::shared_ptr<UaMenu::ColorSchemeModel> schemes;
+    for (const auto& model : menu.Widgets()) {
+        schemes = schemes ? schemes : std::dynamic_pointer_cast<UaMenu::ColorSchemeModel>(model);
+    }
+    ASSERT_NE(schemes, nullptr);
+    auto* schemeView = dynamic_cast<UaMenu::ColorSchemeView*>(schemes->widgetInstance.Get());
+    ASSERT_NE(schemeView, nullptr);
+    schemeView->PresetsModel()->SetValue(1);
     const engine::GameObject* close = engine::GameObject::Find("Close");
     ASSERT_NE(close, nullptr);
     ClickAt(OnOverlay(*close));
     Frames(2);
     EXPECT_FALSE(menu.IsActive());
+    const engine::GameObject* square = engine::GameObject::Find("ExampleSquare");
+    ASSERT_NE(square, nullptr);
+    EXPECT_TRUE(UaMenu::SameColor(square->GetComponent<engine::SpriteRenderer>()->GetColor(),
+                                  {0.2f, 0.55f, 1.0f, 1.0f}));
+    const engine::Vector3 at = engine::Camera::Main()->WorldToScreenPoint(square->GetTransform().Position());
+    EXPECT_TRUE(at.x > 0.0f && at.x < static_cast<float>(engine::Screen::Width()) && at.y > 0.0f &&
+                at.y < static_cast<float>(engine::Screen::Height()))
+        << "the square is off screen at " << at.x << ", " << at.y;
+    KeepShot("square-after-preset");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DevMenuWindowTest, TobbleTestSupport::PhoneAndDesktop(),
