@@ -1,7 +1,7 @@
 #include "game/Scripts/Ui/Screens/SlotsRoulette/BankContent.h"
 
 #include "engine/async/Tweens.h"
-#include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsRouletteSounds.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 
 namespace Ui::Screens::SlotsRoulette {
 
@@ -77,7 +77,7 @@ void BankContent::OnCloseButtonClicked() {
     } else {
         Hide(SlotsRouletteContentType::SlotsMachine);
     }
-    SlotsRouletteSounds::Current().Play("UI/button_click");
+    Common::Sound::InterfaceSounds::Current().Play("UI/button_click");
 }
 
 }  // namespace Ui::Screens::SlotsRoulette

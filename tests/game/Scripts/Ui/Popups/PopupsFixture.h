@@ -90,8 +90,8 @@ protected:
         Standard::Install(std::make_shared<TestSupport::ShippedConfigs>(true), Standard::DeviceClock(), ui,
                           currency);
         context = TestSupport::StartPlayerContext();
-        Ui::Popups::OfferPopups::OfferStore::Replace(store);
-        Ui::Popups::OfferPopups::PromoUnitSource::Replace(promo);
+        Services::CreateServiceSingleton<Ui::Popups::OfferPopups::OfferStore, Store>(store);
+        Services::CreateServiceSingleton<Ui::Popups::OfferPopups::PromoUnitSource, Promo>(promo);
         engine::Application::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -109,8 +109,6 @@ protected:
         }
         ui->popups->active.clear();
         engine::Application::SetUrlOpener(nullptr);
-        Ui::Popups::OfferPopups::OfferStore::Replace(nullptr);
-        Ui::Popups::OfferPopups::PromoUnitSource::Replace(nullptr);
         Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
