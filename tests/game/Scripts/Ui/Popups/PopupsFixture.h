@@ -85,7 +85,7 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = TestSupport::FreshDataRoot("tobble-popups-");
+        root = TestSupport::FreshDataRoot(dataFolder);
         Content::PopupsContent::Register();
         Standard::Install(std::make_shared<TestSupport::ShippedConfigs>(true), Standard::DeviceClock(), ui,
                           currency);
@@ -133,6 +133,7 @@ protected:
         return weapons && weapons->TryGetChild(id, weapon) ? weapon : nullptr;
     }
 
+    TobbleTestSupport::TempFolder dataFolder{"tobble-popups"};
     std::filesystem::path root;
     std::shared_ptr<Context> context;
     std::shared_ptr<UiStandIn> ui = std::make_shared<UiStandIn>();

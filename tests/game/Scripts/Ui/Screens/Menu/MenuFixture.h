@@ -159,7 +159,7 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = TestSupport::FreshDataRoot("tobble-menu-");
+        root = TestSupport::FreshDataRoot(dataFolder);
         configs->catalogue = Catalogue();
         Content::MenuContent::Register();
         engine::ContentTypes::RegisterAsset<Common::SpriteUtils::SpriteConfig>();
@@ -239,6 +239,7 @@ protected:
         return object != nullptr && object->ActiveSelf();
     }
 
+    TobbleTestSupport::TempFolder dataFolder{"tobble-menu"};
     std::filesystem::path root;
     std::shared_ptr<Context> context;
     std::shared_ptr<MenuConfigs> configs = std::make_shared<MenuConfigs>();

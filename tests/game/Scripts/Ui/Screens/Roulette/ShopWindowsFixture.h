@@ -154,7 +154,7 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = TestSupport::FreshDataRoot("tobble-shop-");
+        root = TestSupport::FreshDataRoot(dataFolder);
         Content::PopupsContent::Register();
         Content::ShopWindowsContent::Register();
         Standard::Install(configs, Standard::DeviceClock(), ui, currency);
@@ -225,6 +225,7 @@ protected:
         return context->GetChild<T>("Player", key);
     }
 
+    TobbleTestSupport::TempFolder dataFolder{"tobble-shop"};
     std::filesystem::path root;
     std::shared_ptr<Context> context;
     std::shared_ptr<Configs> configs = std::make_shared<Configs>();

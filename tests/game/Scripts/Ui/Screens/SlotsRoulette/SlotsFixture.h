@@ -74,7 +74,7 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = TestSupport::FreshDataRoot("tobble-slots-");
+        root = TestSupport::FreshDataRoot(dataFolder);
         engine::Random::InitState(7);
         Content::PopupsContent::Register();
         Content::SlotsContent::Register();
@@ -138,6 +138,7 @@ protected:
 
     using Service = Game::GameServices::SlotsRouletteServices::SlotsRouletteService;
 
+    TobbleTestSupport::TempFolder dataFolder{"tobble-slots"};
     std::filesystem::path root;
     std::shared_ptr<Game::BusinessLogic::Base::PlayerContextService> context;
     std::shared_ptr<ServerClock> clock =

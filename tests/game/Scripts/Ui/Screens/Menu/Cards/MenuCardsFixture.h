@@ -153,7 +153,7 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = TestSupport::FreshDataRoot("tobble-menu-cards-");
+        root = TestSupport::FreshDataRoot(dataFolder);
         Standard::Install(std::make_shared<TestSupport::ShippedConfigs>(true), clock, ui, currency);
         Services::CreateServiceSingleton<Game::GameServices::OfferServices::OfferService,
                                          Game::GameServices::OfferServices::OfferService>(offers);
@@ -239,6 +239,7 @@ protected:
         done(result);
     }
 
+    TobbleTestSupport::TempFolder dataFolder{"tobble-menu-cards"};
     std::filesystem::path root;
     std::shared_ptr<Context> context;
     std::shared_ptr<UiStandIn> ui = std::make_shared<UiStandIn>();
