@@ -11,6 +11,7 @@
 #include "engine/platform/android/FakeAndroidSide.h"
 #include "engine/platform/system/Device.h"
 #include "engine/platform/system/RecordingSystemDialogs.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/ApplicationPaths.h"
 
 namespace engine::test {
@@ -42,18 +43,18 @@ class AndroidSideTest : public ::testing::Test {
 protected:
     AndroidSideTest() {
         JavaVm::Instance().Reset();
-        Device::Reset();
         dialogs = std::make_shared<RecordingSystemDialogs>();
         side = std::make_unique<FakeAndroidSide>(JavaVm::Instance(), dialogs);
     }
     ~AndroidSideTest() override {
         side.reset();
         JavaVm::Instance().Reset();
-        Device::Reset();
     }
     JavaVm& Vm() { return JavaVm::Instance(); }
     void Drain() { ASSERT_TRUE(side->JavaThread().WaitIdle()); }
 
+    // Owns the device facts the Android side sets; its end (the last) puts them back.
+    Engine engine;
     ScratchDataFolder data;
     Event<bool> pauseChanged;
     std::shared_ptr<RecordingSystemDialogs> dialogs;
