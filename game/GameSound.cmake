@@ -5,6 +5,7 @@ tobble_library(game_sound
   SOURCES
     ${_gs}/AudioMixerGroupRestore.cpp
     ${_gs}/CommonSoundRandomAudioClip.cpp
+    ${_gs}/InterfaceSounds.cpp
     ${_gs}/MixerController.cpp
     ${_gs}/SoundManager.cpp
   DEPS

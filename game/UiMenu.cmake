@@ -12,6 +12,7 @@ tobble_library(game_ui_menu
     ${_um}/Tabs/DailyRewardTab.cpp
     ${_um}/Tabs/FillBankStrip.cpp
     ${_um}/Tabs/MenuOfferCards.cpp
+    ${_um}/Tabs/TabServices.cpp
     ${_um}/Tabs/WeaponCategoriesTab.cpp
     ${_um}/Tabs/WeaponCategoryCard.cpp
     ${_um}/Tabs/WeaponsTab.cpp

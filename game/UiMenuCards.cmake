@@ -43,6 +43,7 @@ tobble_library(game_ui_menu_cards
     game_configs
     game_sdk
     game_sdk_scene
+    game_sound
     game_ui_base
     engine_anim
     engine_ui

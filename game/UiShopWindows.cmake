@@ -11,7 +11,6 @@ tobble_library(game_ui_shop_windows
     ${_sw}/Screens/Roulette/RouletteItem.cpp
     ${_sw}/Screens/Roulette/RouletteReward.cpp
     ${_sw}/Screens/Roulette/RouletteScreen.cpp
-    ${_sw}/Screens/Roulette/UiSounds.cpp
     ${_sw}/Screens/Roulette/WeaponRouletteReward.cpp
   DEPS
     game_ui_popups

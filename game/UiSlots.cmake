@@ -14,7 +14,6 @@ tobble_library(game_ui_slots
     ${_us}/SlotsMachineContent.cpp
     ${_us}/SlotsRouletteContent.cpp
     ${_us}/SlotsRouletteScreen.cpp
-    ${_us}/SlotsRouletteSounds.cpp
     ${_us}/SlotsShopItem.cpp
     ${_us}/SpinsCounter.cpp
   DEPS

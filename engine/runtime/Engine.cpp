@@ -2,6 +2,7 @@
 
 #include "engine/async/MainThreadQueue.h"
 #include "engine/async/detail/AsyncRuntime.h"
+#include "engine/platform/system/Device.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/scene/GameObject.h"
@@ -52,6 +53,7 @@ Engine::~Engine() {
     // Calls posted for this engine's objects must not run in a later one.
     MainThreadQueue::Clear();
     Application::ClearEvents();
+    Device::Reset();
     current = _previous;
 }
 

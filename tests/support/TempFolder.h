@@ -30,6 +30,18 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return _path; }
+
+    // Removes every folder a TempFolder with this prefix left behind (a killed child process never
+    // removes its own).
+    static void RemoveLeftBy(std::string_view prefix) {
+        std::error_code ignored;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ignored)) {
+            if (entry.path().filename().string().starts_with(prefix)) {
+                std::filesystem::remove_all(entry.path(), ignored);
+            }
+        }
+    }
     // The path of an entry in the folder, as text.
     std::string operator/(std::string_view name) const { return (_path / name).string(); }
 

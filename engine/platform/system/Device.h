@@ -53,7 +53,10 @@ public:
     static bool RequestAdvertisingIdentifierAsync(AdvertisingIdentifierCallback callback);
     static void SetAdvertisingIdentifierAnswer(std::optional<AdvertisingIdentifierAnswer> answer);
 
-    // Back to the machine's own values; clears the subscriptions (tests).
+private:
+    friend class Engine;
+    // The device is process-wide (other threads read it); each engine's end puts it back to the
+    // machine's own values and drops its subscribers.
     static void Reset();
 };
 

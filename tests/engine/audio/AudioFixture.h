@@ -4,14 +4,13 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/Resources.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 
@@ -25,11 +24,7 @@ protected:
         auto backend = std::make_unique<NullAudioBackend>();
         null = backend.get();
         AudioSystem::SetBackend(std::move(backend));
-        resources = std::filesystem::temp_directory_path() /
-                    ("tobble-audio-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(resources);
-        std::filesystem::create_directories(resources);
+        resources = folder.Path();
         ApplicationPaths::SetResourcesPath(resources.string());
         ApplicationPaths::SetGeneratedResourcesPath(resources.string());  // only this test's clips
         Resources::UnloadAll();
@@ -38,7 +33,6 @@ protected:
         SceneFixture::TearDown();
         Resources::UnloadAll();
         ApplicationPaths::ResetToDefaults();
-        std::filesystem::remove_all(resources);
     }
 
     // A clip made in code: `seconds` long at 1000 frames a second, so lengths are exact.
@@ -47,6 +41,7 @@ protected:
     }
 
     NullAudioBackend* null = nullptr;
+    TobbleTestSupport::TempFolder folder{"tobble-audio"};
     std::filesystem::path resources;
 };
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "tests/engine/net/WebRequestFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -20,14 +21,7 @@ namespace fs = std::filesystem;
 // Downloads to files and reads of local URLs, in a scratch folder per test.
 class WebRequestFileTests : public WebRequestFixture {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder =
-            fs::temp_directory_path() / ("tobble-net-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { folder = scratch.Path(); }
 
     static std::string ReadFile(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -54,6 +48,7 @@ protected:
         return request;
     }
 
+    TobbleTestSupport::TempFolder scratch{"tobble-net"};
     fs::path folder;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -174,10 +175,12 @@ TEST_F(VendorSdkTest, ScheduledNotificationsSurviveARestartAndNeedTheirChannel) 
 }
 
 TEST_F(VendorSdkTest, DeviceFactsHaveStableDefaultsAndOverrides) {
-    Device::Reset();
+    // The engine owns the device facts for the test: its end puts them back.
+    std::optional<Engine> engine(std::in_place);
     const auto id = Device::UniqueIdentifier();
     EXPECT_FALSE(id.empty());
-    Device::Reset();
+    engine.reset();
+    engine.emplace();
     EXPECT_EQ(Device::UniqueIdentifier(), id);  // the same after a restart
     EXPECT_FALSE(Device::OperatingSystemVersion().empty());
     EXPECT_FALSE(Device::IsTablet());
@@ -208,7 +211,6 @@ TEST_F(VendorSdkTest, DeviceFactsHaveStableDefaultsAndOverrides) {
     ASSERT_TRUE(answered.load());
     EXPECT_EQ(advertisingId, "ad-id");
     EXPECT_NE(on, std::this_thread::get_id());
-    Device::Reset();
 }
 
 }  // namespace

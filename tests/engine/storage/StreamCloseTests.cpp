@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
 #include "engine/base/Exceptions.h"
 #include "engine/storage/FileStream.h"
 #include "engine/storage/MemoryStream.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -30,8 +29,8 @@ TEST(StreamClose, ClosedMemoryStreamKeepsItsBytesAndRefusesAccess) {
 }
 
 TEST(StreamClose, FileStreamClosesThroughTheBaseClass) {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("tobble-stream-close-" + std::to_string(::getpid()));
+    const TobbleTestSupport::TempFolder folder("tobble-stream-close");
+    const auto path = folder.Path() / "stream";
     {
         FileStream file(path.string(), FileMode::Create);
         Stream& stream = file;
@@ -41,7 +40,6 @@ TEST(StreamClose, FileStreamClosesThroughTheBaseClass) {
         EXPECT_TRUE(stream.IsClosed());
     }
     EXPECT_EQ(std::filesystem::file_size(path), 3u);
-    std::filesystem::remove(path);
 }
 
 }  // namespace

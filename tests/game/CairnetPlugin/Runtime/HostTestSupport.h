@@ -7,7 +7,6 @@
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/platform/android/FakeAndroidSide.h"
-#include "engine/platform/system/Device.h"
 #include "game/CairnetPlugin/Runtime/AppHost/AppHost.h"
 #include "game/CairnetPlugin/Runtime/AppHost/IAppHostBuilder.h"
 #include "game/CairnetPlugin/Runtime/AppHost/IAppLifecycleHandler.h"
@@ -73,13 +72,11 @@ class HostTest : public engine::testing::SceneFixture {
 protected:
     HostTest() {
         engine::JavaVm::Instance().Reset();
-        engine::Device::Reset();
         side = std::make_unique<engine::FakeAndroidSide>(engine::JavaVm::Instance());
     }
     ~HostTest() override {
         side.reset();
         engine::JavaVm::Instance().Reset();
-        engine::Device::Reset();
     }
     void SetUp() override {
         SceneFixture::SetUp();

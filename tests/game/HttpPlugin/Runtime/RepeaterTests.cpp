@@ -159,7 +159,6 @@ TEST_F(RepeaterTest, TaskOperations) {
     ASSERT_TRUE(waiter.IsCompletedSuccessfully());
     EXPECT_EQ(waiter.Result()->ResponseCode(), 500);
     EXPECT_EQ(held->sends.size(), 1u) << "no retry";
-    engine::Device::Reset();
 
     // PostToMainThread: later on the main thread, never inside the call; elsewhere a null context.
     int seen = 0;

@@ -184,7 +184,7 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = TestSupport::FreshDataRoot("tobble-hud-");
+        root = TestSupport::FreshDataRoot(dataFolder);
         Content::HudContent::Register();
         engine::ContentTypes::RegisterAsset<D::HealthBarConfig>();
         engine::ContentTypes::RegisterAsset<Common::SpriteUtils::SpriteConfig>();
@@ -227,6 +227,7 @@ protected:
         return *hud;
     }
 
+    TobbleTestSupport::TempFolder dataFolder{"tobble-hud"};
     std::filesystem::path root;
     std::shared_ptr<Context> context;
     std::shared_ptr<HudConfigs> configs = std::make_shared<HudConfigs>();

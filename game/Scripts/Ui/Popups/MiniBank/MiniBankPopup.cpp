@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/BusinessLogic/Base/Entities.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/BankConfig.h"
@@ -15,7 +16,6 @@
 #include "game/Scripts/Ui/Components/TemplatesDataComponent.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/OfferStore.h"
 #include "game/Scripts/Ui/Popups/UiPopupServices.h"
-#include "game/Scripts/Ui/Screens/Roulette/UiSounds.h"
 
 namespace Ui::Popups::MiniBank {
 
@@ -137,7 +137,7 @@ void MiniBankPopup::Create() {
     }
     _items = {packs[(*chosen)[0]], packs[(*chosen)[1]]};
     FillContent();
-    Screens::Roulette::UiSounds::Play(AppearSound);
+    Common::Sound::InterfaceSounds::Current().Play(AppearSound);
 }
 
 void MiniBankPopup::FillContent() {

@@ -2,15 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/RegisteredOrShipped.h"
 
 namespace Ui::Popups::OfferPopups {
-
-namespace {
-std::shared_ptr<OfferStore>& Slot() {
-    static std::shared_ptr<OfferStore> store = std::make_shared<OfferStore>();
-    return store;
-}
-}  // namespace
 
 std::string OfferStore::GetPrice(const std::string& purchaseId) {
     const auto purchases = Game::GameServices::GameServicesHub::PurchasesService();
@@ -28,11 +22,7 @@ void OfferStore::PurchaseItem(const std::string& purchaseId, engine::Delegate<vo
 }
 
 OfferStore& OfferStore::Current() {
-    return *Slot();
-}
-
-void OfferStore::Replace(std::shared_ptr<OfferStore> store) {
-    Slot() = store ? std::move(store) : std::make_shared<OfferStore>();
+    return Game::GameServices::RegisteredOrShipped<OfferStore>();
 }
 
 }  // namespace Ui::Popups::OfferPopups

@@ -8,7 +8,8 @@
 namespace Ui::Popups::OfferPopups {
 
 // What the offer popups ask of the store: a price text and a purchase. The default forwards to the
-// game's purchases service; tests replace it to answer purchases themselves.
+// game's purchases service; a test registers a stand-in derived from it under OfferStore to answer
+// purchases itself.
 class OfferStore {
 public:
     virtual ~OfferStore() = default;
@@ -20,8 +21,6 @@ public:
     virtual void PurchaseItem(const std::string& purchaseId, engine::Delegate<void(bool)> callback);
 
     static OfferStore& Current();
-    // Replaces the store the popups use; nullptr restores the default.
-    static void Replace(std::shared_ptr<OfferStore> store);
 };
 
 }  // namespace Ui::Popups::OfferPopups

@@ -1,15 +1,10 @@
 #include "game/Scripts/Ui/Popups/OfferPopups/PromoUnitSource.h"
 
 #include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/RegisteredOrShipped.h"
 
 namespace Ui::Popups::OfferPopups {
-
-namespace {
-std::shared_ptr<PromoUnitSource>& Slot() {
-    static std::shared_ptr<PromoUnitSource> source = std::make_shared<PromoUnitSource>();
-    return source;
-}
-}  // namespace
 
 using Modules::PromoFetch::ZkPromo;
 using Modules::PromoFetch::ZkPromoFetchManager;
@@ -26,11 +21,7 @@ void PromoUnitSource::VisitActiveUnit(VisitType visitType, const std::string& pl
 }
 
 PromoUnitSource& PromoUnitSource::Current() {
-    return *Slot();
-}
-
-void PromoUnitSource::Replace(std::shared_ptr<PromoUnitSource> source) {
-    Slot() = source ? std::move(source) : std::make_shared<PromoUnitSource>();
+    return Game::GameServices::RegisteredOrShipped<PromoUnitSource>();
 }
 
 }  // namespace Ui::Popups::OfferPopups

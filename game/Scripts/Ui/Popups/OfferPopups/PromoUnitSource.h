@@ -8,7 +8,7 @@ namespace Ui::Popups::OfferPopups {
 // The active promo unit of a placement as the social-visit popup sees it: its link, and where the
 // player's answer is reported. The default source answers the promo-link fetcher's live priority-promo
 // unit (an empty link, which the link opener refuses, when the Android side has none) and reports
-// visits to it; tests replace it.
+// visits to it; a test registers a stand-in derived from it under PromoUnitSource.
 class PromoUnitSource {
 public:
     enum class VisitType { Opened = 0, Skipped = 1 };
@@ -22,8 +22,6 @@ public:
     virtual void VisitActiveUnit(VisitType visitType, const std::string& placement);
 
     static PromoUnitSource& Current();
-    // Replaces the source (the fetcher, tests); nullptr restores the default.
-    static void Replace(std::shared_ptr<PromoUnitSource> source);
 };
 
 }  // namespace Ui::Popups::OfferPopups

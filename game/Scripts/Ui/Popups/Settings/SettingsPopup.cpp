@@ -7,14 +7,15 @@
 #include "engine/base/Log.h"
 #include "engine/platform/system/Device.h"
 #include "game/MaxPlugin/Runtime/Scripts/Privacy/MaxPrivacyService.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "game/Scripts/Game/GameServices/BloodServices/BloodService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/RegisteredOrShipped.h"
 #include "game/Scripts/Game/GameServices/SubscriptionServices/SubscriptionService.h"
 #include "game/Scripts/Purchases/PurchasesService.h"
 #include "game/Scripts/Ui/Popups/UiPopupServices.h"
-#include "game/Scripts/Ui/Screens/Roulette/UiSounds.h"
 
 namespace Ui::Popups::Settings {
 
@@ -37,7 +38,7 @@ void DefaultInterstitial(const std::string& placement,
 }
 
 void Click() {
-    Screens::Roulette::UiSounds::Play(SettingsPopup::ClickSound);
+    Common::Sound::InterfaceSounds::Current().Play(SettingsPopup::ClickSound);
 }
 
 void Activate(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -64,21 +65,19 @@ SettingsPopup::~SettingsPopup() {
     }
 }
 
-SettingsPopup::ConsentWindow& SettingsPopup::Consent() {
-    static ConsentWindow window;
-    return window;
-}
-
-void SettingsPopup::SetConsentWindow(ConsentWindow window) {
-    Consent() = std::move(window);
-}
-
-bool SettingsPopup::IsCmpAvailable() {
-    if (Consent().isAvailable) {
-        return Consent().isAvailable();
-    }
+bool ConsentWindow::IsAvailable() {
     const auto* privacy = Modules::Max::MaxPrivacyService::InstanceIfExist();
     return privacy != nullptr && privacy->IsCmpAvailableForUser();
+}
+
+void ConsentWindow::ShowFromSettings(std::function<void(bool)> closed) {
+    if (auto* privacy = Modules::Max::MaxPrivacyService::InstanceIfExist()) {
+        privacy->ShowCmpWindowFromSettings(std::move(closed));
+    }
+}
+
+ConsentWindow& ConsentWindow::Current() {
+    return Game::GameServices::RegisteredOrShipped<ConsentWindow>();
 }
 
 void SettingsPopup::Create() {
@@ -97,7 +96,7 @@ void SettingsPopup::Create() {
         {PlayStoreSubscriptionKey, [this] { OnPlayStoreSubscriptionButtonClicked(); }},
     };
     auto& buttons = _itemGroups[0];
-    if (IsCmpAvailable()) {
+    if (ConsentWindow::Current().IsAvailable()) {
         if (std::find(buttons.begin(), buttons.end(), PrivacyAndTermsKey) == buttons.end()) {
             buttons.emplace_back(PrivacyAndTermsKey);
         }
@@ -155,7 +154,7 @@ void SettingsPopup::ButtonsSetActive(bool isAndroidPlatform) {
         element->SetActive(isAndroidPlatform && subscription && subscription->IsSubscriptionActive());
     }
     if (TryGetElement(std::string(PrivacyAndTermsKey) + ButtonPostfix, element)) {
-        element->SetActive(IsCmpAvailable());
+        element->SetActive(ConsentWindow::Current().IsAvailable());
     }
 }
 
@@ -272,11 +271,7 @@ void SettingsPopup::OnPrivacyAndTermsButtonClicked() {
         }
         return;
     }
-    if (Consent().showFromSettings) {
-        Consent().showFromSettings([](bool) {});
-    } else if (auto* privacy = Modules::Max::MaxPrivacyService::InstanceIfExist()) {
-        privacy->ShowCmpWindowFromSettings([](bool) {});
-    }
+    ConsentWindow::Current().ShowFromSettings([](bool) {});
 }
 
 void SettingsPopup::OnBackgroundButtonClicked() {

@@ -18,6 +18,21 @@
 
 namespace Ui::Popups::Settings {
 
+// The consent window of the privacy module as the settings popup sees it: whether it applies to this
+// user, and its opening from the settings (the callback hears whether it closed without error);
+// without the privacy module it applies to nobody and opens nothing. A test registers a stand-in
+// derived from it under ConsentWindow.
+class ConsentWindow {
+public:
+    virtual ~ConsentWindow() = default;
+
+    virtual bool IsAvailable();
+    virtual void ShowFromSettings(std::function<void(bool)> closed);
+
+    // The registered consent window (a test's), else the shipped one.
+    static ConsentWindow& Current();
+};
+
 // The settings popup: switches for sound, speech, vibration and blood, restoring purchases, the
 // store subscription and the privacy consent window. A tap on the background offers an interstitial
 // first and closes it whatever the answer.
@@ -25,13 +40,6 @@ class SettingsPopup : public UiManager::EffectGuiBehaviour {
 public:
     using AdResult = Modules::General::Abstraction::AdActionResultType;
     using InterstitialRequest = std::function<void(const std::string&, std::function<void(AdResult)>)>;
-
-    // The consent window of the privacy module: whether it applies to this user, and its opening
-    // from the settings (the callback hears whether it closed without error).
-    struct ConsentWindow {
-        std::function<bool()> isAvailable;
-        std::function<void(std::function<void(bool)>)> showFromSettings;
-    };
 
     static constexpr const char* BackgroundKey = "_Background";
     static constexpr const char* SoundKey = "_Sound";
@@ -79,12 +87,8 @@ public:
     // Seams, set before Show: the interstitial (default: the game's ad manager; without one the
     // answer is an error at once).
     void SetInterstitialRequest(InterstitialRequest request) { interstitial = std::move(request); }
-    // The consent window every settings popup uses (empty members: the privacy module's).
-    static void SetConsentWindow(ConsentWindow window);
 
 private:
-    static ConsentWindow& Consent();
-    static bool IsCmpAvailable();
     bool State(const std::string& itemId) const;
     void Unwire();
 

@@ -13,8 +13,7 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/DelayFuture.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/FutureUtils.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
-#include "game/Scripts/Common/Sound/MixerController.h"
-#include "game/Scripts/Common/Sound/SoundManager.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Common/SpriteUtils/SpriteConfig.h"
 #include "game/Scripts/Futures/LocalRotationFuture.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
@@ -48,11 +47,6 @@ using UiManager::WindowType;
 using UiNotificationPins::BankNotificationPin;
 
 namespace {
-
-MenuScreen::SoundPlayer& SoundSeam() {
-    static MenuScreen::SoundPlayer player;
-    return player;
-}
 
 ITab* AsTab(const std::shared_ptr<EffectGuiBehaviour>& window) {
     return dynamic_cast<ITab*>(window.get());
@@ -90,29 +84,17 @@ MenuScreen::~MenuScreen() {
     Unwire();
 }
 
-void MenuScreen::SetSoundPlayer(SoundPlayer player) {
-    SoundSeam() = std::move(player);
-}
-
 void MenuScreen::Sound(const std::string& id, SoundAction action) {
-    if (SoundSeam()) {
-        SoundSeam()(id, action);
-        return;
-    }
-    const auto sound = GameServicesHub::SoundManager();
-    Common::Sound::MixerController* mixer = sound ? sound->UIMixerController() : nullptr;
-    if (mixer == nullptr) {
-        return;
-    }
+    auto& sounds = Common::Sound::InterfaceSounds::Current();
     switch (action) {
         case SoundAction::Once:
-            mixer->PlayOneSound2D(id, 1.0f);
+            sounds.Play(id);
             break;
         case SoundAction::Loop:
-            mixer->PlayLoopSound2D(id, 1.0f, false);
+            sounds.PlayLoop(id, false);
             break;
         case SoundAction::Stop:
-            mixer->StopSound(id, false);
+            sounds.Stop(id, false);
             break;
     }
 }

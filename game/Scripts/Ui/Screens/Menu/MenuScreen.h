@@ -38,7 +38,6 @@ namespace Ui::Screens::Menu {
 class MenuScreen final : public UiManager::EffectGuiBehaviour, public Main::IMenuStartingTab {
 public:
     enum class SoundAction { Once, Loop, Stop };
-    using SoundPlayer = std::function<void(const std::string&, SoundAction)>;
 
     static constexpr float FadeDelay = 0.4f;
     static constexpr float SwitchTabsDelay = 0.2f;
@@ -125,8 +124,6 @@ public:
 
     // The short form of a tab type name ("Ui.Screens.Menu.Tabs.WeaponsTab" -> "WeaponsTab").
     static std::string ShortTypeName(const std::string& type);
-    // Test seam: how the interface sounds are played (default: the interface mixer).
-    static void SetSoundPlayer(SoundPlayer player);
 
 private:
     std::shared_ptr<UiManager::EffectGuiBehaviour> BuildTab(const std::string& type);

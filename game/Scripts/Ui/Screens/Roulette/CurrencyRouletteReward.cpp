@@ -3,9 +3,9 @@
 #include "engine/async/Sequence.h"
 #include "engine/async/Tweens.h"
 #include "engine/base/Format.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
-#include "game/Scripts/Ui/Screens/Roulette/UiSounds.h"
 
 namespace Ui::Screens::Roulette {
 
@@ -41,7 +41,7 @@ void CurrencyRouletteReward::ApplyReward() {
                            rouletteData ? rouletteData->simpleResourceType : SimpleResourceType::Soft);
     }
     if (rouletteData && !rouletteData->soundId.empty()) {
-        UiSounds::Play(rouletteData->soundId);
+        Common::Sound::InterfaceSounds::Current().Play(rouletteData->soundId);
     }
     CancelFuture();
     auto sequence = engine::Tweens::Sequence();

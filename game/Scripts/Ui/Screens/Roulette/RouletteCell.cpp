@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
-#include "game/Scripts/Ui/Screens/Roulette/UiSounds.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 
 namespace Ui::Screens::Roulette {
 
@@ -67,7 +67,7 @@ void RouletteCell::Step() {
     const bool own = Crossed(rectangle(), isOutsidePosition);
     const bool twin = Crossed(clonedCard.Get(), isClonedCardOutsidePosition);
     if (own || twin) {
-        UiSounds::Play(RollSound);
+        Common::Sound::InterfaceSounds::Current().Play(RollSound);
     }
 }
 

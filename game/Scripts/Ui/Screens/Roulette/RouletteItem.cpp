@@ -13,10 +13,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/Effects/AnimationCurveLibrary/AnimationCurveLibrary.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
-#include "game/Scripts/Ui/Screens/Roulette/UiSounds.h"
 #include "game/Scripts/Ui/UiManager/UiCanvases.h"
 
 namespace Ui::Screens::Roulette {
@@ -239,7 +239,7 @@ void RouletteItem::Recycle() {
 }
 
 void RouletteItem::Stop() {
-    UiSounds::Play(BulbSound);
+    Common::Sound::InterfaceSounds::Current().Play(BulbSound);
     KillTween(future);
     future = engine::Tweens::DelayedCall(StopPause, [this] {
         future.reset();

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponFragmentCollection.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
@@ -18,7 +19,6 @@
 #include "game/Scripts/Ui/Popups/UiPopupServices.h"
 #include "game/Scripts/Ui/Popups/WeaponRewardGettingPopup/WeaponRewardGettingPopup.h"
 #include "game/Scripts/Ui/Screens/Roulette/CurrencyRouletteReward.h"
-#include "game/Scripts/Ui/Screens/Roulette/UiSounds.h"
 #include "game/Scripts/Ui/Screens/Roulette/WeaponRouletteReward.h"
 #include "game/Scripts/Ui/Transitions/WhiteBackTransitionScreen.h"
 
@@ -71,7 +71,7 @@ void RouletteScreen::Create() {
     }
     if (config) {
         if (const auto* voice = config->GetVoiceSoundName()) {
-            UiSounds::PlayVoice(voice->Get());
+            Common::Sound::InterfaceSounds::Current().PlayVoice(voice->Get());
         }
     }
     engine::Text* title = nullptr;

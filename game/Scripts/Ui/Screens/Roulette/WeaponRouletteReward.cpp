@@ -13,13 +13,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponFragment.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponFragmentCollection.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
-#include "game/Scripts/Ui/Screens/Roulette/UiSounds.h"
 
 namespace Ui::Screens::Roulette {
 
@@ -130,7 +130,7 @@ bool WeaponRouletteReward::CheckReward() const {
 }
 
 void WeaponRouletteReward::OnGearFlightStarted(std::size_t index) {
-    UiSounds::Play(GearSound);
+    Common::Sound::InterfaceSounds::Current().Play(GearSound);
     if (index < gears.size() && gears[index]) {
         gears[index]->SetActive(true);
     }
@@ -219,7 +219,7 @@ void WeaponRouletteReward::ApplyReward() {
         (amount > 0 ? GearFadeInterval * static_cast<float>(amount - 1) + GearFadeTime : 0.0f);
     sequence->InsertCallback(flightsEnd, [this] {
         if (CheckReward()) {
-            UiSounds::Play(LevelUpSound);
+            Common::Sound::InterfaceSounds::Current().Play(LevelUpSound);
         }
     });
     const float end = std::max({flightsEnd, fadesEnd, groupStart + GearWait});
@@ -236,7 +236,7 @@ void WeaponRouletteReward::ApplyReward() {
 }
 
 void WeaponRouletteReward::RunUnlockShow() {
-    UiSounds::Play(UnlockSound);
+    Common::Sound::InterfaceSounds::Current().Play(UnlockSound);
     auto sequence = engine::Tweens::Sequence();
     for (engine::Transform* target : {rewardCell ? &rewardCell->GetTransform() : nullptr,
                                       elipseImageRect ? &elipseImageRect->GetTransform() : nullptr}) {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/skeletal/AnimationState.h"
 #include "engine/anim/skeletal/TrackEntry.h"
-#include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsRouletteSounds.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 
 namespace Ui::Screens::SlotsRoulette {
 
@@ -81,7 +81,7 @@ void BankContent::OnCloseButtonClicked() {
     } else {
         Hide(SlotsRouletteContentType::SlotsMachine);
     }
-    SlotsRouletteSounds::Current().Play("UI/button_click");
+    Common::Sound::InterfaceSounds::Current().Play("UI/button_click");
 }
 
 }  // namespace Ui::Screens::SlotsRoulette

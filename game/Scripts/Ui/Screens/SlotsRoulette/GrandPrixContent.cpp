@@ -4,10 +4,10 @@
 #include "engine/async_ui/UiTweens.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/SlotsRouletteServices/SlotsRouletteService.h"
-#include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsRouletteSounds.h"
 
 namespace Ui::Screens::SlotsRoulette {
 
@@ -123,7 +123,7 @@ void GrandPrixContent::PutBackSelectedCollection() {
 }
 
 void GrandPrixContent::OnCardSelected(CardsCollection* collection, CollectionCard* card) {
-    SlotsRouletteSounds::Current().Play(ClickSound);
+    Common::Sound::InterfaceSounds::Current().Play(ClickSound);
     if (collection != selectedCollection.Get()) {
         OpenCollection(*collection, *card);
     } else {
@@ -205,12 +205,12 @@ void GrandPrixContent::CloseCollection() {
 }
 
 void GrandPrixContent::OnBrowserBackgroundClicked() {
-    SlotsRouletteSounds::Current().Play(ClickSound);
+    Common::Sound::InterfaceSounds::Current().Play(ClickSound);
     CloseCollection();
 }
 
 void GrandPrixContent::OnCloseButtonClicked() {
-    SlotsRouletteSounds::Current().Play(ClickSound);
+    Common::Sound::InterfaceSounds::Current().Play(ClickSound);
     Hide(SlotsRouletteContentType::SlotsMachine);
 }
 

@@ -6,10 +6,10 @@
 #include "engine/async/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/SlotsRouletteServices/SlotsRouletteService.h"
-#include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsRouletteSounds.h"
 
 namespace Ui::Screens::SlotsRoulette {
 
@@ -43,7 +43,7 @@ void SlotMachine::OnDestroy() {
     // stopped here.
     if (isSpinnig) {
         isSpinnig = false;
-        SlotsRouletteSounds::Current().Stop(ReelSpinSound, false);
+        Common::Sound::InterfaceSounds::Current().Stop(ReelSpinSound, false);
     }
 }
 
@@ -131,22 +131,22 @@ void SlotMachine::StartSpin(const std::vector<std::string>& spinResults, bool is
     if (spinSoundDelay) {
         spinSoundDelay->Kill();
     }
-    spinSoundDelay =
-        engine::Tweens::DelayedCall(
-            reelDelay + reelAccelDuration,
-            [] { SlotsRouletteSounds::Current().PlayLoop(ReelSpinSound, true); }, engine::TimeClock::Realtime)
-            ->SetTarget(engine::ObjectRef(this));
+    spinSoundDelay = engine::Tweens::DelayedCall(
+                         reelDelay + reelAccelDuration,
+                         [] { Common::Sound::InterfaceSounds::Current().PlayLoop(ReelSpinSound, true); },
+                         engine::TimeClock::Realtime)
+                         ->SetTarget(engine::ObjectRef(this));
     if (_spinningReelsCount == 0) {
         OnReelSpinningFinished();
     }
 }
 
 void SlotMachine::OnReelResultShowing() {
-    SlotsRouletteSounds::Current().Play(ReelStopSound);
+    Common::Sound::InterfaceSounds::Current().Play(ReelStopSound);
 }
 
 void SlotMachine::OnLastReelResultShowing() {
-    SlotsRouletteSounds::Current().Stop(ReelSpinSound, true);
+    Common::Sound::InterfaceSounds::Current().Stop(ReelSpinSound, true);
 }
 
 void SlotMachine::OnReelSpinningFinished() {

@@ -8,6 +8,7 @@
 #include "engine/async_ui/UiTweens.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Transform.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SlotsRouletteModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
@@ -18,7 +19,6 @@
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "game/Scripts/Ui/Popups/UiPopupServices.h"
 #include "game/Scripts/Ui/Popups/WeaponRewardGettingPopup/WeaponRewardGettingPopup.h"
-#include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsRouletteSounds.h"
 #include "game/Scripts/Ui/UiManager/IUiScreenManager.h"
 
 namespace Ui::Screens::SlotsRoulette {
@@ -44,7 +44,7 @@ void DefaultVideo(const std::string& placement, std::function<void(SlotsMachineC
 }
 
 void Play(const char* sound) {
-    SlotsRouletteSounds::Current().Play(sound);
+    Common::Sound::InterfaceSounds::Current().Play(sound);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "engine/async/Tweens.h"
 #include "engine/base/Log.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
-#include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsRouletteSounds.h"
 
 namespace Ui::Screens::SlotsRoulette {
 
@@ -73,7 +73,7 @@ void SlotsRouletteScreen::FadeInSound() {
         characters->MuteSounds();
     }
     soundMuted = true;
-    auto& sounds = SlotsRouletteSounds::Current();
+    auto& sounds = Common::Sound::InterfaceSounds::Current();
     sounds.Play(OpeningSound);
     sounds.PlayLoop(MusicSound, false);
 }
@@ -83,7 +83,7 @@ void SlotsRouletteScreen::FadeOutSound() {
         return;
     }
     soundMuted = false;
-    auto& sounds = SlotsRouletteSounds::Current();
+    auto& sounds = Common::Sound::InterfaceSounds::Current();
     sounds.Play(ClosingSound);
     sounds.Stop(MusicSound, false);
     if (const auto arenas = GameServicesHub::ArenasService()) {

@@ -4,11 +4,11 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/SlotsRouletteServices/SlotsRouletteService.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/OfferStore.h"
-#include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsRouletteSounds.h"
 
 namespace Ui::Screens::SlotsRoulette {
 
@@ -101,7 +101,7 @@ void SlotsShopItem::RefreshPrice() {
 }
 
 void SlotsShopItem::Buy() {
-    SlotsRouletteSounds::Current().Play(ClickSound);
+    Common::Sound::InterfaceSounds::Current().Play(ClickSound);
     const auto id = StoreId();
     if (!id) {
         engine::Log::Warning(std::string(LogTag) + "no store id for \"" + configPurchaseId +

@@ -30,6 +30,7 @@
 #include "game/Scripts/Basement/State/GameState.h"
 #include "tests/game/AnalyticsPlugin/Runtime/Scripts/AnalyticsFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace AnalyticsTesting {
 namespace {
@@ -212,10 +213,8 @@ TEST_F(StartupPipelineTest, EventsCachedByAKilledProcessAllArriveInOrder) {
         }
         // A killed child never tears down: its own scratch folders go here.
         for (const char* prefix : {"tobble-platform-", "tobble-net-"}) {
-            std::error_code ignored;
-            std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                            (prefix + std::to_string(child.Pid()) + "-CachingChild"),
-                                        ignored);
+            TobbleTestSupport::TempFolder::RemoveLeftBy(prefix + std::to_string(child.Pid()) +
+                                                        "-CachingChild");
         }
     }
     ASSERT_GE(lastAccepted, 8);

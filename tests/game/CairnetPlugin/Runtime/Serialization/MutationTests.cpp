@@ -12,6 +12,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/system/Device.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/ContentException.h"
 #include "engine/storage/MemoryStream.h"
 #include "engine/storage/Preferences.h"
@@ -124,6 +125,7 @@ TEST_F(MutationTest, DataStateValuesEndInAValueOrTheDefault) {
 
 TEST_F(MutationTest, AnyPlatformIdentifierGivesAFortyDigitId) {
     SCOPED_TRACE("seed " + std::to_string(mutator.Seed()));
+    engine::Engine engine;  // owns the device identifiers set here; its end puts the device back
     engine::ScopedLogCapture quiet;
     std::vector<std::string> identifiers{"", "ÄÖÜ-ß-\xff\xfe", std::string(100000, 'Q')};
     for (int round = 0; round < 50; ++round) {
@@ -139,7 +141,6 @@ TEST_F(MutationTest, AnyPlatformIdentifierGivesAFortyDigitId) {
         EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
     }
     DeviceInfo::ResetCache();
-    engine::Device::Reset();
 }
 
 TEST_F(MutationTest, ColourVectorAndBase64DocumentsEndInAValueOrTheDocumentedError) {

@@ -45,7 +45,6 @@ protected:
         engine::MainThreadQueue::Clear();
         Basement::GameState::Forget();
         engine::JavaVm::Instance().Reset();
-        engine::Device::Reset();
     }
 
     engine::JavaVm& Vm() { return engine::JavaVm::Instance(); }

@@ -98,7 +98,7 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = TestSupport::FreshDataRoot("tobble-bout-");
+        root = TestSupport::FreshDataRoot(dataFolder);
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
         Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService, Configs>(
             std::make_shared<Configs>());
@@ -147,6 +147,7 @@ protected:
             ->CurrentLevelIndex();
     }
 
+    TobbleTestSupport::TempFolder dataFolder{"tobble-bout"};
     std::filesystem::path root;
     std::shared_ptr<Context> context;
     std::shared_ptr<UiStandIn> ui = std::make_shared<UiStandIn>();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "tests/support/NoConfigs.h"
+#include "tests/support/TempFolder.h"
 
 // Stand-ins and set-up steps the bout and popup suites share.
 namespace TestSupport {
@@ -73,16 +73,11 @@ public:
     std::shared_ptr<TPopups> popups = std::make_shared<TPopups>();
 };
 
-// A new empty folder for the running test's player data (named by the prefix, the process and the
-// test), made the persistent data path.
-inline std::filesystem::path FreshDataRoot(const std::string& prefix) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      (prefix + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    engine::ApplicationPaths::SetPersistentDataPath(root.string());
-    return root;
+// The test's temporary folder (a fresh one of its own) made the persistent data path, for the
+// running test's player data; answers its path.
+inline std::filesystem::path FreshDataRoot(const TobbleTestSupport::TempFolder& folder) {
+    engine::ApplicationPaths::SetPersistentDataPath(folder.Path().string());
+    return folder.Path();
 }
 
 // The player context over the registered services, registered as the context service once it is

@@ -85,13 +85,13 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = TestSupport::FreshDataRoot("tobble-popups-");
+        root = TestSupport::FreshDataRoot(dataFolder);
         Content::PopupsContent::Register();
         Standard::Install(std::make_shared<TestSupport::ShippedConfigs>(true), Standard::DeviceClock(), ui,
                           currency);
         context = TestSupport::StartPlayerContext();
-        Ui::Popups::OfferPopups::OfferStore::Replace(store);
-        Ui::Popups::OfferPopups::PromoUnitSource::Replace(promo);
+        Services::CreateServiceSingleton<Ui::Popups::OfferPopups::OfferStore, Store>(store);
+        Services::CreateServiceSingleton<Ui::Popups::OfferPopups::PromoUnitSource, Promo>(promo);
         engine::Application::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -109,8 +109,6 @@ protected:
         }
         ui->popups->active.clear();
         engine::Application::SetUrlOpener(nullptr);
-        Ui::Popups::OfferPopups::OfferStore::Replace(nullptr);
-        Ui::Popups::OfferPopups::PromoUnitSource::Replace(nullptr);
         Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
@@ -135,6 +133,7 @@ protected:
         return weapons && weapons->TryGetChild(id, weapon) ? weapon : nullptr;
     }
 
+    TobbleTestSupport::TempFolder dataFolder{"tobble-popups"};
     std::filesystem::path root;
     std::shared_ptr<Context> context;
     std::shared_ptr<UiStandIn> ui = std::make_shared<UiStandIn>();

@@ -16,6 +16,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/CustomPreferences.h"
 #include "tests/game/StorePlugin/Runtime/Scripts/StoreFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace StoreTesting {
 namespace {
@@ -289,10 +290,8 @@ TEST_F(StoreAnalyticsHelperTest, AKilledFlushKeepsEveryUnansweredBody) {
             child.Kill();
             child.Wait();
             for (const char* prefix : {"tobble-platform-", "tobble-net-"}) {
-                std::error_code ignored;
-                std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                                (prefix + std::to_string(child.Pid()) + "-FlushingChild"),
-                                            ignored);
+                TobbleTestSupport::TempFolder::RemoveLeftBy(prefix + std::to_string(child.Pid()) +
+                                                            "-FlushingChild");
             }
         }
         std::set<std::string> seen;

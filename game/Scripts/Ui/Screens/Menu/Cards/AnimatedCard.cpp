@@ -7,11 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/DelayFuture.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Futures/LinearShakeFuture.h"
 #include "game/Scripts/Futures/TranslateAnchoredPositionEasingFunctionFuture.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Ui/Components/TemplatesDataComponent.h"
-#include "game/Scripts/Ui/Popups/UiPopupServices.h"
 #include "game/Scripts/Utils/Common/Extensions/TransformExtensions.h"
 
 namespace Ui::Screens::Menu::Cards {
@@ -22,15 +22,6 @@ using Basement::ZuvekFramework::AppEngine::LoopTransit;
 using Basement::ZuvekFramework::Futures::IFuture;
 using Basement::ZuvekFramework::Futures::IFuturePtr;
 using Ease = Common::EasingFunctions::EasingFunction::Ease;
-
-namespace {
-engine::Camera* cameraOverride = nullptr;
-bool hasCameraOverride = false;
-std::function<void(const std::string&)>& SoundRecorder() {
-    static std::function<void(const std::string&)> recorder;
-    return recorder;
-}
-}  // namespace
 
 AnimatedCard::AnimatedCard(engine::GameObject* templateObject, engine::RectTransform* parent,
                            UiManager::WindowType type)
@@ -140,27 +131,11 @@ void AnimatedCard::SpawnEffect(const Ui::Components::TemplatesDataComponent* tem
     }
 }
 
-void AnimatedCard::SetCameraOverride(engine::Camera* camera) {
-    cameraOverride = camera;
-    hasCameraOverride = camera != nullptr;
-}
-
-void AnimatedCard::SetSoundRecorder(std::function<void(const std::string&)> recorder) {
-    SoundRecorder() = std::move(recorder);
-}
-
 void AnimatedCard::PlayUiSound(const char* soundId) {
-    if (SoundRecorder()) {
-        SoundRecorder()(soundId);
-        return;
-    }
-    Ui::Popups::UiPopupServices::PlaySound(soundId);
+    Common::Sound::InterfaceSounds::Current().Play(soundId);
 }
 
 engine::Camera* AnimatedCard::EdgeCamera() {
-    if (hasCameraOverride) {
-        return cameraOverride;
-    }
     const auto scenes = Game::GameServices::GameServicesHub::SceneService();
     if (scenes == nullptr) {
         return nullptr;

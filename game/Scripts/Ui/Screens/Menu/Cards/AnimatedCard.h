@@ -51,12 +51,6 @@ public:
     bool IsOutsidePosition() const { return isOutsidePosition; }
     bool IsDropped() const { return cardDropped; }
 
-    // The camera the edge check measures against; by default the main camera of the active scene.
-    // Tests put their own (nullptr restores the default).
-    static void SetCameraOverride(engine::Camera* camera);
-    // Hears every sound the cards play instead of the interface mixer (tests); empty restores it.
-    static void SetSoundRecorder(std::function<void(const std::string&)> recorder);
-
 protected:
     AnimatedCard(engine::GameObject* templateObject, engine::RectTransform* parent,
                  UiManager::WindowType type);

@@ -1,11 +1,10 @@
 #include "game/Scripts/Ui/Screens/Menu/Cards/CardServices.h"
 
-#include <utility>
-
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/GameServices/RegisteredOrShipped.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
 #include "game/Scripts/Ui/Popups/MiniBank/MiniBankPopup.h"
 #include "game/Scripts/Ui/UiManager/EffectGuiBehaviour.h"
@@ -13,20 +12,6 @@
 namespace Ui::Screens::Menu::Cards {
 
 using Game::GameServices::GameServicesHub;
-
-namespace {
-
-CardServices::RewardedVideoRequest& VideoRequest() {
-    static CardServices::RewardedVideoRequest request;
-    return request;
-}
-
-CardServices::MiniBankSetup& MiniBankHandOver() {
-    static CardServices::MiniBankSetup setup;
-    return setup;
-}
-
-}  // namespace
 
 std::shared_ptr<Game::BusinessLogic::Base::IContextService> CardServices::Context() {
     return Modules::General::Services::GetService<Game::BusinessLogic::Base::IContextService>();
@@ -43,10 +28,6 @@ std::shared_ptr<UiManager::IUiScreenManager> CardServices::ScreenManager() {
 }
 
 void CardServices::ShowRewardedVideo(const std::string& placement, std::function<void(AdResult)> callback) {
-    if (VideoRequest()) {
-        VideoRequest()(placement, std::move(callback));
-        return;
-    }
     const auto ads = GameServicesHub::AdvertisingManager();
     if (!ads) {
         callback(AdResult::Error);
@@ -55,24 +36,16 @@ void CardServices::ShowRewardedVideo(const std::string& placement, std::function
     ads->ShowRewardedVideo(placement, [callback](AdResult result) { callback(result); });
 }
 
-void CardServices::SetRewardedVideoRequest(RewardedVideoRequest request) {
-    VideoRequest() = std::move(request);
-}
-
 void CardServices::SetupMiniBank(
     UiManager::EffectGuiBehaviour& miniBank,
     const std::shared_ptr<Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig>& config) {
-    if (MiniBankHandOver()) {
-        MiniBankHandOver()(miniBank, config);
-        return;
-    }
     if (auto* bank = dynamic_cast<Ui::Popups::MiniBank::MiniBankPopup*>(&miniBank)) {
         bank->Setup(config);
     }
 }
 
-void CardServices::SetMiniBankSetup(MiniBankSetup setup) {
-    MiniBankHandOver() = std::move(setup);
+CardServices& CardServices::Current() {
+    return Game::GameServices::RegisteredOrShipped<CardServices>();
 }
 
 }  // namespace Ui::Screens::Menu::Cards

@@ -76,7 +76,7 @@ void WeaponCardSoftCoin::OnBuyClicked() {
     if (!miniBank) {
         return;
     }
-    CardServices::SetupMiniBank(*miniBank, Config());
+    CardServices::Current().SetupMiniBank(*miniBank, Config());
     manager->ShowPopup(miniBank, WindowType::None, 0.0f);
 }
 

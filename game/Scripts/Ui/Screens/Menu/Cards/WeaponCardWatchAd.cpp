@@ -68,7 +68,7 @@ void WeaponCardWatchAd::OnWatchAdClicked() {
     }
     isAdWatching = true;
     const std::weak_ptr<UiManager::EffectGuiBehaviour> self = weak_from_this();
-    CardServices::ShowRewardedVideo(Placement, [self, this](CardServices::AdResult result) {
+    CardServices::Current().ShowRewardedVideo(Placement, [self, this](CardServices::AdResult result) {
         const auto alive = self.lock();
         if (!alive || IsCardDropped()) {
             return;

@@ -4,8 +4,8 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
-#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Ui/Screens/Menu/Tabs/MenuOfferCards.h"
+#include "game/Scripts/Ui/Screens/Menu/Tabs/TabServices.h"
 #include "game/Scripts/Ui/Screens/Menu/Tabs/WeaponCategoryCard.h"
 
 namespace Ui::Screens::Menu::Tabs {
@@ -13,20 +13,7 @@ namespace Ui::Screens::Menu::Tabs {
 using Basement::ZuvekFramework::AppEngine::Timer;
 using Game::GameServices::GameServicesHub;
 
-namespace {
-
-WeaponCategoriesTab::OfferSource& OfferSeam() {
-    static WeaponCategoriesTab::OfferSource source;
-    return source;
-}
-
-}  // namespace
-
 WeaponCategoriesTab::WeaponCategoriesTab(engine::GameObject* element) : AnimatedTab(element) {}
-
-void WeaponCategoriesTab::SetOfferSource(OfferSource source) {
-    OfferSeam() = std::move(source);
-}
 
 void WeaponCategoriesTab::Setup(Components::TemplatesDataComponent* templatesDataComponent_) {
     templatesDataComponent = engine::Ref<Components::TemplatesDataComponent>(templatesDataComponent_);
@@ -87,12 +74,7 @@ void WeaponCategoriesTab::CheckOffer() {
 }
 
 bool WeaponCategoriesTab::TrySelectNewOfferCard() {
-    OfferType type = OfferType::None;
-    if (OfferSeam()) {
-        type = OfferSeam()();
-    } else if (const auto offers = GameServicesHub::OfferService()) {
-        type = offers->GetMenuScreenWeaponCategoriesTabOffer();
-    }
+    const OfferType type = TabServices::Current().WeaponCategoriesTabOffer();
     return FollowOffer(type, _currentOfferType, _currentOfferCard, [this](OfferType shown) {
         return MenuOfferCards::CategoriesTabCard(shown, templatesDataComponent.Get(), rectangle(),
                                                  [this] { OnDailyRewardClicked(); });

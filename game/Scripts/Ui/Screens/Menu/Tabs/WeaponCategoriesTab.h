@@ -19,7 +19,6 @@ class WeaponCategoriesTab final : public AnimatedTab {
 public:
     using OfferType = Game::BusinessLogic::Models::OfferType;
     using ClickAction = std::function<void(const std::string&)>;
-    using OfferSource = std::function<OfferType()>;
 
     static constexpr const char* TabName = "CATEGORIES";
     static constexpr const char* DefaultCategoryId = "Default";
@@ -54,9 +53,6 @@ public:
 
     OfferType currentOfferType() const { return _currentOfferType; }
     const std::shared_ptr<Cards::AnimatedCard>& currentOfferCard() const { return _currentOfferCard; }
-
-    // Test seam: the offer of the tab (default: the offer service's).
-    static void SetOfferSource(OfferSource source);
 
 private:
     void CheckOffer();

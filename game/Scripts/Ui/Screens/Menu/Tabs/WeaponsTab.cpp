@@ -4,43 +4,19 @@
 #include <exception>
 
 #include "engine/base/Log.h"
-#include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
-#include "game/Scripts/Game/GameServices/AnalyticsServices/AnalyticsEventService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
-#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/WeaponCardMap.h"
 #include "game/Scripts/Ui/Screens/Menu/Tabs/MenuOfferCards.h"
+#include "game/Scripts/Ui/Screens/Menu/Tabs/TabServices.h"
 
 namespace Ui::Screens::Menu::Tabs {
 
 using Basement::ZuvekFramework::AppEngine::Timer;
 using Game::GameServices::GameServicesHub;
 
-namespace {
-
-WeaponsTab::OfferSource& OfferSeam() {
-    static WeaponsTab::OfferSource source;
-    return source;
-}
-
-std::function<void()>& BuyAttemptSeam() {
-    static std::function<void()> counter;
-    return counter;
-}
-
-}  // namespace
-
 WeaponsTab::WeaponsTab(engine::GameObject* element) : AnimatedTab(element) {}
-
-void WeaponsTab::SetOfferSource(OfferSource source) {
-    OfferSeam() = std::move(source);
-}
-
-void WeaponsTab::SetBuyAttemptCounter(std::function<void()> counter) {
-    BuyAttemptSeam() = std::move(counter);
-}
 
 void WeaponsTab::Setup(Components::TemplatesDataComponent* templatesDataComponent_,
                        std::string weaponCategoryId_) {
@@ -121,12 +97,7 @@ void WeaponsTab::CheckOffer() {
 }
 
 bool WeaponsTab::TrySelectNewOfferCard() {
-    OfferType type = OfferType::None;
-    if (OfferSeam()) {
-        type = OfferSeam()();
-    } else if (const auto offers = GameServicesHub::OfferService()) {
-        type = offers->GetMenuScreenWeaponTabOffer();
-    }
+    const OfferType type = TabServices::Current().WeaponsTabOffer();
     return FollowOffer(type, _currentOfferType, _currentOfferCard, [this](OfferType shown) {
         return MenuOfferCards::WeaponsTabCard(shown, templatesDataComponent.Get(), rectangle());
     });
@@ -137,12 +108,7 @@ void WeaponsTab::OnClickBuyWeaponCard(const std::string& weaponId, const std::st
     if (buyClickAction) {
         buyClickAction(weaponId, weaponCategoryId, obtained);
     }
-    if (BuyAttemptSeam()) {
-        BuyAttemptSeam()();
-    } else if (const auto analytics = Modules::General::Services::GetService<
-                   Game::GameServices::AnalyticsServices::AnalyticsEventService>()) {
-        analytics->SendEventBuyElement();
-    }
+    TabServices::Current().CountBuyAttempt();
 }
 
 void WeaponsTab::OnClickChooseWeaponCard(const std::string& weaponId, const std::string& weaponCategoryId) {

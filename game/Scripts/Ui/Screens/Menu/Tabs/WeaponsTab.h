@@ -19,7 +19,6 @@ public:
     using OfferType = Game::BusinessLogic::Models::OfferType;
     using BuyAction = std::function<void(const std::string&, const std::string&, bool)>;
     using ChooseAction = std::function<void(const std::string&, const std::string&)>;
-    using OfferSource = std::function<OfferType()>;
 
     static constexpr const char* PremiumOfferCardKey = "PremiumOfferCard";
     static constexpr float OfferCheckInterval = 1.0f;
@@ -46,11 +45,6 @@ public:
     const std::string& weaponCategoryId() const { return _weaponCategoryId; }
     OfferType currentOfferType() const { return _currentOfferType; }
     const std::shared_ptr<Cards::AnimatedCard>& currentOfferCard() const { return _currentOfferCard; }
-
-    // Test seams: the offer of the tab (default: the offer service's) and the analytics count
-    // (default: the analytics event service's buy event).
-    static void SetOfferSource(OfferSource source);
-    static void SetBuyAttemptCounter(std::function<void()> counter);
 
 private:
     void CheckOffer();

@@ -10,7 +10,6 @@
 
 #include "engine/platform/android/FakeAndroidSide.h"
 #include "engine/platform/java/JavaVm.h"
-#include "engine/platform/system/Device.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "game/GeneralPlugin/Runtime/Scripts/GooglePlayGameServices/GpgsManager.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ThreadDispatcher.h"
@@ -25,7 +24,6 @@ class GpgsTest : public engine::testing::SceneFixture {
 protected:
     GpgsTest() {
         engine::JavaVm::Instance().Reset();
-        engine::Device::Reset();
         ZkAndroidJavaSingletones::ResetAll();
         side = std::make_unique<engine::FakeAndroidSide>(engine::JavaVm::Instance());
         engine::ApplicationPaths::SetResourcesPath(TOBBLE_RESOURCES);
@@ -34,7 +32,6 @@ protected:
         side.reset();
         ZkAndroidJavaSingletones::ResetAll();
         engine::JavaVm::Instance().Reset();
-        engine::Device::Reset();
     }
     void SetUp() override {
         SceneFixture::SetUp();

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/java/JavaVm.h"
 #include "engine/platform/system/Device.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/CustomPreferences.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/DeviceInfo.h"
@@ -98,14 +99,8 @@ TEST(SavesGetter, AnswersNothing) {
 
 class DeviceInfoTest : public PreferencesFileTest {
 protected:
-    DeviceInfoTest() {
-        engine::Device::Reset();
-        Basement::GameState::Forget();
-    }
-    ~DeviceInfoTest() override {
-        Basement::GameState::Forget();
-        engine::Device::Reset();
-    }
+    DeviceInfoTest() { Basement::GameState::Forget(); }
+    ~DeviceInfoTest() override { Basement::GameState::Forget(); }
     // A new process on the same preferences file.
     void Restart() {
         engine::Preferences::Save();
@@ -117,6 +112,9 @@ protected:
         DeviceInfo::RequestDeviceId([&](const std::string& id) { answer = id; });
         return answer;
     }
+
+    // Owns the device identifiers the tests set; its end puts the device back.
+    engine::Engine engine;
 };
 
 TEST_F(DeviceInfoTest, IdIsTheSaltedHashOfTheLowerCasedIdentifierAndStaysStored) {

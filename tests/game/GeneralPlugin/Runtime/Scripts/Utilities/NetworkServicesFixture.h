@@ -14,6 +14,7 @@
 #include "tests/game/GeneralPlugin/Runtime/ZkScripts/NativeBridgeFixture.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/ScriptedHttpServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace NetworkTesting {
 
@@ -24,19 +25,13 @@ protected:
     void SetUp() override {
         NativeBridgeFixture::SetUp();
         engine::Application::SetIdentity("1.0.0", "com.tobble.game", "Tobble", "Tobble");
-        folder = std::filesystem::temp_directory_path() /
-                 ("tobble-net-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = scratch.Path();
         engine::Preferences::Open((folder / "preferences.sqlite").string());
         Modules::Networking::ReachabilityHandler::Instance().SetNetworkStatus(
             Modules::Networking::NetworkStatus::ReachableViaWiFi);
     }
     void TearDown() override {
         engine::Preferences::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
         NativeBridgeFixture::TearDown();
     }
     // Runs wall-clock frames until the condition holds (false after the limit).
@@ -53,6 +48,9 @@ protected:
 
     tobble::testing::ScriptedHttpServer server;
     tobble::testing::FramePump pump;
+    // Named by the process and the test, so that the parent of a killed child can remove it.
+    TobbleTestSupport::TempFolder scratch{"tobble-net-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     std::filesystem::path folder;
 };
 

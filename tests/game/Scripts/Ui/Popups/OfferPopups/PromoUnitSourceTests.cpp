@@ -18,10 +18,6 @@ using Ui::Popups::OfferPopups::PromoUnitSource;
 // The default source over the promo-link fetcher and the fake Android side.
 class PromoUnitSourceTest : public NativeBridgeTesting::NativeBridgeFixture {
 protected:
-    void SetUp() override {
-        NativeBridgeFixture::SetUp();
-        PromoUnitSource::Replace(nullptr);
-    }
     void TearDown() override {
         Basement::GameState::Forget();
         NativeBridgeFixture::TearDown();

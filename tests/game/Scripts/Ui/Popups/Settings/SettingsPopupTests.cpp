@@ -14,6 +14,15 @@ namespace {
 
 using Ui::Popups::Settings::SettingsPopup;
 
+// Whether the consent window applies, as the test sets it, and how often it was opened.
+class Consent final : public Ui::Popups::Settings::ConsentWindow {
+public:
+    bool IsAvailable() override { return applies; }
+    void ShowFromSettings(std::function<void(bool)>) override { ++opened; }
+    bool applies = false;
+    int opened = 0;
+};
+
 // The settings popup over a real sound manager and blood service; the consent window is a stand-in
 // that counts its openings, and every click is recorded with the sound switch as it was then.
 class SettingsPopupTest : public ShopWindowsFixture {
@@ -24,14 +33,12 @@ protected:
         Services::CreateServiceSingleton<Game::GameServices::BloodServices::BloodService,
                                          Game::GameServices::BloodServices::BloodService>(blood);
         blood->Initialize();
-        Ui::Screens::Roulette::UiSounds::SetRecorder([this](const std::string& id) {
+        shopSounds->heard = [this](const std::string& id) {
             sounds.push_back(id + (sound->SoundEnabled() ? " (sound on)" : " (sound off)"));
-        });
-        SettingsPopup::SetConsentWindow(
-            {[this] { return consentApplies; }, [this](std::function<void(bool)>) { ++consentOpened; }});
+        };
+        Services::CreateServiceSingleton<Ui::Popups::Settings::ConsentWindow, Consent>(consentWindow);
     }
     void TearDown() override {
-        SettingsPopup::SetConsentWindow({});
         engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         ShopWindowsFixture::TearDown();
     }
@@ -52,8 +59,9 @@ protected:
     std::shared_ptr<Common::Sound::SoundManager> sound = std::make_shared<Common::Sound::SoundManager>();
     std::shared_ptr<Game::GameServices::BloodServices::BloodService> blood =
         std::make_shared<Game::GameServices::BloodServices::BloodService>();
-    bool consentApplies = false;
-    int consentOpened = 0;
+    std::shared_ptr<Consent> consentWindow = std::make_shared<Consent>();
+    bool& consentApplies = consentWindow->applies;
+    int& consentOpened = consentWindow->opened;
     std::vector<std::string> interstitials;
     std::vector<std::function<void(AdResult)>> pendingAnswers;
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Common/SpriteUtils/SpriteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/BankConfig.h"
@@ -24,6 +25,7 @@
 #include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Ui/Screens/Menu/MenuScreen.h"
+#include "game/Scripts/Ui/Screens/Menu/Tabs/TabServices.h"
 #include "game/Scripts/Ui/Screens/Menu/Tabs/WeaponCategoriesTab.h"
 #include "game/Scripts/Ui/Screens/Menu/Tabs/WeaponsTab.h"
 #include "game/Scripts/Ui/UiManager/IUiPopupManager.h"
@@ -112,6 +114,39 @@ public:
 
 using MenuUi = TobbleTestSupport::StandInUiService<Screens, Popups>;
 
+using MenuSoundJournal = std::vector<std::pair<std::string, MenuScreen::SoundAction>>;
+
+// Hears the interface sounds as the menu plays them: once, looped or stopped.
+class MenuSounds final : public Common::Sound::InterfaceSounds {
+public:
+    explicit MenuSounds(MenuSoundJournal& heard) : journal(heard) {}
+    void Play(const std::string& id) override { journal.emplace_back(id, MenuScreen::SoundAction::Once); }
+    void PlayLoop(const std::string& id, bool) override {
+        journal.emplace_back(id, MenuScreen::SoundAction::Loop);
+    }
+    void Stop(const std::string& id, bool) override {
+        journal.emplace_back(id, MenuScreen::SoundAction::Stop);
+    }
+
+private:
+    MenuSoundJournal& journal;
+};
+
+// The tabs' offers as the test sets them, and the buy attempts counted.
+class MenuTabServices final : public Ui::Screens::Menu::Tabs::TabServices {
+public:
+    MenuTabServices(const OfferType& categories, const OfferType& weapons, int& attempts)
+        : categoriesOffer(categories), weaponsOffer(weapons), buyAttempts(attempts) {}
+    OfferType WeaponCategoriesTabOffer() override { return categoriesOffer; }
+    OfferType WeaponsTabOffer() override { return weaponsOffer; }
+    void CountBuyAttempt() override { ++buyAttempts; }
+
+private:
+    const OfferType& categoriesOffer;
+    const OfferType& weaponsOffer;
+    int& buyAttempts;
+};
+
 // The game's loops over a headless scene, the menu's content, the shipped records, the player data in
 // a temporary folder, a 1080 x 1920 canvas, stand-ins for the UI service, the currency, the arenas
 // and the character, the tabs' offers as the test sets them, and a journal of the menu's sounds.
@@ -124,7 +159,7 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = TestSupport::FreshDataRoot("tobble-menu-");
+        root = TestSupport::FreshDataRoot(dataFolder);
         configs->catalogue = Catalogue();
         Content::MenuContent::Register();
         engine::ContentTypes::RegisterAsset<Common::SpriteUtils::SpriteConfig>();
@@ -140,12 +175,10 @@ protected:
         auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
         scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         scaler->SetReferenceResolution({1080.0f, 1920.0f});
-        MenuScreen::SetSoundPlayer([this](const std::string& id, MenuScreen::SoundAction action) {
-            sounds.emplace_back(id, action);
-        });
-        Ui::Screens::Menu::Tabs::WeaponCategoriesTab::SetOfferSource([this] { return categoriesOffer; });
-        Ui::Screens::Menu::Tabs::WeaponsTab::SetOfferSource([this] { return weaponsOffer; });
-        Ui::Screens::Menu::Tabs::WeaponsTab::SetBuyAttemptCounter([this] { ++buyAttempts; });
+        Services::CreateServiceSingleton<Common::Sound::InterfaceSounds, MenuSounds>(
+            std::make_shared<MenuSounds>(sounds));
+        Services::CreateServiceSingleton<Ui::Screens::Menu::Tabs::TabServices, MenuTabServices>(
+            std::make_shared<MenuTabServices>(categoriesOffer, weaponsOffer, buyAttempts));
         Ui::Screens::Menu::Tabs::WeaponCategoriesTab::CurrentCategoryId.clear();
     }
 
@@ -154,10 +187,6 @@ protected:
             menu->Drop();
             menu.reset();
         }
-        MenuScreen::SetSoundPlayer(nullptr);
-        Ui::Screens::Menu::Tabs::WeaponCategoriesTab::SetOfferSource(nullptr);
-        Ui::Screens::Menu::Tabs::WeaponsTab::SetOfferSource(nullptr);
-        Ui::Screens::Menu::Tabs::WeaponsTab::SetBuyAttemptCounter(nullptr);
         Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
@@ -210,6 +239,7 @@ protected:
         return object != nullptr && object->ActiveSelf();
     }
 
+    TobbleTestSupport::TempFolder dataFolder{"tobble-menu"};
     std::filesystem::path root;
     std::shared_ptr<Context> context;
     std::shared_ptr<MenuConfigs> configs = std::make_shared<MenuConfigs>();
@@ -219,7 +249,7 @@ protected:
     std::shared_ptr<Arenas> arenas = std::make_shared<Arenas>();
     engine::RectTransform* canvasRect = nullptr;
     std::shared_ptr<MenuScreen> menu;
-    std::vector<std::pair<std::string, MenuScreen::SoundAction>> sounds;
+    MenuSoundJournal sounds;
     OfferType categoriesOffer = OfferType::None;
     OfferType weaponsOffer = OfferType::None;
     int buyAttempts = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,11 +11,13 @@
 
 #include "content/Builders/Popups/PopupsContent.h"
 #include "content/Builders/ShopWindows/ShopWindowsContent.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/ContentReader.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/BankConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/RouletteConfig.h"
@@ -22,7 +25,6 @@
 #include "game/Scripts/Game/GameServices/SceneServices/ISceneService.h"
 #include "game/Scripts/Game/GameServices/SceneServices/SceneData.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/OfferStore.h"
-#include "game/Scripts/Ui/Screens/Roulette/UiSounds.h"
 #include "game/Scripts/Ui/UiManager/ScreenMap.h"
 #include "game/Scripts/Ui/UiManager/UiScreensContainer.h"
 #include "tests/game/Scripts/Game/GameServices/SharedStandIns.h"
@@ -127,6 +129,18 @@ public:
         std::make_shared<Game::GameServices::SceneServices::SceneData>();
 };
 
+// Hears the interface sounds: each id, and the voice as "voice:" and the clip's name.
+class ShopSounds final : public Common::Sound::InterfaceSounds {
+public:
+    void Play(const std::string& id) override { heard(id); }
+    void PlayVoice(const std::shared_ptr<engine::AudioClip>& clip) override {
+        if (clip) {
+            heard("voice:" + clip->Name());
+        }
+    }
+    std::function<void(const std::string&)> heard;
+};
+
 // The game's loops and a headless scene, the shipped records, the player data in a temporary folder,
 // the shop windows' and the popup family's templates and classes, a main camera (orthographic size 5)
 // and a world-space window canvas scaled to the camera's view, and stand-ins for the UI, scene,
@@ -140,15 +154,16 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = TestSupport::FreshDataRoot("tobble-shop-");
+        root = TestSupport::FreshDataRoot(dataFolder);
         Content::PopupsContent::Register();
         Content::ShopWindowsContent::Register();
         Standard::Install(configs, Standard::DeviceClock(), ui, currency);
         Services::CreateServiceSingleton<Game::GameServices::SceneServices::ISceneService, SceneStandIn>(
             scenes);
         context = TestSupport::StartPlayerContext();
-        Ui::Popups::OfferPopups::OfferStore::Replace(store);
-        Ui::Screens::Roulette::UiSounds::SetRecorder([this](const std::string& id) { sounds.push_back(id); });
+        Services::CreateServiceSingleton<Ui::Popups::OfferPopups::OfferStore, PopupsTests::Store>(store);
+        shopSounds->heard = [this](const std::string& id) { sounds.push_back(id); };
+        Services::CreateServiceSingleton<Common::Sound::InterfaceSounds, ShopSounds>(shopSounds);
         engine::GameObject* eye = Create("Main Camera");
         eye->SetTag("MainCamera");
         camera = eye->AddComponent<engine::Camera>();
@@ -158,7 +173,6 @@ protected:
     }
 
     void TearDown() override {
-        Ui::Screens::Roulette::UiSounds::SetRecorder(nullptr);
         for (auto& [type, popup] : ui->popups->active) {
             popup->Drop();
         }
@@ -167,7 +181,6 @@ protected:
             ui->screens->active->Drop();
             ui->screens->active.reset();
         }
-        Ui::Popups::OfferPopups::OfferStore::Replace(nullptr);
         // The preferences are closed (which saves them) before the paths go back.
         Standard::Finish(context, root, Standard::Preferences::Closed);
         TobbleFixture::TearDown();
@@ -212,6 +225,7 @@ protected:
         return context->GetChild<T>("Player", key);
     }
 
+    TobbleTestSupport::TempFolder dataFolder{"tobble-shop"};
     std::filesystem::path root;
     std::shared_ptr<Context> context;
     std::shared_ptr<Configs> configs = std::make_shared<Configs>();
@@ -219,6 +233,7 @@ protected:
     std::shared_ptr<SceneStandIn> scenes = std::make_shared<SceneStandIn>();
     std::shared_ptr<PopupsTests::Currency> currency = std::make_shared<PopupsTests::Currency>();
     std::shared_ptr<PopupsTests::Store> store = std::make_shared<PopupsTests::Store>();
+    std::shared_ptr<ShopSounds> shopSounds = std::make_shared<ShopSounds>();
     engine::Camera* camera = nullptr;
     engine::Canvas* canvas = nullptr;
     std::vector<std::string> sounds;

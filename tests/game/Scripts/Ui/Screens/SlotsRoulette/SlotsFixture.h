@@ -12,11 +12,11 @@
 #include "content/Builders/Slots/SlotsContent.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SlotsRouletteModel.h"
 #include "game/Scripts/Game/GameServices/SlotsRouletteServices/SlotsRouletteService.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsMachineContent.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsRouletteScreen.h"
-#include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsRouletteSounds.h"
 #include "game/Scripts/Ui/UiManager/IUiScreenManager.h"
 #include "game/Scripts/Ui/UiManager/ScreenMap.h"
 #include "game/Scripts/Ui/UiManager/UiScreensContainer.h"
@@ -34,7 +34,7 @@ using Ui::Screens::SlotsRoulette::SlotsRouletteContentType;
 using Ui::Screens::SlotsRoulette::SlotsRouletteScreen;
 
 // Records every sound the slot machine plays, loops and stops, in order ("play X", "loop X", "stop X").
-class SoundJournal final : public Ui::Screens::SlotsRoulette::SlotsRouletteSounds {
+class SoundJournal final : public Common::Sound::InterfaceSounds {
 public:
     void Play(const std::string& id) override { entries.push_back("play " + id); }
     void PlayLoop(const std::string& id, bool) override { entries.push_back("loop " + id); }
@@ -74,7 +74,7 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = TestSupport::FreshDataRoot("tobble-slots-");
+        root = TestSupport::FreshDataRoot(dataFolder);
         engine::Random::InitState(7);
         Content::PopupsContent::Register();
         Content::SlotsContent::Register();
@@ -82,8 +82,8 @@ protected:
         context = TestSupport::StartPlayerContext();
         Services::CreateServiceSingleton<Service, Service>(service);
         service->Initialize();
-        Ui::Popups::OfferPopups::OfferStore::Replace(store);
-        Ui::Screens::SlotsRoulette::SlotsRouletteSounds::Replace(sounds);
+        Services::CreateServiceSingleton<Ui::Popups::OfferPopups::OfferStore, PopupsTests::Store>(store);
+        Services::CreateServiceSingleton<Common::Sound::InterfaceSounds, SoundJournal>(sounds);
         container.screensContainer.Set(
             WindowType::SlotsRoulette,
             engine::AssetRef<engine::GameObject>(Content::SlotsContent::SlotsRoulettePath));
@@ -98,8 +98,6 @@ protected:
             popup->Drop();
         }
         ui->popups->active.clear();
-        Ui::Screens::SlotsRoulette::SlotsRouletteSounds::Replace(nullptr);
-        Ui::Popups::OfferPopups::OfferStore::Replace(nullptr);
         Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
@@ -140,6 +138,7 @@ protected:
 
     using Service = Game::GameServices::SlotsRouletteServices::SlotsRouletteService;
 
+    TobbleTestSupport::TempFolder dataFolder{"tobble-slots"};
     std::filesystem::path root;
     std::shared_ptr<Game::BusinessLogic::Base::PlayerContextService> context;
     std::shared_ptr<ServerClock> clock =

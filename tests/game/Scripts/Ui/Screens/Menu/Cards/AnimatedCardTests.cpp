@@ -18,7 +18,7 @@ protected:
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(5.0f);
         camera->SetAspect(halfWidth / 5.0f);
-        C::AnimatedCard::SetCameraOverride(camera);
+        scenes->camera = camera;
         return camera;
     }
     std::shared_ptr<C::PremiumOfferCard> CardAt(float x, bool first = false, bool last = false) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/Builders/Menu/MenuCardsContent.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Basement/GEvent.h"
+#include "game/Scripts/Common/Sound/InterfaceSounds.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/OfferCollection.h"
@@ -25,6 +27,8 @@
 #include "game/Scripts/Game/BusinessLogic/Models/Weapon.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
 #include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
+#include "game/Scripts/Game/GameServices/SceneServices/ISceneService.h"
+#include "game/Scripts/Game/GameServices/SceneServices/SceneData.h"
 #include "game/Scripts/Ui/Components/TemplatesDataComponent.h"
 #include "game/Scripts/Ui/Popups/OfferPopups/OfferStore.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/AnimatedCard.h"
@@ -98,6 +102,45 @@ using Store = TobbleTestSupport::StandInOfferStore;
 // The server's clock, set by the test.
 using Clock = TobbleTestSupport::StandInServerClock;
 
+using WeaponConfigPtr = std::shared_ptr<Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig>;
+
+// The rewarded videos the cards ask for, waiting for the test's answer, and the mini banks they set up.
+class CardsStandIn final : public ::Ui::Screens::Menu::Cards::CardServices {
+public:
+    void ShowRewardedVideo(const std::string& placement, std::function<void(AdResult)> callback) override {
+        videos.push_back(placement);
+        pendingVideos.push_back(std::move(callback));
+    }
+    void SetupMiniBank(EffectGuiBehaviour& bank, const WeaponConfigPtr& config) override {
+        miniBankSetups.push_back({bank.Type(), config});
+    }
+
+    std::vector<std::string> videos;
+    std::vector<std::function<void(AdResult)>> pendingVideos;
+    std::vector<std::pair<WindowType, WeaponConfigPtr>> miniBankSetups;
+};
+
+// The sounds the cards play, by id.
+class CardSounds final : public Common::Sound::InterfaceSounds {
+public:
+    void Play(const std::string& id) override { played.push_back(id); }
+    std::vector<std::string> played;
+};
+
+// The scene's main camera, the one the cards' edge check measures against; none until a test sets it.
+class EdgeScenes final : public Game::GameServices::SceneServices::ISceneService {
+public:
+    std::shared_ptr<Game::GameServices::SceneServices::SceneData> GetSceneData(const std::string&) override {
+        if (camera == nullptr) {
+            return nullptr;
+        }
+        auto data = std::make_shared<Game::GameServices::SceneServices::SceneData>();
+        data->mainCamera = camera;
+        return data;
+    }
+    engine::Camera* camera = nullptr;
+};
+
 // The game's loops and a headless scene, the shipped records, the player data in a temporary folder,
 // the cards' templates under a canvas, and stand-ins for the window managers, the currency, the
 // store, the rewarded videos, the server's clock and the interface mixer (sounds are recorded).
@@ -110,25 +153,16 @@ protected:
 
     void SetUp() override {
         TobbleFixture::SetUp();
-        root = TestSupport::FreshDataRoot("tobble-menu-cards-");
+        root = TestSupport::FreshDataRoot(dataFolder);
         Standard::Install(std::make_shared<TestSupport::ShippedConfigs>(true), clock, ui, currency);
         Services::CreateServiceSingleton<Game::GameServices::OfferServices::OfferService,
                                          Game::GameServices::OfferServices::OfferService>(offers);
         context = TestSupport::StartPlayerContext();
-        ::Ui::Popups::OfferPopups::OfferStore::Replace(store);
-        Cards::SetRewardedVideoRequest(
-            [this](const std::string& placement, std::function<void(Cards::AdResult)> done) {
-                videos.push_back(placement);
-                pendingVideos.push_back(std::move(done));
-            });
-        Cards::SetMiniBankSetup(
-            [this](EffectGuiBehaviour& bank,
-                   const std::shared_ptr<Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig>&
-                       config) {
-                miniBankSetups.push_back({bank.Type(), config});
-            });
-        ::Ui::Screens::Menu::Cards::AnimatedCard::SetSoundRecorder(
-            [this](const std::string& sound) { sounds.push_back(sound); });
+        Services::CreateServiceSingleton<::Ui::Popups::OfferPopups::OfferStore, Store>(store);
+        Services::CreateServiceSingleton<Cards, CardsStandIn>(cards);
+        Services::CreateServiceSingleton<Common::Sound::InterfaceSounds, CardSounds>(cardSounds);
+        Services::CreateServiceSingleton<Game::GameServices::SceneServices::ISceneService, EdgeScenes>(
+            scenes);
         BuildCanvas();
     }
 
@@ -137,11 +171,6 @@ protected:
             card->Drop();
         }
         made.clear();
-        ::Ui::Screens::Menu::Cards::AnimatedCard::SetSoundRecorder(nullptr);
-        ::Ui::Screens::Menu::Cards::AnimatedCard::SetCameraOverride(nullptr);
-        Cards::SetRewardedVideoRequest(nullptr);
-        Cards::SetMiniBankSetup(nullptr);
-        ::Ui::Popups::OfferPopups::OfferStore::Replace(nullptr);
         Standard::Finish(context, root);
         TobbleFixture::TearDown();
     }
@@ -210,6 +239,7 @@ protected:
         done(result);
     }
 
+    TobbleTestSupport::TempFolder dataFolder{"tobble-menu-cards"};
     std::filesystem::path root;
     std::shared_ptr<Context> context;
     std::shared_ptr<UiStandIn> ui = std::make_shared<UiStandIn>();
@@ -222,12 +252,13 @@ protected:
     engine::GameObject* templatesRoot = nullptr;
     ::Ui::Components::TemplatesDataComponent* templates = nullptr;
     std::vector<std::shared_ptr<::Ui::Screens::Menu::Cards::AnimatedCard>> made;
-    std::vector<std::string> sounds;
-    std::vector<std::string> videos;
-    std::vector<std::function<void(Cards::AdResult)>> pendingVideos;
-    std::vector<std::pair<
-        WindowType, std::shared_ptr<Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig>>>
-        miniBankSetups;
+    std::shared_ptr<CardsStandIn> cards = std::make_shared<CardsStandIn>();
+    std::shared_ptr<CardSounds> cardSounds = std::make_shared<CardSounds>();
+    std::shared_ptr<EdgeScenes> scenes = std::make_shared<EdgeScenes>();
+    std::vector<std::string>& sounds = cardSounds->played;
+    std::vector<std::string>& videos = cards->videos;
+    std::vector<std::function<void(Cards::AdResult)>>& pendingVideos = cards->pendingVideos;
+    std::vector<std::pair<WindowType, WeaponConfigPtr>>& miniBankSetups = cards->miniBankSetups;
 };
 
 }  // namespace MenuCardsTests
