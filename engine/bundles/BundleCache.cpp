@@ -24,6 +24,23 @@ std::string BundleCache::PathOf(std::string_view fileName, const BundleHash& has
     return Path::Combine(_folder, fileName, hash.ToString());
 }
 
+std::vector<std::string> BundleCache::GetCachedFileNames() const {
+    std::vector<std::string> names;
+    try {
+        if (Directory::Exists(_folder)) {
+            for (const std::string& folder : Directory::GetDirectories(_folder)) {
+                std::string name = Path::GetFileName(folder);
+                if (IsValidFileName(name)) {
+                    names.push_back(std::move(name));
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        names.clear();
+    }
+    return names;
+}
+
 std::vector<BundleHash> BundleCache::GetCachedVersions(std::string_view fileName) const {
     std::vector<BundleHash> versions;
     if (!IsValidFileName(fileName) || !Directory::Exists(PathOf(fileName))) {

@@ -26,6 +26,8 @@ public:
     const std::string& Folder() const { return _folder; }
     static bool IsValidFileName(std::string_view fileName);
 
+    // The file names that have a folder in the cache, sorted.
+    std::vector<std::string> GetCachedFileNames() const;
     std::vector<BundleHash> GetCachedVersions(std::string_view fileName) const;
     bool IsVersionCached(std::string_view fileName, const BundleHash& hash) const;
     // Keeps the bytes as the version; false when the name is refused or the write failed.
