@@ -45,6 +45,8 @@ public:
     std::string Error() const { return _fromCache ? std::string() : _request->Error(); }
     std::int64_t ResponseCode() const { return _fromCache ? 200 : _request->ResponseCode(); }
     std::uint64_t DownloadedBytes() const { return _fromCache ? 0 : _request->DownloadedBytes(); }
+    // The announced "Content-Length" (0 when none came, and for a cached version).
+    std::uint64_t ExpectedBytes() const { return _fromCache ? 0 : _request->ExpectedBytes(); }
     float DownloadProgress() const { return _fromCache ? 1.0F : _request->DownloadProgress(); }
     std::optional<std::string> GetResponseHeader(std::string_view name) const {
         return _fromCache ? std::nullopt : _request->GetResponseHeader(name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/async/Tasks.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/EnumNames.h"
@@ -17,6 +18,7 @@
 #include "engine/storage/Path.h"
 #include "engine/storage/Resources.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Debug/CustomDebug.h"
+#include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
 #include "game/Scripts/Game/BuildEnvironment/EnvironmentSettings.h"
 #include "game/Scripts/Game/GameServices/AssetBundleServices/AssetBundlesServiceData.h"
 
@@ -335,6 +337,398 @@ float AssetBundlesService::GetDownloadProgress(const std::string& bundleName) co
     }
     const auto it = downloader->ActiveDownloadsRequests().find(bundleName);
     return it == downloader->ActiveDownloadsRequests().end() ? 0.0F : it->second->DownloadProgress();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bundle requests
+
+namespace {
+constexpr const char* kNotInitialized = "AssetBundleManager must be initialized before you can get a bundle.";
+}
+
+bool AssetBundlesService::IsManifestContains(const std::string& bundleName) const {
+    if (!manifest) {
+        CustomDebug::LogError("Manifest == null");
+        return false;
+    }
+    return manifest->ContainsBundle(bundleName);
+}
+
+std::shared_ptr<AssetBundlesService::DownloadInProgressContainer> AssetBundlesService::BundleFetch(
+    const std::string& bundleName) const {
+    const auto it = downloadsInProgress.find(bundleName);
+    if (it == downloadsInProgress.end() || bundleName == MANIFEST_DOWNLOAD_IN_PROGRESS_KEY) {
+        return nullptr;
+    }
+    return std::dynamic_pointer_cast<DownloadInProgressContainer>(it->second);
+}
+
+void AssetBundlesService::GetBundle(const std::string& bundleName, BundleCallback callback) {
+    if (!initialized) {
+        CustomDebug::LogError(kNotInitialized);
+        if (callback) {
+            callback(nullptr, std::nullopt);
+        }
+        return;
+    }
+    GetBundle(bundleName, std::move(callback), DownloadSettings::UseCacheIfAvailable, false,
+              PrioritizationStrategy::PrioritizeRemote, false, false, {});
+}
+
+void AssetBundlesService::GetBundle(const std::string& bundleName, BundleCallback callback,
+                                    DownloadSettings settings, bool downloadOnly,
+                                    PrioritizationStrategy strategy, bool tryUpdateManifest, bool required,
+                                    BundleCallback dependencyCallback) {
+    if ((!tryUpdateManifest || primaryManifest == PrimaryManifestType::Remote) &&
+        IsManifestContains(bundleName)) {
+        GetBundleInternal(bundleName, std::move(callback), settings, downloadOnly, strategy, required,
+                          std::move(dependencyCallback));
+        return;
+    }
+    const std::weak_ptr<AssetBundlesService> weak = weak_from_this();
+    GetManifest(Utility::PlatformName, [weak, bundleName, callback, settings, downloadOnly, strategy,
+                                        required, dependencyCallback](
+                                           const std::shared_ptr<AssetBundlesCode::Manifest>&) {
+        if (const auto self = weak.lock()) {
+            self->GetBundleInternal(bundleName, callback, settings, downloadOnly, strategy, required,
+                                    dependencyCallback);
+        }
+    }).Forget("AssetBundlesService.GetBundle");
+}
+
+void AssetBundlesService::GetBundleInternal(const std::string& bundleName, BundleCallback callback,
+                                            DownloadSettings settings, bool downloadOnly,
+                                            PrioritizationStrategy strategy, bool required,
+                                            BundleCallback dependencyCallback) {
+    const auto answerNothing = [&] {
+        if (callback) {
+            callback(nullptr, std::nullopt);
+        }
+    };
+    if (!initialized) {
+        CustomDebug::LogError(kNotInitialized);
+        return answerNothing();
+    }
+    if (!manifest || !manifest->ContainsBundle(bundleName)) {
+        CustomDebug::LogError("AssetBundleManager: Manifest doesn't contains [" + bundleName + "]");
+        return answerNothing();
+    }
+    const std::weak_ptr<AssetBundlesService> weak = weak_from_this();
+    BundleCallback wrapper = [weak, bundleName, callback, settings, downloadOnly, strategy,
+                              dependencyCallback](AssetBundle bundle,
+                                                  std::optional<AssetBundleDownloadInfo> info) {
+        const auto self = weak.lock();
+        if (bundle || strategy == PrioritizationStrategy::PrioritizeStreamingAssets || downloadOnly ||
+            !self) {
+            if (callback) {
+                callback(std::move(bundle), std::move(info));
+            }
+            return;
+        }
+        CustomDebug::LogWarning("Unable to download bundle [" + bundleName +
+                                "], retrying to get from streaming assets");
+        self->downloadsInProgress.erase(bundleName);
+        self->activeBundles.erase(bundleName);
+        self->GetBundle(bundleName, callback, settings, false,
+                        PrioritizationStrategy::PrioritizeStreamingAssets, false, false, dependencyCallback);
+    };
+
+    if (const auto active = activeBundles.find(bundleName); active != activeBundles.end()) {
+        ++active->second.References;
+        wrapper(active->second.AssetBundle, std::nullopt);
+        return;
+    }
+    if (const auto fetch = BundleFetch(bundleName)) {
+        ++fetch->References;
+        fetch->OnComplete.push_back(std::move(wrapper));
+        fetch->NeedActive = fetch->NeedActive || !downloadOnly;
+        fetch->Required = fetch->Required || required;
+        return;
+    }
+    auto entry = std::make_shared<DownloadInProgressContainer>();
+    entry->NeedActive = !downloadOnly;
+    entry->Background = downloadOnly;
+    entry->Required = required;
+    entry->OnComplete.push_back(std::move(wrapper));
+    downloadsInProgress[bundleName] = entry;
+    OnStartDownloading.Invoke(bundleName);
+
+    AssetBundlesCode::AssetBundleDownloadCommand command;
+    command.BundleName = bundleName;
+    command.Hash = settings == DownloadSettings::UseCacheIfAvailable
+                       ? manifest->GetAssetBundleHash(bundleName)
+                       : engine::BundleHash();
+    command.Crc = manifest->GetAssetBundleCrc(bundleName);
+    command.Version = 0;
+    command.Strategy = strategy;
+    command.Timeout = MANIFEST_DOWNLOAD_TIMEOUT;
+    command.Required = required;
+    command.OnComplete = [weak, bundleName, settings, dependencyCallback](
+                             AssetBundle bundle, std::optional<AssetBundleDownloadInfo> info) {
+        if (const auto self = weak.lock()) {
+            self->OnDownloadComplete(bundleName, std::move(bundle), std::move(info), settings,
+                                     dependencyCallback);
+        }
+    };
+    if (handler) {
+        handler->Handle(std::move(command));
+    }
+}
+
+void AssetBundlesService::OnDownloadComplete(const std::string& bundleName, AssetBundle bundle,
+                                             std::optional<AssetBundleDownloadInfo> info,
+                                             DownloadSettings settings, BundleCallback dependencyCallback) {
+    const auto entry = BundleFetch(bundleName);
+    if (!entry) {
+        return;
+    }
+    const std::weak_ptr<AssetBundlesService> weak = weak_from_this();
+    DownloadDependencies(bundleName, !entry->NeedActive, settings, entry->Required,
+                         std::move(dependencyCallback), [weak, bundleName, entry, bundle, info] {
+                             const auto self = weak.lock();
+                             if (!self) {
+                                 return;
+                             }
+                             if (self->BundleFetch(bundleName) == entry) {
+                                 self->downloadsInProgress.erase(bundleName);
+                             }
+                             self->DownloadCompleted(bundleName, *entry, bundle, info);
+                             self->OnCompleteDownloading.Invoke(bundleName);
+                         });
+}
+
+void AssetBundlesService::DownloadDependencies(const std::string& bundleName, bool downloadOnly,
+                                               DownloadSettings settings, bool required,
+                                               BundleCallback dependencyCallback,
+                                               std::function<void()> done) {
+    std::vector<std::string> listed;
+    for (const std::string& dependency :
+         manifest ? manifest->GetDirectDependencies(bundleName) : std::vector<std::string>{}) {
+        if (const auto active = activeBundles.find(dependency); active != activeBundles.end()) {
+            if (!downloadOnly) {
+                ++active->second.References;
+            }
+            continue;
+        }
+        if (downloadOnly && IsVersionCached(dependency)) {
+            continue;
+        }
+        listed.push_back(dependency);
+    }
+    if (listed.empty()) {
+        done();
+        return;
+    }
+    const auto countdown = std::make_shared<std::size_t>(listed.size());
+    for (const std::string& dependency : listed) {
+        GetBundle(
+            dependency,
+            [countdown, done, dependencyCallback](AssetBundle bundle,
+                                                  std::optional<AssetBundleDownloadInfo> info) {
+                if (dependencyCallback) {
+                    dependencyCallback(bundle, info);
+                }
+                if (--*countdown == 0) {
+                    done();
+                }
+            },
+            settings, downloadOnly, PrioritizationStrategy::PrioritizeRemote, false, required,
+            dependencyCallback);
+    }
+}
+
+void AssetBundlesService::DownloadCompleted(const std::string& bundleName, DownloadInProgressContainer& entry,
+                                            const AssetBundle& bundle,
+                                            const std::optional<AssetBundleDownloadInfo>& info) {
+    if (bundle && entry.NeedActive) {
+        if (const auto active = activeBundles.find(bundleName); active != activeBundles.end()) {
+            ++active->second.References;
+        } else {
+            AssetBundleContainer container;
+            container.AssetBundle = bundle;
+            container.References = entry.References;
+            container.Dependencies =
+                manifest ? manifest->GetDirectDependencies(bundleName) : std::vector<std::string>{};
+            activeBundles.emplace(bundleName, std::move(container));
+        }
+    }
+    const std::vector<BundleCallback> callbacks = entry.OnComplete;
+    for (const BundleCallback& callback : callbacks) {
+        if (callback) {
+            callback(bundle, info);
+        }
+    }
+    if (bundle && !entry.NeedActive && GetBundleReferenceCount(bundleName) == 0) {
+        bundle->Unload(entry.fullUnload);
+    }
+}
+
+engine::Task<BundleAnswer> AssetBundlesService::GetBundle(const std::string& bundleName,
+                                                          DownloadSettings settings, bool downloadOnly,
+                                                          bool tryUpdateManifest, bool required) {
+    engine::TaskCompletionSource<BundleAnswer> source;
+    GetBundle(bundleName,
+              [source](AssetBundle bundle, std::optional<AssetBundleDownloadInfo> info) {
+                  source.TrySetResult(BundleAnswer(std::move(bundle), std::move(info)));
+              },
+              settings, downloadOnly, PrioritizationStrategy::PrioritizeRemote, tryUpdateManifest, required,
+              {});
+    return source.GetTask();
+}
+
+engine::Task<BundleAnswer> AssetBundlesService::GetBundle(const std::string& bundleName) {
+    engine::TaskCompletionSource<BundleAnswer> source;
+    GetBundle(bundleName, [source](AssetBundle bundle, std::optional<AssetBundleDownloadInfo> info) {
+        source.TrySetResult(BundleAnswer(std::move(bundle), std::move(info)));
+    });
+    return source.GetTask();
+}
+
+engine::Task<AssetBundleDownloadResult> AssetBundlesService::GetBundleAndDependencies(
+    const std::string& bundleName, bool required, bool downloadOnly) {
+    engine::TaskCompletionSource<AssetBundleDownloadResult> source;
+    const auto result = std::make_shared<AssetBundleDownloadResult>();
+    GetBundle(
+        bundleName,
+        [source, result](AssetBundle bundle, std::optional<AssetBundleDownloadInfo> info) {
+            result->Bundle = std::move(bundle);
+            result->DownloadInfo = std::move(info);
+            source.TrySetResult(*result);
+        },
+        DownloadSettings::UseCacheIfAvailable, downloadOnly, PrioritizationStrategy::PrioritizeRemote, false,
+        required,
+        [result](AssetBundle dependency, std::optional<AssetBundleDownloadInfo>) {
+            result->DependentBundles.push_back(std::move(dependency));
+        });
+    return source.GetTask();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unloading
+
+void AssetBundlesService::UnloadBundle(const std::string& bundleName, bool unloadAllLoadedObjects,
+                                       bool force) {
+    const auto it = bundleName.empty() ? activeBundles.end() : activeBundles.find(bundleName);
+    if (it == activeBundles.end()) {
+        return;
+    }
+    if (!force && --it->second.References > 0) {
+        return;
+    }
+    const AssetBundleContainer container = std::move(it->second);
+    activeBundles.erase(it);
+    if (container.AssetBundle) {
+        container.AssetBundle->Unload(unloadAllLoadedObjects);
+    }
+    // The manifest's dependencies are acyclic and at most 64 deep, which bounds this recursion.
+    for (const std::string& dependency : container.Dependencies) {
+        UnloadBundle(dependency, unloadAllLoadedObjects, force);
+    }
+}
+
+void AssetBundlesService::UnloadBundle(const AssetBundle& bundle, bool unloadAllLoadedObjects, bool force) {
+    const std::weak_ptr<AssetBundlesService> weak = weak_from_this();
+    Modules::General::Scheduler::Instance()->CallMethodWithDelay(
+        this,
+        [weak, bundle, unloadAllLoadedObjects, force] {
+            const auto self = weak.lock();
+            if (self && bundle && !bundle->IsUnloaded()) {
+                self->UnloadBundle(bundle->Name(), unloadAllLoadedObjects, force);
+            }
+        },
+        0.0F, false);
+}
+
+void AssetBundlesService::Dispose() {
+    for (auto& [name, container] : activeBundles) {
+        if (container.AssetBundle) {
+            container.AssetBundle->Unload(true);
+        }
+    }
+    activeBundles.clear();
+}
+
+std::int32_t AssetBundlesService::GetBundleReferenceCount(const std::string& bundleName) const {
+    const auto it = activeBundles.find(bundleName);
+    return it == activeBundles.end() ? 0 : it->second.References;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Progress
+
+const engine::BundleDownload* AssetBundlesService::RunningRequest(const std::string& bundleName) const {
+    const AssetBundleDownloader* downloader = Downloader();
+    if (downloader == nullptr || bundleName.empty()) {
+        return nullptr;
+    }
+    const auto it = downloader->ActiveDownloadsRequests().find(bundleName);
+    return it == downloader->ActiveDownloadsRequests().end() ? nullptr : it->second;
+}
+
+std::uint64_t AssetBundlesService::GetBytesToDownload(const std::string& bundleName) const {
+    // The "Content-Length" the running response announced, as an unsigned 64-bit number.
+    const engine::BundleDownload* request = RunningRequest(bundleName);
+    return request ? request->ExpectedBytes() : 0;
+}
+
+std::uint64_t AssetBundlesService::GetDownloadedBytes(const std::string& bundleName) const {
+    const engine::BundleDownload* request = RunningRequest(bundleName);
+    return request ? request->DownloadedBytes() : 0;
+}
+
+std::uint64_t AssetBundlesService::GetBytesToDownload(bool includeBackground) const {
+    std::uint64_t sum = 0;
+    for (const auto& [name, entry] : downloadsInProgress) {
+        const auto fetch = BundleFetch(name);
+        if (fetch && (!fetch->Background || includeBackground)) {
+            sum += GetBytesToDownload(name);
+        }
+    }
+    return sum;
+}
+
+std::uint64_t AssetBundlesService::GetDownloadedBytes(bool includeBackground) const {
+    std::uint64_t sum = 0;
+    for (const auto& [name, entry] : downloadsInProgress) {
+        const auto fetch = BundleFetch(name);
+        if (fetch && (!fetch->Background || includeBackground)) {
+            sum += GetDownloadedBytes(name);
+        }
+    }
+    return sum;
+}
+
+std::vector<std::string> AssetBundlesService::GetDownloadsInProgress(bool includeBackground,
+                                                                     bool includeCached,
+                                                                     bool includeStreaming) const {
+    std::vector<std::string> names;
+    if (!includeStreaming) {
+        return names;
+    }
+    for (const auto& [name, entry] : downloadsInProgress) {
+        const auto fetch = BundleFetch(name);
+        if (!fetch) {
+            continue;
+        }
+        if ((!fetch->Background || fetch->Required || includeBackground) &&
+            (includeCached || !IsVersionCached(name))) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+float AssetBundlesService::DownloadProgress() const {
+    const auto names = GetDownloadsInProgress(false, false, true);
+    if (names.empty()) {
+        return 0.0F;
+    }
+    float sum = 0.0F;
+    for (const std::string& name : names) {
+        sum += GetDownloadProgress(name);
+    }
+    return sum / static_cast<float>(names.size());
 }
 
 }  // namespace Game::GameServices::AssetBundleServices

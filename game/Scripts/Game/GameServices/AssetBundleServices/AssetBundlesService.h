@@ -41,6 +41,23 @@ public:
 };
 
 using ManifestCallback = std::function<void(std::shared_ptr<AssetBundlesCode::Manifest>)>;
+using AssetBundlesCode::AssetBundle;
+using AssetBundlesCode::AssetBundleDownloadInfo;
+using AssetBundlesCode::BundleCallback;
+
+// One loaded bundle: shared by its requesters, with the dependencies it took when it was loaded.
+struct AssetBundleContainer {
+    AssetBundlesCode::AssetBundle AssetBundle;
+    std::int32_t References = 1;
+    std::vector<std::string> Dependencies;
+};
+
+// A bundle and the answers of its dependency requests in the order they came.
+struct AssetBundleDownloadResult {
+    AssetBundle Bundle;
+    std::optional<AssetBundleDownloadInfo> DownloadInfo;
+    std::vector<AssetBundle> DependentBundles;
+};
 
 // The manifest fetch in progress: everyone waiting for it, in the order they asked.
 class ManifestDownloadInProgressContainer final : public IDownloadInProgressContainer {
@@ -55,6 +72,20 @@ public:
 class AssetBundlesService final : public IAssetBundlesService,
                                   public std::enable_shared_from_this<AssetBundlesService> {
 public:
+    using DownloadSettings = AssetBundleServices::DownloadSettings;
+    using PrioritizationStrategy = AssetBundlesCode::PrioritizationStrategy;
+
+    // One bundle fetch and everyone gathered on it.
+    class DownloadInProgressContainer final : public IDownloadInProgressContainer {
+    public:
+        bool fullUnload = true;
+        std::int32_t References = 1;
+        bool Background = false;
+        std::vector<BundleCallback> OnComplete;
+        bool NeedActive = false;
+        bool Required = false;
+    };
+
     using InitializationStatus = Modules::General::Abstraction::InitializationStatus;
 
     static constexpr int MANIFEST_DOWNLOAD_TIMEOUT = 999;
@@ -99,6 +130,33 @@ public:
     void RemoveFromCache(const std::string& bundleName) override;
     float GetDownloadProgress(const std::string& bundleName) const override;
 
+    // Requests (answers come through the callback, or the task).
+    void GetBundle(const std::string& bundleName, BundleCallback callback) override;
+    void GetBundle(const std::string& bundleName, BundleCallback callback, DownloadSettings settings,
+                   bool downloadOnly, PrioritizationStrategy strategy, bool tryUpdateManifest, bool required,
+                   BundleCallback dependencyCallback) override;
+    engine::Task<BundleAnswer> GetBundle(const std::string& bundleName, DownloadSettings settings,
+                                         bool downloadOnly, bool tryUpdateManifest, bool required) override;
+    engine::Task<BundleAnswer> GetBundle(const std::string& bundleName) override;
+    engine::Task<AssetBundleDownloadResult> GetBundleAndDependencies(const std::string& bundleName,
+                                                                     bool required, bool downloadOnly);
+
+    void UnloadBundle(const std::string& bundleName, bool unloadAllLoadedObjects, bool force) override;
+    // Deferred to the scheduler's next tick, then by the bundle's own name.
+    void UnloadBundle(const AssetBundle& bundle, bool unloadAllLoadedObjects, bool force) override;
+    void UnloadBundle(const AssetBundle& bundle) { UnloadBundle(bundle, false, false); }
+    void Dispose();
+    std::int32_t GetBundleReferenceCount(const std::string& bundleName) const;
+
+    std::uint64_t GetBytesToDownload(const std::string& bundleName) const;
+    std::uint64_t GetBytesToDownload(bool includeBackground) const;
+    std::uint64_t GetDownloadedBytes(const std::string& bundleName) const;
+    std::uint64_t GetDownloadedBytes(bool includeBackground) const;
+    std::vector<std::string> GetDownloadsInProgress(bool includeBackground, bool includeCached,
+                                                    bool includeStreaming) const;
+    bool IsBusy() const { return !GetDownloadsInProgress(false, true, true).empty(); }
+    float DownloadProgress() const;
+
     // Whether the address may serve content: https, or http on this machine's loopback, or a
     // local file.
     static bool IsAllowedContentAddress(const std::string& address);
@@ -109,6 +167,19 @@ private:
     void AbandonManifestFetch();
     std::string CacheFileName(const std::string& bundleName) const;
     const AssetBundlesCode::AssetBundleDownloader* Downloader() const;
+    const engine::BundleDownload* RunningRequest(const std::string& bundleName) const;
+    bool IsManifestContains(const std::string& bundleName) const;
+    void GetBundleInternal(const std::string& bundleName, BundleCallback callback, DownloadSettings settings,
+                           bool downloadOnly, PrioritizationStrategy strategy, bool required,
+                           BundleCallback dependencyCallback);
+    void OnDownloadComplete(const std::string& bundleName, AssetBundle bundle,
+                            std::optional<AssetBundleDownloadInfo> info, DownloadSettings settings,
+                            BundleCallback dependencyCallback);
+    void DownloadDependencies(const std::string& bundleName, bool downloadOnly, DownloadSettings settings,
+                              bool required, BundleCallback dependencyCallback, std::function<void()> done);
+    void DownloadCompleted(const std::string& bundleName, DownloadInProgressContainer& entry,
+                           const AssetBundle& bundle, const std::optional<AssetBundleDownloadInfo>& info);
+    std::shared_ptr<DownloadInProgressContainer> BundleFetch(const std::string& bundleName) const;
 
     bool initialized = false;
     std::shared_ptr<AssetBundlesCode::Manifest> manifest;
@@ -119,6 +190,9 @@ private:
     std::unordered_map<std::string, std::shared_ptr<IDownloadInProgressContainer>,
                        AssetBundlesCode::CaseInsensitiveHash, AssetBundlesCode::CaseInsensitiveEqual>
         downloadsInProgress;
+    std::unordered_map<std::string, AssetBundleContainer, AssetBundlesCode::CaseInsensitiveHash,
+                       AssetBundlesCode::CaseInsensitiveEqual>
+        activeBundles;
     AssetBundlesCode::PrioritizationStrategy defaultStrategy =
         AssetBundlesCode::PrioritizationStrategy::PrioritizeRemote;
     bool simulatedUri = false;

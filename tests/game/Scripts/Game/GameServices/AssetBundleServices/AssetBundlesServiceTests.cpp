@@ -145,3 +145,179 @@ TEST_F(AssetBundlesServiceTest, AddressesAndPlatformNames) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace BundleTesting;
+using Settings = AssetBundlesService::DownloadSettings;
+using Strategy = AssetBundlesCode::PrioritizationStrategy;
+using AssetBundlesCode::AssetBundle;
+using AssetBundlesCode::AssetBundleDownloadInfo;
+
+// Three bundles: "scene" needs "arena", which needs "shared".
+class BundleRequestsTest : public BundleServiceFixture {
+protected:
+    void SetUp() override {
+        BundleServiceFixture::SetUp();
+        shared = MakeBundle("shared", "s");
+        arena = MakeBundle("arena", "a");
+        scene = MakeBundle("scene", "c");
+        missing = MakeBundle("missing", "m");  // listed, never served
+        ServeManifest(ManifestOf({shared, arena, scene, missing}, {{}, {"shared"}, {"arena"}}));
+        Serve(shared);
+        Serve(arena);
+        Serve(scene);
+        Started();
+        service->OnStartDownloading.Add(
+            [this](const std::string& name) { events.push_back("start " + name); });
+        service->OnCompleteDownloading.Add(
+            [this](const std::string& name) { events.push_back("end " + name); });
+    }
+    std::size_t Requests(const ServedBundle& b) const {
+        return server.RequestCount("/Android/" + b.FileName());
+    }
+    AssetBundle Load(const std::string& name, bool downloadOnly = false) {
+        auto task = service->GetBundle(name, Settings::UseCacheIfAvailable, downloadOnly, false, false);
+        EXPECT_TRUE(Until([&] { return task.IsCompleted(); }));
+        return task.Result().first;
+    }
+
+    ServedBundle shared, arena, scene, missing;
+    std::vector<std::string> events;
+};
+
+TEST_F(BundleRequestsTest, RequestersShareOneFetchAndDependenciesComeFirst) {
+    std::vector<std::string> answers;
+    service->GetBundle("arena", [&](AssetBundle b, std::optional<AssetBundleDownloadInfo> info) {
+        answers.push_back(std::string("first ") + (b && info ? "with report" : "?"));
+    });
+    service->GetBundle("arena", [&](AssetBundle b, std::optional<AssetBundleDownloadInfo>) {
+        answers.push_back(std::string("second ") + (b ? b->Name() : "none"));
+    });
+    EXPECT_TRUE(service->IsDownloading("ARENA"));  // the tables take any letter case
+    ASSERT_TRUE(Until([&] { return answers.size() == 2U; }));
+    EXPECT_EQ(answers, (std::vector<std::string>{"first with report", "second arena"}));
+    EXPECT_EQ(Requests(arena), 1U);
+    EXPECT_EQ(service->GetBundleReferenceCount("arena"), 2);
+    EXPECT_EQ(service->GetBundleReferenceCount("shared"), 1);
+    // The dependency's answer completes the bundle, whose requesters hear before the dependency's
+    // fetch reports its end.
+    EXPECT_EQ(events, (std::vector<std::string>{"start arena", "start shared", "end arena", "end shared"}));
+
+    // An active bundle answers at once, with no report and no event.
+    events.clear();
+    bool answered = false;
+    service->GetBundle("arena", [&](AssetBundle b, std::optional<AssetBundleDownloadInfo> info) {
+        answered = b != nullptr && !info.has_value();
+    });
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(service->GetBundleReferenceCount("arena"), 3);
+}
+
+TEST_F(BundleRequestsTest, UnloadsCountReferencesAndForcedOnesTakeTheWholeTree) {
+    const AssetBundle first = Load("arena");
+    Load("arena");
+    ASSERT_NE(first, nullptr);
+    service->UnloadBundle("arena", false, false);
+    EXPECT_EQ(service->GetBundleReferenceCount("arena"), 1);
+    EXPECT_FALSE(first->IsUnloaded());
+    service->UnloadBundle("arena", true, false);
+    EXPECT_EQ(service->GetBundleReferenceCount("arena"), 0);
+    EXPECT_TRUE(first->IsUnloaded());
+    EXPECT_TRUE(first->LastUnloadTookObjects());
+    EXPECT_EQ(service->GetBundleReferenceCount("shared"), 0);
+
+    const AssetBundle top = Load("scene");
+    Load("scene");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(service->GetBundleReferenceCount("shared"), 1);
+    service->UnloadBundle("scene", false, true);
+    for (const char* name : {"scene", "arena", "shared"}) {
+        EXPECT_EQ(service->GetBundleReferenceCount(name), 0) << name;
+    }
+
+    // By bundle: deferred to the scheduler's next tick.
+    const AssetBundle again = Load("shared");
+    service->UnloadBundle(again);
+    EXPECT_EQ(service->GetBundleReferenceCount("shared"), 1);
+    ASSERT_TRUE(Until([&] { return service->GetBundleReferenceCount("shared") == 0; }));
+}
+
+TEST_F(BundleRequestsTest, DownloadOnlyLeavesTheFileCachedAndSkipsCachedDependencies) {
+    ASSERT_NE(Load("shared", true), nullptr);
+    EXPECT_EQ(service->GetBundleReferenceCount("shared"), 0);
+    EXPECT_TRUE(service->IsVersionCached("shared"));
+    EXPECT_EQ(service->GetBundleSize("arena", true), static_cast<std::int64_t>(arena.bytes.size()));
+
+    const AssetBundle file = Load("arena", true);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->IsUnloaded());
+    EXPECT_EQ(service->GetBundleReferenceCount("arena"), 0);
+    EXPECT_EQ(Requests(shared), 1U);
+    EXPECT_EQ(Requests(arena), 1U);
+}
+
+TEST_F(BundleRequestsTest, AFailedLoadIsTriedOnceMoreAndAnsweredOnce) {
+    int calls = 0;
+    AssetBundle got;
+    service->GetBundle("missing", [&](AssetBundle b, std::optional<AssetBundleDownloadInfo>) {
+        ++calls;
+        got = b;
+    });
+    ASSERT_TRUE(Until([&] { return calls > 0; }));
+    RunFrames(5, step);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got, nullptr);
+    EXPECT_EQ(Requests(missing), 2U);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
+                              "Unable to download bundle [missing], retrying to get from streaming assets"));
+    EXPECT_FALSE(service->IsDownloading("missing"));
+
+    log->Clear();
+    bool none = false;
+    // A name the manifest lacks fetches the manifest first, then answers nothing.
+    service->GetBundle("absent", [&](AssetBundle b, std::optional<AssetBundleDownloadInfo> info) {
+        none = b == nullptr && !info;
+    });
+    ASSERT_TRUE(Until([&] { return none; }));
+    EXPECT_EQ(server.RequestCount("/Android/Android"), 2U);
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "AssetBundleManager: Manifest doesn't contains [absent]"));
+}
+
+TEST_F(BundleRequestsTest, ProgressListsAndCounts) {
+    tobble::testing::ScriptedAnswer slow;
+    slow.body.assign(missing.bytes.begin(), missing.bytes.end());
+    slow.trickleMs = 20;
+    server.Enqueue("/Android/" + missing.FileName(), slow);
+    service->GetBundle("missing", {}, Settings::UseCacheIfAvailable, true, Strategy::PrioritizeRemote, false,
+                       false, {});
+    EXPECT_TRUE(service->GetDownloadsInProgress(true, true, false).empty());
+    EXPECT_EQ(service->GetDownloadsInProgress(true, true, true), std::vector<std::string>{"missing"});
+    EXPECT_TRUE(service->GetDownloadsInProgress(false, true, true).empty());
+    EXPECT_FALSE(service->IsBusy());
+    ASSERT_TRUE(Until([&] { return service->GetDownloadedBytes("missing") > 0U; }));
+    EXPECT_EQ(service->GetBytesToDownload("missing"), missing.bytes.size());
+    EXPECT_EQ(service->GetBytesToDownload(false), 0U);
+    EXPECT_EQ(service->GetBytesToDownload(true), missing.bytes.size());
+    EXPECT_GT(service->GetDownloadProgress("missing"), 0.0F);
+    EXPECT_EQ(service->GetBytesToDownload(std::string()), 0U);
+    ASSERT_TRUE(Until([&] { return !service->IsDownloading("missing"); }));
+    EXPECT_EQ(service->GetDownloadProgress("missing"), 0.0F);
+
+    // Without "Content-Length" (a chunked answer) the size to download is 0.
+    service->RemoveFromCache("missing");
+    tobble::testing::ScriptedAnswer chunked;
+    chunked.body.assign(missing.bytes.begin(), missing.bytes.end());
+    chunked.chunked = true;
+    chunked.trickleMs = 20;
+    server.Enqueue("/Android/" + missing.FileName(), chunked);
+    auto task = service->GetBundle("missing", Settings::UseCacheIfAvailable, true, false, false);
+    ASSERT_TRUE(Until([&] { return service->GetDownloadedBytes("missing") > 0U; }));
+    EXPECT_EQ(service->GetBytesToDownload("missing"), 0U);
+    ASSERT_TRUE(Until([&] { return task.IsCompleted(); }));
+    EXPECT_NE(task.Result().first, nullptr);
+}
+
+}  // namespace
