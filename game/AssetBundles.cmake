@@ -6,6 +6,7 @@ tobble_library(game_asset_bundles
   SOURCES
     ${_ab}/AssetBundleDownloader.cpp
     ${_ab}/AssetBundleDownloaderComponent.cpp
+    ${_ab}/AssetBundleLink.cpp
     ${_ab}/BundleDetails.cpp
     ${_ab}/Manifest.cpp
     ${_abs}/AssetBundlesService.cpp
@@ -20,4 +21,15 @@ tobble_library(game_asset_bundles
     engine_net
     engine_storage
     engine_base
+)
+
+# The character and arena configs delivered in bundles: queued at start-up, called by nothing.
+tobble_library(game_bundle_configs
+  SOURCES
+    ${_abs}/BundleConfigServices.cpp
+  DEPS
+    game_asset_bundles
+    game_configs
+    game_services_hub
+    engine_async
 )
