@@ -221,6 +221,12 @@ engine::Task<> AssetBundlesService::LoadManifestAsync(std::string manifestName, 
         AbandonManifestFetch();
         co_return;
     }
+    if (!engine::BundleCache::IsValidFileName(manifestName)) {
+        // The name becomes a file name beside the player's data.
+        CustomDebug::LogError("AssetBundleManager: not a manifest name [" + manifestName + "]");
+        AbandonManifestFetch();
+        co_return;
+    }
     handler = AssetBundleDownloader::Create(weak_from_this(), baseUri[index]);
     const std::string address = baseUri[index] + manifestName +
                                 engine::Format("?purchaseId={0}", engine::DateTime::Now().Millisecond());

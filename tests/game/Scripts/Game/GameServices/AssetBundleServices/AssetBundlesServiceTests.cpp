@@ -122,6 +122,13 @@ TEST_F(AssetBundlesServiceTest, AFailedOrUndecodableFetchReleasesItsWaitersAndKe
     EXPECT_EQ(service->Manifest(), first);
     EXPECT_TRUE(service->Initialized());
     EXPECT_EQ(server.RequestCount("/Android/Android"), 4U);
+
+    // A manifest name is a file name beside the player's data: one that climbs is refused.
+    auto climbing = service->GetManifest(
+        "../Android", [&](const ManifestPtr& m) { answers.push_back(m ? "?" : "refused"); });
+    ASSERT_TRUE(Until([&] { return climbing.IsCompleted(); }));
+    EXPECT_EQ(answers.back(), "refused");
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "Android_cached"));
 }
 
 TEST_F(AssetBundlesServiceTest, AddressesAndPlatformNames) {
