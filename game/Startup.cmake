@@ -58,6 +58,7 @@ tobble_library(game_initial
     game_advertising
     game_player_data
     game_slots_services
+    game_bundle_configs
     engine_scene
     engine_ui
     engine_base

@@ -43,6 +43,25 @@ Hash::Sha256Digest Hash::HmacSha256(std::span<const std::uint8_t> key, std::span
     return out;
 }
 
+std::uint32_t Hash::Crc32(std::span<const std::uint8_t> data) {
+    static const std::array<std::uint32_t, 256> kTable = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+            }
+            table[n] = c;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (std::uint8_t b : data) {
+        crc = kTable[(crc ^ b) & 0xFFU] ^ (crc >> 8);
+    }
+    return crc ^ 0xFFFFFFFFU;
+}
+
 std::string Hash::Md5Hex(std::string_view text) {
     return ToHex(Md5(BytesOf(text)));
 }

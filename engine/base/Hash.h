@@ -20,6 +20,9 @@ public:
     static Sha1Digest Sha1(std::span<const std::uint8_t> data);
     static Sha256Digest Sha256(std::span<const std::uint8_t> data);
     static Sha256Digest HmacSha256(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data);
+    // CRC-32 of the IEEE polynomial (reflected 0xEDB88320, initial and final value 0xFFFFFFFF), the
+    // checksum of zip, PNG and the bundle files.
+    static std::uint32_t Crc32(std::span<const std::uint8_t> data);
 
     static std::string Md5Hex(std::string_view text);
     static std::string Sha1Hex(std::string_view text);

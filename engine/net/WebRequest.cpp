@@ -133,6 +133,10 @@ std::uint64_t WebRequest::DownloadedBytes() const {
     return _state->bytesReceived.load(std::memory_order_relaxed);
 }
 
+std::uint64_t WebRequest::ExpectedBytes() const {
+    return _state->bytesExpected.load(std::memory_order_relaxed);
+}
+
 float WebRequest::DownloadProgress() const {
     if (_state->IsFinished()) {
         return 1.0f;

@@ -97,6 +97,9 @@ public:
 
     // Body bytes received so far, and the share of the announced length (0 while unknown, 1 once done).
     std::uint64_t DownloadedBytes() const;
+    // The body length the response announced ("Content-Length"), readable while the body arrives;
+    // 0 while unknown or when none was announced (a chunked answer).
+    std::uint64_t ExpectedBytes() const;
     float DownloadProgress() const;
 
 private:

@@ -156,6 +156,26 @@ void ScriptedHttpServer::Handle(const void* rawRequest, void* rawResponse) {
             response.set_header(name, value);
         }
     }
+    if (answer.chunked) {
+        auto body = std::make_shared<std::string>(std::move(answer.body));
+        const int pause = std::max(1, answer.trickleMs);
+        response.set_chunked_content_provider(
+            contentType, [this, body, pause](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= body->size()) {
+                    sink.done();
+                    return true;
+                }
+                if (!SleepUnlessStopping(_stopping, pause)) {
+                    return false;
+                }
+                if (!sink.is_writable() || !sink.write(body->data() + offset, 1)) {
+                    _clientGone.store(true);
+                    return false;
+                }
+                return true;
+            });
+        return;
+    }
     if (answer.trickleMs <= 0 && !answer.closeMidBody) {
         response.set_content(answer.body, contentType);
         return;

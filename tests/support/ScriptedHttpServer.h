@@ -27,6 +27,8 @@ struct ScriptedAnswer {
     int trickleMs = 0;
     // The connection is closed after half of the body although its full length was announced.
     bool closeMidBody = false;
+    // The body goes out chunked, with no "Content-Length", one byte every trickleMs (at least 1).
+    bool chunked = false;
 };
 
 // What the server saw of one request.

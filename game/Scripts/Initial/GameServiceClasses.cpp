@@ -14,6 +14,7 @@
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "game/Scripts/Game/GameServices/AnalyticsServices/AnalyticsEventService.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/ArenasService.h"
+#include "game/Scripts/Game/GameServices/AssetBundleServices/BundleConfigServices.h"
 #include "game/Scripts/Game/GameServices/BloodServices/BloodService.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/CharacterService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
@@ -38,6 +39,9 @@ void GameServiceClasses::Register() {
     using Modules::General::ServiceClassRegistry;
     ServiceClassRegistry::Register<Game::GameServices::ConfigServices::ConfigsService>(ModuleName);
     ServiceClassRegistry::Register<Game::GameServices::SceneServices::SceneService>(ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::AssetBundleServices::CharactersDataService>(
+        ModuleName);
+    ServiceClassRegistry::Register<Game::GameServices::AssetBundleServices::ArenasDataService>(ModuleName);
     ServiceClassRegistry::Register<Common::Sound::SoundManager>(ModuleName);
     ServiceClassRegistry::Register<Game::BuildEnvironment::BuildEnvironmentService>(ModuleName);
     ServiceClassRegistry::Register<Game::GameServices::SubscriptionServices::SubscriptionService>(ModuleName);

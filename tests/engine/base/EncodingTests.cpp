@@ -68,6 +68,10 @@ TEST(Hash, MatchesTheRfcVectors) {
     EXPECT_EQ(Hash::HmacSha256Hex("", ""),
               "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
     EXPECT_EQ(Base64::Encode(Hash::HmacSha256(Hash::BytesOf("k"), Hash::BytesOf("v"))).size(), 44u);
+
+    EXPECT_EQ(Hash::Crc32(Hash::BytesOf("123456789")), 0xCBF43926U);
+    EXPECT_EQ(Hash::Crc32(Hash::BytesOf("")), 0U);
+    EXPECT_EQ(Hash::Crc32(Hash::BytesOf("The quick brown fox jumps over the lazy dog")), 0x414FA339U);
 }
 
 TEST(Guid, NewValuesAreVersion4InTheStandardForm) {

@@ -9,6 +9,8 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Game/GameServices/AccelerationServices/AccelerationService.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
+#include "game/Scripts/Game/GameServices/AssetBundleServices/IAssetBundlesService.h"
+#include "game/Scripts/Game/GameServices/AssetBundleServices/IBundleConfigServices.h"
 #include "game/Scripts/Game/GameServices/BloodServices/BloodService.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
@@ -173,6 +175,16 @@ public:
         return Standard(currencyService);
     }
     static std::shared_ptr<LevelServices::LevelService> LevelService() { return Standard(levelService); }
+    // Nothing in the game registers an asset-bundle service, so this answers nothing.
+    static std::shared_ptr<AssetBundleServices::IAssetBundlesService> AssetBundlesService() {
+        return Standard(assetBundlesService);
+    }
+    static std::shared_ptr<AssetBundleServices::ICharactersDataService> CharactersDataService() {
+        return Standard(charactersDataService);
+    }
+    static std::shared_ptr<AssetBundleServices::IArenasDataService> ArenasDataService() {
+        return Standard(arenasDataService);
+    }
     static std::shared_ptr<KoServices::KoService> KoService() { return Standard(koService); }
     static std::shared_ptr<BloodServices::BloodService> BloodService() { return Standard(bloodService); }
     template <class T = OfferServices::OfferService>
@@ -201,6 +213,9 @@ private:
     static std::vector<std::function<void()>>& Resets();
 
     static inline Slot<SceneServices::ISceneService> sceneService;
+    static inline Slot<AssetBundleServices::IAssetBundlesService> assetBundlesService;
+    static inline Slot<AssetBundleServices::ICharactersDataService> charactersDataService;
+    static inline Slot<AssetBundleServices::IArenasDataService> arenasDataService;
     static inline Slot<ConfigServices::IConfigsService> configsService;
     static inline Slot<Common::Sound::SoundManager> soundManager;
     static inline Slot<BuildEnvironment::BuildEnvironmentService> buildEnvironmentService;
