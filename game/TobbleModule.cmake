@@ -121,6 +121,12 @@ tobble_library(game_tobble
     ${_tm}/TobbleTimeline/TimelineFlowControls/TimelineLoopClip.cpp
     ${_tm}/TobbleTimeline/TimelineFlowControls/TimelineSkipBehaviour.cpp
     ${_tm}/TobbleTimeline/TimelineFlowControls/TimelineSkipClip.cpp
+    ${_tm}/TobbleEffect/TobbleBodyEffect.cpp
+    ${_tm}/TobbleEffect/TobbleBodyElectroshockContinuousEffect.cpp
+    ${_tm}/TobbleEffect/TobbleBodyElectroshockEffect.cpp
+    ${_tm}/TobbleEffect/TobbleBodyElectroshockEffectMark.cpp
+    ${_tm}/TobbleEffect/TobbleBodySkinningEffect.cpp
+    ${_tm}/TobbleEffect/TobbleBodySkinningEffectMark.cpp
     ${_tm}/TobbleFingerWeapon.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/DamageReceiver/BoxDamageReceiver.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/DamageReceiver/TobbleDamageReceivers/TobbleDamageReceiver.cpp
@@ -152,6 +158,7 @@ tobble_library(game_tobble
 # The character template.
 tobble_library(game_tobble_content
   SOURCES
+    ${PROJECT_SOURCE_DIR}/content/Builders/Character/BodyEffectsContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Character/CharacterContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Character/FaceContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Damage/DamageContent.cpp

@@ -1,4 +1,5 @@
 #include "content/Builders/Character/CharacterContent.h"
+#include "content/Builders/Character/BodyEffectsContent.h"
 #include "content/Builders/Character/FaceContent.h"
 
 #include <array>
@@ -287,6 +288,7 @@ void CharacterContent::Register() {
     engine::Templates::Register(TobbleTemplate, BuildTobble);
     FaceContent::Register();
     DamageContent::Register();
+    BodyEffectsContent::Register();
 }
 
 }  // namespace Content
