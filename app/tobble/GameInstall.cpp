@@ -16,6 +16,7 @@
 #include "content/Builders/Weapons/RockContent.h"
 #include "content/Builders/Weapons/WeaponEffectsContent.h"
 #include "engine/physics2d/LayerTable.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/PhysicsParticleCollisionWorld.h"
 #include "engine/render/SortingLayerTable.h"
 #include "engine/scene/GameObject.h"
@@ -41,6 +42,7 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Futures/RectTransformCheck.h"
 #include "game/Scripts/Game/BuildEnvironment/EnvironmentSettings.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
@@ -59,6 +61,8 @@ void InstallGame() {
     // on a layer (a renderer resolves its sorting layer's name when it is set).
     engine::LayerTable::LoadAndApply();
     engine::SortingLayerTable::LoadAndApply();
+    // Gravity at the world's scale (the physics settings' own default is the design one).
+    engine::Physics2D::SetGravity(Common::Physics2D::WorldScale::Gravity());
     Futures::RectTransformCheck::Install([](const engine::Transform& transform) {
         return transform.GetGameObject().GetComponent<engine::RectTransform>() != nullptr;
     });

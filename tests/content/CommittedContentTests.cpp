@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "content/generator/SoundRecipes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Json.h"
 #include "engine/physics2d/LayerTable.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/storage/ApplicationPaths.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 
 namespace engine {
 namespace {
@@ -75,6 +79,30 @@ TEST_F(CommittedContentTest, TheLayerTableNamesTheGamesLayersAndSetsTheMatrix) {
         EXPECT_EQ(!Physics2D::GetIgnoreLayerCollision(pair.a, pair.b), pair.collide)
             << pair.a << " " << pair.b;
     }
+}
+
+// The shapes drawn in the world are drawn at the world's scale: every sprite record of the character,
+// its damage and the weapons has the pixels per unit the world scale gives (so a scale change that
+// leaves one behind fails here, naming it).
+TEST_F(CommittedContentTest, EveryWorldSpriteIsDrawnAtTheWorldScale) {
+    int count = 0;
+    for (const char* folder : {"Character", "Damage", "Weapons"}) {
+        const std::filesystem::path root = std::filesystem::path("content/Resources/Sprites") / folder;
+        ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".json") {
+                continue;
+            }
+            std::ifstream in(entry.path());
+            const Json shape = Json::parse(in);
+            ASSERT_TRUE(shape.contains("pixelsPerUnit")) << entry.path();
+            EXPECT_FLOAT_EQ(shape["pixelsPerUnit"].get<float>(),
+                            Common::Physics2D::WorldScale::SpritePixelsPerUnit)
+                << entry.path();
+            ++count;
+        }
+    }
+    EXPECT_GT(count, 40);
 }
 
 }  // namespace

@@ -31,15 +31,21 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-// Shape sprites at ten pixels per arena unit: plenty for flat colours.
-constexpr float PixelsPerUnit = 10.0f;
+// Lengths below are in design units (WorldScale), multiplied by L when built.
+constexpr float L = Common::Physics2D::WorldScale::Length;
+// Shape sprites at ten pixels per design unit: plenty for flat colours.
+constexpr float PixelsPerUnit = 10.0f / L;
 // Behind the character's parts (10 and up).
 constexpr int BackgroundOrder = -100;
 constexpr int FloorOrder = -50;
 // Thickness of the floor, roof and wall colliders, in arena units.
-constexpr float ColliderThickness = 4.0f;
+constexpr float ColliderThickness = 4.0f * L;
 // How far the walls stand inside the window's edges (world units), so a strip of them shows.
-constexpr float WallInset = 0.15f;
+constexpr float WallInset = 0.15f * L;
+// How far the floor stands inside the window's bottom edge (world units): with the camera lowered by
+// the banner offset it stands above a shown banner and the home-button area, also in a landscape
+// window, where the simulated banner (drawn in window pixels) takes over a quarter of the height.
+constexpr float FloorInset = 2.0f * L;
 
 GameObject* Child(GameObject& parent, const std::string& name, float x = 0.0f, float y = 0.0f) {
     GameObject* child = GameObject::Create(name);
@@ -121,12 +127,12 @@ void BuildDefaultArena(GameObject& root) {
     // The root stands on the camera's bottom edge; the background reaches below it (for a camera
     // lowered by the banner offset) and high enough for a portrait window.
     GameObject* background = Child(root, "Background");
-    AddRectangle(*background, "ArenaBackground", span, 44.0f, ArenaContent::BackgroundColor(), {0.5f, 0.3f},
-                 BackgroundOrder);
+    AddRectangle(*background, "ArenaBackground", span, 44.0f * L, ArenaContent::BackgroundColor(),
+                 {0.5f, 0.3f}, BackgroundOrder);
 
     GameObject* fade = Child(root, "Fade");
-    auto* fadeRenderer = AddRectangle(*fade, "ArenaFade", span, 44.0f, engine::Color(0.0f, 0.0f, 0.0f, 0.0f),
-                                      {0.5f, 0.3f}, 1000);
+    auto* fadeRenderer = AddRectangle(*fade, "ArenaFade", span, 44.0f * L,
+                                      engine::Color(0.0f, 0.0f, 0.0f, 0.0f), {0.5f, 0.3f}, 1000);
     fadeRenderer->SetEnabled(false);
     arena->fadeSpriteRenderer = engine::Ref<engine::SpriteRenderer>(fadeRenderer);
 
@@ -136,14 +142,15 @@ void BuildDefaultArena(GameObject& root) {
     GameObject* ground = ColliderMarker(*world, "Ground", "Ground", {span, ColliderThickness},
                                         {0.0f, -ColliderThickness * 0.5f});
     GameObject* floorSlab = Child(*ground, "Floor");
-    AddRectangle(*floorSlab, "ArenaFloor", span, 16.0f, ArenaContent::FloorColor(), {0.5f, 1.0f}, FloorOrder);
-    GameObject* leftWall = ColliderMarker(*world, "LeftWall", "Walls", {ColliderThickness, 60.0f},
+    AddRectangle(*floorSlab, "ArenaFloor", span, 16.0f * L, ArenaContent::FloorColor(), {0.5f, 1.0f},
+                 FloorOrder);
+    GameObject* leftWall = ColliderMarker(*world, "LeftWall", "Walls", {ColliderThickness, 60.0f * L},
                                           {-ColliderThickness * 0.5f, 0.0f});
-    AddRectangle(*leftWall, "ArenaLeftWall", ColliderThickness, 60.0f, ArenaContent::WallColor(),
+    AddRectangle(*leftWall, "ArenaLeftWall", ColliderThickness, 60.0f * L, ArenaContent::WallColor(),
                  {1.0f, 0.5f}, FloorOrder);
-    GameObject* rightWall = ColliderMarker(*world, "RightWall", "Walls", {ColliderThickness, 60.0f},
+    GameObject* rightWall = ColliderMarker(*world, "RightWall", "Walls", {ColliderThickness, 60.0f * L},
                                            {ColliderThickness * 0.5f, 0.0f});
-    AddRectangle(*rightWall, "ArenaRightWall", ColliderThickness, 60.0f, ArenaContent::WallColor(),
+    AddRectangle(*rightWall, "ArenaRightWall", ColliderThickness, 60.0f * L, ArenaContent::WallColor(),
                  {0.0f, 0.5f}, FloorOrder);
     GameObject* roof =
         ColliderMarker(*world, "Roof", "Roof", {span, ColliderThickness}, {0.0f, ColliderThickness * 0.5f});
@@ -155,6 +162,7 @@ void BuildDefaultArena(GameObject& root) {
     worldBounds->roofLevel = RefTo(roof);
     worldBounds->leftWallOffset = WallInset;
     worldBounds->rightWallOffset = WallInset;
+    worldBounds->floorLevelOffset = FloorInset;
     GameObject* leftFloor = ExclusionZone(*world, "LeftWallFloorExclusionZone");
     GameObject* rightFloor = ExclusionZone(*world, "RightWallFloorExclusionZone");
     GameObject* leftRoof = ExclusionZone(*world, "LeftWallRoofExclusionZone");
@@ -190,6 +198,7 @@ void BuildDefaultArena(GameObject& root) {
     sceneBounds->rightWall = RefTo(Child(*scene, "RightWallLevel"));
     sceneBounds->leftWallOffset = WallInset;
     sceneBounds->rightWallOffset = WallInset;
+    sceneBounds->floorLevelOffset = FloorInset;
     sceneBounds->respawnPoint = RefTo(Child(*scene, "RespawnPoint"));
     sceneBounds->targetPoint = RefTo(Child(*scene, "TargetPoint"));
     sceneBounds->groundMaskTransform = RefTo(floorSlab);

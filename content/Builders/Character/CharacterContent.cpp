@@ -23,6 +23,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/AssetRef.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/DamageReceiver/TobbleDamageReceivers/TobbleDamageReceiver.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDraggablePart.h"
@@ -44,9 +45,11 @@ using namespace Game::TobbleModule::Components;
 
 enum class Shape { Capsule, Circle };
 
-// One physical part as the template lays it out: its place in the root's frame with the feet on
-// y = 0 (the part's local x runs along the limb), its collider, mass and rotational inertia, its
-// parent and its hinge (own anchor in the part's frame, limits about the authored pose).
+// One physical part as the template lays it out in design units (WorldScale): its place in the root's
+// frame with the feet on y = 0 (the part's local x runs along the limb), its collider, mass and
+// rotational inertia, its parent and its hinge (own anchor in the part's frame, limits about the
+// authored pose). The builder multiplies lengths by WorldScale::Length and inertias by
+// WorldScale::Rotational.
 struct PartLayout {
     TobbleBodyPartsEnum type;
     TobbleBodyPartsEnum parent;
@@ -59,10 +62,11 @@ struct PartLayout {
     float lower, upper;
 };
 
-// Masses (kg) and inertias (kg m^2) chosen so that the default return torque (30000 in degree units,
-// 523.6 N m per radian of error) holds the standing body: 34 kg in all, centre of mass about 1 m up,
-// so gravity's pull is about 330 N m per radian against several parts' 523.6 each. The inertias keep
-// the explicit torque spring stable at the 0.02 s step (dt^2 k / I well below 4) for the small parts.
+// Masses (kg) and inertias (kg m^2, design units) chosen so that the default return torque (30000 in
+// degree units, 523.6 N m per radian of error, both times WorldScale::Rotational once built) holds the
+// standing body: 34 kg in all, centre of mass about 1 design unit up, so gravity's pull is about
+// 330 N m per radian against several parts' 523.6 each. The inertias keep the explicit torque spring
+// stable at the 0.02 s step (dt^2 k / I well below 4) for the small parts; the scale leaves that ratio.
 constexpr float BodyY = 1.2f;
 constexpr std::array<PartLayout, 12> Layout{{
     {TobbleBodyPartsEnum::Body, TobbleBodyPartsEnum::Body, 0.0f, 1.2f, 90.0f, Shape::Capsule, 0.8f, 0.5f,
@@ -91,15 +95,18 @@ constexpr std::array<PartLayout, 12> Layout{{
      0.22f, 0.08f, "Foot", 1.5f, 0.3f, -0.04f, 0.04f, -30.0f, 30.0f},
 }};
 
+constexpr float L = Common::Physics2D::WorldScale::Length;
+
 std::shared_ptr<engine::Sprite> LoadSprite(const std::string& name) {
     return engine::Resources::Load<engine::Sprite>("Sprites/Character/" + name);
 }
 
+// A child at (x, y) design units in its parent's frame.
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, float x, float y,
                           float rotation = 0.0f) {
     engine::GameObject* child = engine::GameObject::Create(name);
     child->GetTransform().SetParent(&parent.GetTransform(), false);
-    child->GetTransform().SetLocalPosition(engine::Vector3(x, y, 0.0f));
+    child->GetTransform().SetLocalPosition(engine::Vector3(x * L, y * L, 0.0f));
     child->GetTransform().SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, rotation));
     return child;
 }
@@ -115,7 +122,7 @@ engine::HingeJoint2D* AddHinge(engine::GameObject& object, engine::Rigidbody2D* 
                                const PartLayout& part, bool limited) {
     auto* hinge = object.AddComponent<engine::HingeJoint2D>();
     hinge->SetConnectedBody(connected);
-    hinge->SetAnchor(engine::Vector2(part.anchorX, part.anchorY));
+    hinge->SetAnchor(engine::Vector2(part.anchorX * L, part.anchorY * L));
     hinge->SetAutoConfigureConnectedAnchor(true);
     if (limited) {
         hinge->SetLimits({part.lower, part.upper});
@@ -175,21 +182,22 @@ void BuildTobble(engine::GameObject& root) {
         auto* renderer = AddSprite(*object, part.sprite, part.type == TobbleBodyPartsEnum::Head ? 11 : 10);
         auto* body = object->AddComponent<engine::Rigidbody2D>();
         body->SetMass(part.mass);
-        body->SetInertia(part.inertia);
+        body->SetInertia(part.inertia * Common::Physics2D::WorldScale::Rotational);
         body->SetAngularDrag(2.0f);
         engine::Collider2D* collider = nullptr;
         if (part.shape == Shape::Circle) {
             auto* circle = object->AddComponent<engine::CircleCollider2D>();
-            circle->SetRadius(part.length * 0.5f);
+            circle->SetRadius(part.length * 0.5f * L);
             collider = circle;
         } else {
             auto* box = object->AddComponent<engine::BoxCollider2D>();
-            box->SetSize(engine::Vector2(part.length, part.thickness));
+            box->SetSize(engine::Vector2(part.length * L, part.thickness * L));
             collider = box;
         }
         bodies[index] = body;
         auto* torque = object->AddComponent<TobbleReturnTorque>();
         torque->TargetAngle = part.rotation;
+        torque->Torque *= Common::Physics2D::WorldScale::Rotational;
 
         auto* info = object->AddComponent<TobbleSkeletonPartDataComponent>();
         info->partType = part.type;

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDamageMarkFade.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleBodyPartsEnum.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleBodyPartsNames.h"
@@ -45,11 +46,14 @@ constexpr std::pair<TobbleBodyPartsEnum, TobbleBodyPartsEnum> Joints[] = {
 // Marks sit in front of the part sprites.
 constexpr int MarkOrder = 30;
 
+// Positions, sizes and speeds below are in design units (WorldScale), multiplied by L when built.
+constexpr float L = Common::Physics2D::WorldScale::Length;
+
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, float x = 0.0f,
                           float y = 0.0f) {
     engine::GameObject* child = engine::GameObject::Create(name);
     child->GetTransform().SetParent(&parent.GetTransform(), false);
-    child->GetTransform().SetLocalPosition(engine::Vector3(x, y, 0.0f));
+    child->GetTransform().SetLocalPosition(engine::Vector3(x * L, y * L, 0.0f));
     return child;
 }
 
@@ -89,11 +93,13 @@ void AddStumpBlood(engine::GameObject& mark) {
     main.playOnAwake = false;
     main.duration = 1.0f;
     main.startLifetime = engine::MinMaxCurve(0.8f);
-    main.startSpeed = engine::MinMaxCurve(1.5f, 3.0f);
-    main.startSize = engine::MinMaxCurve(0.06f);
+    main.startSpeed = engine::MinMaxCurve(1.5f * L, 3.0f * L);
+    main.startSize = engine::MinMaxCurve(0.06f * L);
     main.startColor = engine::MinMaxGradient(engine::Color(0.75f, 0.0f, 0.0f, 1.0f));
-    main.gravityModifier = 1.0f;
+    main.gravityModifier = 1.0f * L;
     main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    // The emitter's cone keeps its mouth of one design unit.
+    system->Shape().radius = 1.0f * L;
     system->Emission().rateOverTime = engine::MinMaxCurve(30.0f);
     blood->AddComponent<engine::ParticleSystemRenderer>();
 }
@@ -119,11 +125,12 @@ void BuildBloodBurst(engine::GameObject& root) {
     main.playOnAwake = false;
     main.duration = 0.5f;
     main.startLifetime = engine::MinMaxCurve(0.5f, 0.9f);
-    main.startSpeed = engine::MinMaxCurve(1.5f, 4.0f);
-    main.startSize = engine::MinMaxCurve(0.08f, 0.16f);
+    main.startSpeed = engine::MinMaxCurve(1.5f * L, 4.0f * L);
+    main.startSize = engine::MinMaxCurve(0.08f * L, 0.16f * L);
     main.startColor = engine::MinMaxGradient(engine::Color(0.8f, 0.0f, 0.0f, 1.0f));
-    main.gravityModifier = 1.0f;
+    main.gravityModifier = 1.0f * L;
     main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    system->Shape().radius = 1.0f * L;
     system->Emission().rateOverTime = engine::MinMaxCurve(0.0f);
     root.AddComponent<engine::ParticleSystemRenderer>();
 }
@@ -135,17 +142,17 @@ void BuildMediumExplosion(engine::GameObject& root) {
     main.loop = false;
     main.duration = 0.6f;
     main.startLifetime = engine::MinMaxCurve(0.3f, 0.6f);
-    main.startSpeed = engine::MinMaxCurve(3.0f, 7.0f);
-    main.startSize = engine::MinMaxCurve(0.15f, 0.35f);
+    main.startSpeed = engine::MinMaxCurve(3.0f * L, 7.0f * L);
+    main.startSize = engine::MinMaxCurve(0.15f * L, 0.35f * L);
     main.startColor = engine::MinMaxGradient(engine::Color(1.0f, 0.55f, 0.1f, 1.0f));
-    main.gravityModifier = 0.2f;
+    main.gravityModifier = 0.2f * L;
     main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
     main.stopAction = engine::ParticleSystemStopAction::Destroy;
     auto& emission = system->Emission();
     emission.rateOverTime = engine::MinMaxCurve(0.0f);
     emission.bursts.push_back({0.0f, engine::MinMaxCurve(40.0f)});
     system->Shape().shapeType = engine::ParticleSystemShapeType::Circle;
-    system->Shape().radius = 0.4f;
+    system->Shape().radius = 0.4f * L;
     root.AddComponent<engine::ParticleSystemRenderer>();
     auto* bang = root.AddComponent<engine::AudioSource>();
     bang->SetClip(engine::Resources::Load<engine::AudioClip>(DamageContent::MediumExplosionSound));
@@ -161,9 +168,9 @@ void Bone(engine::GameObject& bones, const std::string& name, const std::string&
     renderer->SetSortingOrder(MarkOrder);
     bone->AddComponent<engine::Rigidbody2D>();
     if (round) {
-        bone->AddComponent<engine::CircleCollider2D>()->SetRadius(size.x * 0.5f);
+        bone->AddComponent<engine::CircleCollider2D>()->SetRadius(size.x * 0.5f * L);
     } else {
-        bone->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+        bone->AddComponent<engine::BoxCollider2D>()->SetSize(size * L);
     }
 }
 

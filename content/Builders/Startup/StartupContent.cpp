@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/Scenes/GameSceneView.h"
 #include "game/Scripts/Initial/Bootstrapper.h"
 #include "game/Scripts/Initial/GameLoop.h"
@@ -64,7 +65,7 @@ void BuildGame(Scene) {
     mainCamera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
     Camera* camera = mainCamera->AddComponent<Camera>();
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5.0f);
+    camera->SetOrthographicSize(Common::Physics2D::WorldScale::CameraSize);
     camera->SetBackgroundColor(StartupContent::BackgroundColor());
     camera->SetCullingMask(~(1 << UiLayer));
 

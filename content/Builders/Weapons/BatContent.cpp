@@ -11,6 +11,7 @@
 #include "engine/storage/AssetRef.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/GameInput/CommonDraggableItem.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponItemsSpawnByTouch.h"
@@ -34,7 +35,8 @@ void BuildClub(engine::GameObject& root) {
     picture->SetSortingOrder(WeaponOrder);
     auto* body = root.AddComponent<engine::Rigidbody2D>();
     body->SetMass(1.0f);
-    root.AddComponent<engine::BoxCollider2D>()->SetSize({0.14f, 0.9f});
+    root.AddComponent<engine::BoxCollider2D>()->SetSize(engine::Vector2(0.14f, 0.9f) *
+                                                        Common::Physics2D::WorldScale::Length);
     auto* drag = root.AddComponent<Game::GameInput::CommonDraggableItem>();
     drag->TouchPriority = 1;
     auto* damage = root.AddComponent<Game::Weapons::Typical::WeaponPhysDamageItem>();

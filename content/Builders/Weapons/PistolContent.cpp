@@ -17,6 +17,7 @@
 #include "game/Scripts/Common/Destroyer/WeaponBulletDestroyer.h"
 #include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/Weapons/Controls/Physics/WeaponRigidBodyImpulse.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Typical/FirearmSingleWeaponItem.h"
@@ -31,6 +32,8 @@ namespace {
 
 // Weapons draw in front of the character's parts, the effects (40) in front of them.
 constexpr int WeaponOrder = 30;
+// Lengths below are in design units (WorldScale), multiplied by L when built.
+constexpr float L = Common::Physics2D::WorldScale::Length;
 
 // A sound of the weapon's named list, played on every launch.
 std::unique_ptr<Game::Weapons::Typical::Launchers::WeaponAudioLauncher> Sound(const char* list) {
@@ -53,7 +56,7 @@ void BuildBullet(engine::GameObject& root) {
     body->SetGravityScale(0.0f);
     body->SetIsBullet(true);
     body->SetMass(0.05f);
-    root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.03f);
+    root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.03f * L);
     auto* damage = root.AddComponent<Game::Weapons::Typical::WeaponPhysDamageItem>();
     using Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
     const std::shared_ptr<WeaponConfig> record = engine::AssetRef<WeaponConfig>(PistolContent::Record).Get();
@@ -84,10 +87,10 @@ void BuildPistol(engine::GameObject& root) {
     engine::GameObject* gun = engine::GameObject::Create("Gun", &root.GetTransform());
     Picture(*gun, "Sprites/Weapons/Pistol/Gun", WeaponOrder);
     engine::GameObject* muzzle = engine::GameObject::Create("Muzzle", &gun->GetTransform());
-    muzzle->GetTransform().SetLocalPosition(engine::Vector3(0.44f, 0.01f, 0.0f));
+    muzzle->GetTransform().SetLocalPosition(engine::Vector3(0.44f * L, 0.01f * L, 0.0f));
     engine::ParticleSystem* flash = Effect(*muzzle, "MuzzleFlash", WeaponEffectsContent::MuzzleFlash);
     engine::GameObject* ejector = engine::GameObject::Create("CaseEjector", &gun->GetTransform());
-    ejector->GetTransform().SetLocalPosition(engine::Vector3(0.05f, 0.04f, 0.0f));
+    ejector->GetTransform().SetLocalPosition(engine::Vector3(0.05f * L, 0.04f * L, 0.0f));
     ejector->GetTransform().SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 100.0f));
     engine::ParticleSystem* cases = Effect(*ejector, "CaseEjection", WeaponEffectsContent::CaseEjection);
 
@@ -111,7 +114,7 @@ void BuildPistol(engine::GameObject& root) {
     launcher->vibrationSettings.vibrationTransform = &gun->GetTransform();
     launcher->vibrationSettings.useCustomDuration = true;
     launcher->vibrationSettings.customDuration = 0.12f;
-    launcher->vibrationSettings.xMotionAmplitude = 0.06f;
+    launcher->vibrationSettings.xMotionAmplitude = 0.06f * L;
     launcher->vibrationSettings.xMotionCurve =
         engine::AnimationCurve({{0.0f, 0.0f}, {0.3f, 1.0f}, {1.0f, 0.0f}});
     launcher->vibrationSettings.maxRotationAngle = 12.0f;

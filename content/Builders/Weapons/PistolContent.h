@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
+
 namespace Content {
 
 // The pistol weapon and its bullet. The pistol is held under the finger: its firearm item fires
@@ -13,8 +15,9 @@ public:
     static constexpr const char* Pistol = "Templates/Weapons/Pistol";
     static constexpr const char* Bullet = "Templates/Weapons/PistolBullet";
     static constexpr const char* Record = "Configs/Weapons/Pistol";
-    // Below the engine's cap of 100 units a second.
-    static constexpr float BulletSpeed = 40.0f;
+    // World units a second, below the engine's cap of 100 (2 units per 0.02 s step), which does not
+    // grow with the world's scale: 22.5 design units a second.
+    static constexpr float BulletSpeed = 22.5f * Common::Physics2D::WorldScale::Length;
     static constexpr float BulletLifetime = 2.0f;
 
     static void Register();

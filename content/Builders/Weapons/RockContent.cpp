@@ -11,6 +11,7 @@
 #include "engine/storage/AssetRef.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponThrowItemLauncher.h"
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponLimitedItem.h"
@@ -33,7 +34,7 @@ void BuildStone(engine::GameObject& root) {
     picture->SetSortingOrder(WeaponOrder);
     auto* body = root.AddComponent<engine::Rigidbody2D>();
     body->SetMass(0.5f);
-    root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.12f);
+    root.AddComponent<engine::CircleCollider2D>()->SetRadius(0.12f * Common::Physics2D::WorldScale::Length);
     auto* damage = root.AddComponent<Game::Weapons::Typical::WeaponPhysDamageItem>();
     using Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
     const std::shared_ptr<WeaponConfig> record = engine::AssetRef<WeaponConfig>(RockContent::Record).Get();

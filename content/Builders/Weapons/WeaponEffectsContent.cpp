@@ -13,6 +13,7 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponEffectsConfig.h"
 #include "game/Scripts/Game/Weapons/Blood/WeaponBloodParticlesSetting.h"
 #include "game/Scripts/Game/Weapons/Blood/WeaponBloodSettingsHandler.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/Weapons/Timelines/WeaponTimelineContent.h"
 #include "game/Scripts/Game/Weapons/Typical/PhysDamageItemBase.h"
 
@@ -23,7 +24,7 @@ namespace {
 // Effects draw in front of the character's parts and marks.
 constexpr int EffectOrder = 40;
 
-// What one effect differs in.
+// What one effect differs in; speeds, sizes, gravity and radius in design units (WorldScale).
 struct Effect {
     const char* sprite;
     engine::Color color;
@@ -53,10 +54,14 @@ void Build(engine::GameObject& root, const Effect& effect, bool oneShot = false)
     }
     main.duration = effect.duration;
     main.startLifetime = effect.lifetime;
+    constexpr float L = Common::Physics2D::WorldScale::Length;
     main.startSpeed = effect.speed;
+    main.startSpeed.SetMultiplier(effect.speed.Multiplier() * L);
     main.startSize = effect.size;
+    main.startSize.SetMultiplier(effect.size.Multiplier() * L);
     main.startColor = engine::MinMaxGradient(effect.color);
-    main.gravityModifier = effect.gravity;
+    // The particles' gravity is the design one: the modifier carries the scale.
+    main.gravityModifier = effect.gravity * L;
     main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
     auto& emission = system->Emission();
     emission.rateOverTime = engine::MinMaxCurve(0.0f);
@@ -65,7 +70,7 @@ void Build(engine::GameObject& root, const Effect& effect, bool oneShot = false)
     }
     auto& shape = system->Shape();
     shape.shapeType = effect.shape;
-    shape.radius = effect.radius;
+    shape.radius = effect.radius * L;
     shape.angle = effect.angle;
     auto* renderer = root.AddComponent<engine::ParticleSystemRenderer>();
     renderer->SetSortingOrder(EffectOrder);

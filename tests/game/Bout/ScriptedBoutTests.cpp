@@ -11,6 +11,8 @@
 
 #include "engine/base/Json.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Application.h"
@@ -19,16 +21,20 @@
 #include "game/AdvertisingPlugin/Runtime/Scripts/BaseAdvertisingManager.h"
 #include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponFragment.h"
+#include "game/Scripts/Game/Environment/SceneBounds.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/ICurrencyService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Game/GameServices/UiServices/IUiService.h"
+#include "game/Scripts/Game/TobbleModule/Components/TobbleSkeletonPartDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/FSM/TobbleFsm.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
@@ -55,6 +61,8 @@ using Ui::UiManager::WindowType;
 // working whichever window implementation is installed.
 class ScriptedBoutTest : public BootedGameFixture {
 protected:
+    // Distances of the script are design units times the world's scale.
+    static constexpr float L = Common::Physics2D::WorldScale::Length;
     static Game::TobbleModule::Tobble* Character() {
         const auto characters = GameServicesHub::CharacterService();
         return characters ? characters->Tobble() : nullptr;
@@ -146,7 +154,7 @@ protected:
             const auto characters = GameServicesHub::CharacterService();
             if (characters && characters->GetPart(TobbleBodyPartsEnum::Body) != nullptr) {
                 const engine::Vector2 body = PartPosition(TobbleBodyPartsEnum::Body);
-                last = Screen({body.x, body.y + 5.0f});
+                last = Screen({body.x, body.y + 5.0f * L});
             }
             return last;
         };
@@ -249,14 +257,14 @@ TEST_F(ScriptedBoutTest, DragSlapKnockOutCloseAndRespawnAtTheNextLevel) {
     engine::Input::FingerDown(0, Screen(body));
     Frames(3);
     for (int step = 1; step <= 30; ++step) {
-        engine::Input::FingerMove(0, Screen({body.x, body.y + 0.1f * static_cast<float>(step)}));
+        engine::Input::FingerMove(0, Screen({body.x, body.y + 0.1f * L * static_cast<float>(step)}));
         Frame();
     }
     Frames(20);
     EXPECT_EQ(character->GrabbedPartsCount(), 1) << "the body is held";
     EXPECT_EQ(State(), TobbleStates::CapturedByFinger);
-    EXPECT_GT(PartPosition(TobbleBodyPartsEnum::Body).y, body.y + 2.0f) << "the body was lifted";
-    engine::Input::FingerUp(0, Screen({body.x, body.y + 3.0f}));
+    EXPECT_GT(PartPosition(TobbleBodyPartsEnum::Body).y, body.y + 2.0f * L) << "the body was lifted";
+    engine::Input::FingerUp(0, Screen({body.x, body.y + 3.0f * L}));
     Frames(2);
     EXPECT_EQ(character->GrabbedPartsCount(), 0);
     EXPECT_FLOAT_EQ(Health(), 100.0f) << "a long hold does not slap";
@@ -649,6 +657,45 @@ TEST_F(ScriptedBoutTest, TheTrashBinsBackGoesBehindTheFlyingCharacterAndHome) {
     const engine::Vector3 again = ui->WorldToScreenPoint(back->GetTransform().Position());
     EXPECT_NEAR(again.x, onScreen.x, 0.5f);
     EXPECT_NEAR(again.y, onScreen.y, 0.5f);
+}
+
+// The world is built at the scale the game's own distances measure in: the main camera shows
+// WorldScale::CameraSize; the walls leave the evil Santa's entry and hold-off (4 and 3 units inside
+// a wall) on their own side of the middle; the floor-to-roof height reaches the firecrackers' top
+// tier (more than 11 units over the floor) with the string below it; the jetpack's fly-away height
+// (25) lies above the top edge; the standing character keeps the share of the view it was drawn
+// with, every part within the sizes the physics handles well; and gravity is the world's.
+TEST_F(ScriptedBoutTest, TheWorldIsBuiltAtTheScaleTheGamesDistancesMeasureIn) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    using Common::Physics2D::WorldScale;
+    using Game::Environment::SceneBounds;
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), WorldScale::CameraSize);
+    EXPECT_EQ(engine::Physics2D::Gravity(), WorldScale::Gravity());
+
+    EXPECT_GT(SceneBounds::CenterX() - SceneBounds::LeftX(), 4.0f + 3.0f);
+    EXPECT_GT(SceneBounds::RightX() - SceneBounds::CenterX(), 4.0f + 3.0f);
+    EXPECT_GT(SceneBounds::RoofY() - SceneBounds::FloorY(), 11.0f + 6.0f);
+    const float top = camera->GetTransform().Position().y + camera->OrthographicSize();
+    EXPECT_LT(top, 25.0f) << "the jetpack flies off above the top edge";
+
+    // The head's top stood 2.15 design units over the floor of a view 10 high.
+    const float headTop = PartPosition(TobbleBodyPartsEnum::Head).y + 0.27f * L - SceneBounds::FloorY();
+    EXPECT_NEAR(headTop / (2.0f * camera->OrthographicSize()), 0.215f, 0.03f);
+    auto* character = Character();
+    ASSERT_NE(character, nullptr);
+    for (const auto* part : character->Skeleton()->Parts()) {
+        const auto* data = part->PartDataComponent();
+        ASSERT_NE(data, nullptr);
+        const engine::Vector3 size = data->collider2D->GetBounds().extents * 2.0f;
+        SCOPED_TRACE(static_cast<int>(part->PartType()));
+        EXPECT_GE(std::min(size.x, size.y), 0.1f);
+        EXPECT_LE(std::max(size.x, size.y), 10.0f);
+    }
 }
 
 }  // namespace

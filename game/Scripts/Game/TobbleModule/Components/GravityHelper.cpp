@@ -1,12 +1,12 @@
 #include "game/Scripts/Game/TobbleModule/Components/GravityHelper.h"
 
 #include "engine/physics2d/Physics2D.h"
-#include "engine/physics2d/PhysicsWorld2D.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 
 namespace Game::TobbleModule::Components {
 
 engine::Vector2 GravityHelper::DefaultGravity() {
-    return engine::PhysicsWorld2D::Settings{}.gravity;
+    return Common::Physics2D::WorldScale::Gravity();
 }
 
 void GravityHelper::SetGravityDirection(const engine::Vector2& direction) {

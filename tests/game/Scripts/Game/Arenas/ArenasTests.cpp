@@ -83,9 +83,10 @@ TEST_F(ArenasTest, ArenaScalesWithTheAspectAndStandsOnTheBottomEdge) {
     EXPECT_FLOAT_EQ(object->GetTransform().Position().x, 2.0f);
 }
 
-// The shipped arena in a camera of half-height 10 and aspect 1: floor -10, roof 10, walls at
-// -/+9.85. A body flung at each side meets that side's box receiver: marks within the side's strip,
-// turned away from its surface, never in its corners; the roof takes smoke only.
+// The shipped arena in a camera of half-height 10 and aspect 1: floor -2 (2 design units inside the
+// bottom edge), roof 10, walls at -/+9.4 (0.15 design units inside the edges). A body flung at each side
+// meets that side's box receiver: marks within the side's strip, turned away from its surface, never in its
+// corners; the roof takes smoke only.
 TEST_F(ArenasTest, ABodyFlungAtEachSideOfTheArenaMeetsThatSidesBoxReceiver) {
     engine::LayerTable::LoadAndApply();
     Content::ArenaContent::Register();
@@ -101,14 +102,16 @@ TEST_F(ArenasTest, ABodyFlungAtEachSideOfTheArenaMeetsThatSidesBoxReceiver) {
     };
     using Content::ArenaContent;
     const Case cases[] = {
-        {"Ground", {0.0f, -30.0f}, 0.0f, true, ArenaContent::FloorMarkDepth, {-9.85f, -10.0f, 0.0f}},
-        {"LeftWall", {-30.0f, 0.0f}, -90.0f, true, ArenaContent::WallMarkDepth, {-9.85f, 10.0f, 0.0f}},
-        {"RightWall", {30.0f, 0.0f}, 90.0f, true, ArenaContent::WallMarkDepth, {9.85f, -10.0f, 0.0f}},
-        {"Roof", {0.0f, 30.0f}, 180.0f, false, ArenaContent::WallMarkDepth, {9.85f, 10.0f, 0.0f}},
+        {"Ground", {0.0f, -30.0f}, 0.0f, true, ArenaContent::FloorMarkDepth, {-9.4f, -2.0f, 0.0f}},
+        {"LeftWall", {-30.0f, 0.0f}, -90.0f, true, ArenaContent::WallMarkDepth, {-9.4f, 10.0f, 0.0f}},
+        {"RightWall", {30.0f, 0.0f}, 90.0f, true, ArenaContent::WallMarkDepth, {9.4f, -2.0f, 0.0f}},
+        {"Roof", {0.0f, 30.0f}, 180.0f, false, ArenaContent::WallMarkDepth, {9.4f, 10.0f, 0.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
         engine::GameObject* body = Create("Flung");
+        // From the middle between the floor and the roof.
+        body->GetTransform().SetPosition(engine::Vector3(0.0f, 4.0f, 0.0f));
         body->SetLayer(engine::LayerMask::NameToLayer("Tobble"));
         body->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
         auto* rigidbody = body->AddComponent<engine::Rigidbody2D>();

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/DamageReceiver/IWeaponBloodSettingsHandler.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleBloodParticles.h"
@@ -17,6 +18,9 @@
 
 namespace TobbleTests {
 namespace {
+
+// Distances of the scene are design units times the world's scale.
+constexpr float L = Common::Physics2D::WorldScale::Length;
 
 using Game::TobbleModule::MarkGroupType;
 using Game::TobbleModule::TobbleFingerWeapon;
@@ -45,8 +49,8 @@ protected:
             return;
         }
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
-        camera = TobbleTestSupport::AddMainCamera(0.8f);
-        camera->GetTransform().SetPosition(engine::Vector3(0.0f, 1.0f, -10.0f));
+        camera = TobbleTestSupport::AddMainCamera(0.8f * L);
+        camera->GetTransform().SetPosition(engine::Vector3(0.0f, 1.0f * L, -10.0f));
         character = &this->SpawnCurrent();
         this->RunFrames(150);  // standing
         Follow();
@@ -69,7 +73,7 @@ protected:
                 .template GetComponent<Game::DamageReceiver::TobbleDamageReceivers::TobbleDamageReceiver>();
         ASSERT_NE(receiver, nullptr);
         for (int hit = 0; hit < 8; ++hit) {
-            const engine::Vector2 touch = head.Position() + engine::Vector2(0.0f, 0.3f);
+            const engine::Vector2 touch = head.Position() + engine::Vector2(0.0f, 0.3f) * L;
             finger.TryHit(*character, &head, touch, 0.05f);
             receiver->ApplyBlood(finger, config, &bleeding);
             this->RunFrames(5);

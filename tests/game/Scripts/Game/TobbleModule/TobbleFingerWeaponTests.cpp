@@ -35,7 +35,7 @@ TEST_F(TobbleFingerWeaponTest, AQuickReleaseSlapsThePartAndALongOneOnlyReportsTh
     finger.OnManipulationStarted.Add([&](bool start, bool hold) { started.emplace_back(start, hold); });
     Part& head = P(E::Head);
     const float health = Damage().Health();
-    const engine::Vector2 touch = head.Position() - engine::Vector2(0.5f, 0.0f);
+    const engine::Vector2 touch = head.Position() - engine::Vector2(0.5f, 0.0f) * L;
 
     finger.TryHit(character, &head, touch, 0.5f);  // held longer than the hit threshold
     EXPECT_FLOAT_EQ(Damage().Health(), health);

@@ -23,6 +23,7 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterConfigsContainer.h"
 #include "game/Scripts/Game/Environment/SceneBounds.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleHelper.h"
@@ -50,26 +51,30 @@ public:
     }
 };
 
-// A headless arena (a floor on "Ground" at y = 0, walls on "Walls") and the character made as the
-// spawn makes it: the content template instantiated dormant, the root constructed and initialised
-// over it, then the copy activated.
+// A headless arena at the world's scale (a floor on "Ground" at y = 0, walls on "Walls" at +-8.5
+// design units, the game's gravity) and the character made as the spawn makes it: the content
+// template instantiated dormant, the root constructed and initialised over it, then the copy
+// activated. Positions the tests give and read are world units (design units times L).
 class TobbleFixture : public engine::testing::SceneFixture {
 protected:
     using Tobble = Game::TobbleModule::Tobble;
     using Part = Game::TobbleModule::Parts::TobbleSkeletonPart;
     using E = Game::TobbleModule::TobbleBodyPartsEnum;
     using Container = Game::BusinessLogic::Descriptions::CharacterDescriptions::CharacterConfigsContainer;
+    static constexpr float L = Common::Physics2D::WorldScale::Length;
+    static constexpr float Rotational = Common::Physics2D::WorldScale::Rotational;
 
     void SetUp() override {
         SceneFixture::SetUp();
         ResetLoops();
         Basement::ZuvekFramework::AppEngine::Loops::Init();
         engine::LayerTable::LoadAndApply();
+        engine::Physics2D::SetGravity(Common::Physics2D::WorldScale::Gravity());
         Content::CharacterContent::Register();
         Create("LoopDriver")->AddComponent<LoopDriver>();
-        Wall("Floor", "Ground", {0.0f, -0.5f}, {40.0f, 1.0f});
-        Wall("LeftWall", "Walls", {-8.5f, 5.0f}, {1.0f, 20.0f});
-        Wall("RightWall", "Walls", {8.5f, 5.0f}, {1.0f, 20.0f});
+        Wall("Floor", "Ground", engine::Vector2(0.0f, -0.5f) * L, engine::Vector2(40.0f, 1.0f) * L);
+        Wall("LeftWall", "Walls", engine::Vector2(-8.5f, 5.0f) * L, engine::Vector2(1.0f, 20.0f) * L);
+        Wall("RightWall", "Walls", engine::Vector2(8.5f, 5.0f) * L, engine::Vector2(1.0f, 20.0f) * L);
     }
 
     void TearDown() override {

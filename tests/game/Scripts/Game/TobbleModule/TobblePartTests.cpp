@@ -181,8 +181,8 @@ TEST_F(TobblePartTest, TranslatePlacesPartsByTheirCreationOffsetsAndWarpMovesEve
         before.push_back(part->Position());
         velocities.push_back(part->Rigidbody()->Velocity());
     }
-    const engine::Vector2 offset = engine::Vector2(-2.0f, 3.0f) - body.Position();
-    tobble->Warp({-2.0f, 3.0f});
+    const engine::Vector2 offset = engine::Vector2(-2.0f, 3.0f) * L - body.Position();
+    tobble->Warp(engine::Vector2(-2.0f, 3.0f) * L);
     for (std::size_t i = 0; i < before.size(); ++i) {
         const Part* part = tobble->Skeleton()->Parts()[i];
         const engine::Vector3 placed = part->PartTransform()->Position();
@@ -321,7 +321,7 @@ TEST_F(TobblePartTest, FeetCheckGivesUpAfterAFifthOfASecondOffTheGroundAndElseRu
     EXPECT_TRUE(standing->isDone());
     EXPECT_FALSE(offGround);
 
-    tobble->Warp(P(E::Body).Position() + engine::Vector2(0.0f, 4.0f));
+    tobble->Warp(P(E::Body).Position() + engine::Vector2(0.0f, 4.0f) * L);
     RunFrames(3);
     auto flying = tobble->StartCheckingGrounded(3.0f, [&offGround] { offGround = true; });
     RunFrames(8);

@@ -32,12 +32,12 @@ protected:
 // Pins the whole simulation: a change to the template, the torques or the engine that moves any part
 // by one bit shows here. When the change is intended, run it and pin the printed value.
 TEST_F(TobbleStandingTest, FallsOntoTheFloorAndStandsOnBothFeet) {
-    Tobble& character = Spawn({0.0f, 0.6f});
+    Tobble& character = Spawn({0.0f, 0.6f * L});
     RunFrames(150);
-    EXPECT_EQ(PoseHash(), 15949198601022125920ull) << "new pose hash " << PoseHash();
+    EXPECT_EQ(PoseHash(), 5811521237628416382ull) << "new pose hash " << PoseHash();
     EXPECT_TRUE(character.IsStayOnGround());
     EXPECT_TRUE(character.IsGrounded(true));
-    EXPECT_GT(P(E::Head).Position().y, P(E::Body).Position().y + 0.5f);
+    EXPECT_GT(P(E::Head).Position().y, P(E::Body).Position().y + 0.5f * L);
     EXPECT_GT(P(E::Body).Position().y, P(E::LeftThigh).Position().y);
 }
 
@@ -53,9 +53,9 @@ TEST_F(TobbleStandingTest, RagdollModeFreesTheBodyAndLeavingItHoldsThePartsAgain
                   part->PartType() == E::Body ? "torque off" : "torque off, skeleton on, stabiliser off");
     }
     // A nudge: the landing left it balanced at rest, where even a ragdoll stays up.
-    P(E::Head).Rigidbody()->SetVelocity(engine::Vector2(1.0f, 0.0f));
+    P(E::Head).Rigidbody()->SetVelocity(engine::Vector2(1.0f, 0.0f) * L);
     RunFrames(150);
-    EXPECT_LT(P(E::Head).Position().y, 1.0f) << "a ragdoll does not stand";
+    EXPECT_LT(P(E::Head).Position().y, 1.0f * L) << "a ragdoll does not stand";
 
     character.Skeleton()->ActivateRagdoll(false);
     for (const Part* part : character.Skeleton()->Parts()) {
@@ -77,7 +77,7 @@ TEST_F(TobbleStandingTest, BodySettingsMadeWhileDormantApplyAtActivation) {
         root->GetTransform().Find("Skeleton/LeftFoot")->GetGameObject().GetComponent<engine::Rigidbody2D>();
     foot->SetBodyType(engine::RigidbodyType2D::Kinematic);
     foot->SetSimulated(false);
-    foot->SetVelocity({3.0f, 4.0f});
+    foot->SetVelocity(engine::Vector2(3.0f, 4.0f) * L);
     tobble = std::make_unique<Tobble>(
         root->GetComponent<Game::TobbleModule::Components::TobbleDataComponent>(),
         root->GetComponent<Game::TobbleModule::Components::TobblePuppetDataComponent>(), *container);
@@ -87,7 +87,7 @@ TEST_F(TobbleStandingTest, BodySettingsMadeWhileDormantApplyAtActivation) {
     EXPECT_TRUE(foot->Simulated());
     EXPECT_EQ(foot->Velocity().x, 0.0f);
     RunFrame();
-    EXPECT_NEAR(foot->Velocity().x, 0.0f, 0.5f);
+    EXPECT_NEAR(foot->Velocity().x, 0.0f, 0.5f * L);
 }
 
 TEST_F(TobbleStandingTest, GroundedCheckRunsOnEverySecondStepAndTheFeetTimerAdvancesPerCheck) {
@@ -126,7 +126,7 @@ TEST_F(TobbleStandingTest, FeetTimerResetsWhenAThighIsCutOrAFootLeavesTheGround)
             P(c.cut).Cut();
         }
         if (c.lift) {
-            character.Warp(P(E::Body).Position() + engine::Vector2(0.0f, 3.0f));
+            character.Warp(P(E::Body).Position() + engine::Vector2(0.0f, 3.0f) * L);
         }
         RunFrames(4);
         EXPECT_EQ(character.LegsGroundTimer().TotalSeconds() > 0.0, c.expectRunning);

@@ -35,9 +35,9 @@ double MeanRow(const engine::DecodedImage& image, const engine::Color& color) {
 }
 
 TEST_F(TobbleWindowTest, AfterThreeSecondsTheCharacterStandsWithItsHeadAboveItsBody) {
-    auto* camera = TobbleTestSupport::AddMainCamera(1.5f);
-    camera->GetTransform().SetPosition(engine::Vector3(0.0f, 1.0f, -10.0f));
-    Spawn({0.0f, 0.3f});
+    auto* camera = TobbleTestSupport::AddMainCamera(1.5f * L);
+    camera->GetTransform().SetPosition(engine::Vector3(0.0f, 1.0f * L, -10.0f));
+    Spawn({0.0f, 0.3f * L});
     RunFrames(150);
 
     engine::DecodedImage image;

@@ -67,8 +67,8 @@ protected:
 // At rest the neutral mood's flat mouth shows; once the hit speeches of two quick hits have ended,
 // the very sad mood's frown does.
 TEST_F(TobbleFaceWindowTest, TheMoodsMouthAtRestAndTheVerySadMouthAfterTwoQuickHits) {
-    auto* camera = TobbleTestSupport::AddMainCamera(0.35f);
-    camera->GetTransform().SetPosition(engine::Vector3(0.0f, 1.95f, -10.0f));
+    auto* camera = TobbleTestSupport::AddMainCamera(0.2f * L);
+    camera->GetTransform().SetPosition(engine::Vector3(0.0f, 1.85f * L, -10.0f));
     Face& face = SpawnFace();
     // The mouth colours of content/Resources/Sprites/Character: the neutral mouth and the drawn shapes.
     const engine::Color neutral(0.55f, 0.10f, 0.10f, 1.0f);
@@ -79,7 +79,7 @@ TEST_F(TobbleFaceWindowTest, TheMoodsMouthAtRestAndTheVerySadMouthAfterTwoQuickH
     EXPECT_GT(rest.count, 20) << "no neutral mouth on screen";
     EXPECT_EQ(Shoot("rest_drawn", drawn).count, 0);
 
-    const engine::Vector2 above = P(E::Head).Rigidbody()->Position() + engine::Vector2(0.0f, 1.0f);
+    const engine::Vector2 above = P(E::Head).Rigidbody()->Position() + engine::Vector2(0.0f, 1.0f) * L;
     face.PlayDamageReaction(DamageTypes::Default, above, &Data(E::Head), false);
     RunSeconds(0.1);
     face.PlayDamageReaction(DamageTypes::Default, above, &Data(E::Head), false);

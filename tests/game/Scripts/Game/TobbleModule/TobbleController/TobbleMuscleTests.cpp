@@ -132,8 +132,9 @@ TEST_F(TobbleMuscleTest, TornOffPartsWeakenThePuppetAndTheLastOneSetsTheTorques)
     // Influences: LeftThigh 0.2, LeftFoot 0.1 (content).
     EXPECT_FLOAT_EQ(Puppet().PinWeight, 0.7f);
     EXPECT_FLOAT_EQ(Controller().CachedPinWeight(), 0.7f);
-    EXPECT_FLOAT_EQ(Torque(E::RightShin).Torque, 30000.0f * 0.9f) << "legs: 1 - influence of the last part";
-    EXPECT_FLOAT_EQ(Torque(E::Head).Torque, 30000.0f * 0.95f) << "others: 1 - influence / 2";
+    EXPECT_FLOAT_EQ(Torque(E::RightShin).Torque, 30000.0f * Rotational * 0.9f)
+        << "legs: 1 - influence of the last part";
+    EXPECT_FLOAT_EQ(Torque(E::Head).Torque, 30000.0f * Rotational * 0.95f) << "others: 1 - influence / 2";
 
     // Torn off while pinning is off: the weight to come back to is lowered from its own value.
     Controller().ActivePin(false);
@@ -155,8 +156,8 @@ TEST_F(TobbleMuscleTest, TheRigRootFollowsTheBodyAtOrBelowThePinThreshold) {
     Puppet().PinWeight = 0.8f;
     RunFrame();
     const engine::Vector3 body = P(E::Body).PartTransform()->Position();
-    EXPECT_NEAR(rigRoot->Position().x, body.x, 0.02f);
-    EXPECT_NEAR(rigRoot->Position().y, body.y, 0.02f);
+    EXPECT_NEAR(rigRoot->Position().x, body.x, 0.02f * L);
+    EXPECT_NEAR(rigRoot->Position().y, body.y, 0.02f * L);
     EXPECT_NEAR(std::fmod(rigRoot->EulerAngles().z + 360.0f, 360.0f),
                 std::fmod(P(E::Body).PartTransform()->EulerAngles().z - 90.0f + 720.0f, 360.0f), 1.0f);
 }

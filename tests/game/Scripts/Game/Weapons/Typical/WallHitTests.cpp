@@ -48,7 +48,7 @@ TEST_F(WallHitTest, WallTriggersHurtNothingButCoolDownRaiseBothEventsAndSoundOnT
     RunFrame();
     engine::GameObject* part = Body("Part", "Tobble", {3.0f, 3.0f}, true);
     part->AddComponent<LoggingReceiver>();
-    item->rigidbody->SetVelocity({6.0f, 0.0f});
+    item->rigidbody->SetVelocity(engine::Vector2(6.0f, 0.0f) * L);
     item->TriggerEnter2D(Must(part->GetComponent<engine::BoxCollider2D>()), nullptr);
     EXPECT_EQ(journal, (Journal{"wall sound", "trigger applied", "trigger detected"}));
     EXPECT_TRUE(item->isRepeatedCooldownActive);
@@ -60,7 +60,7 @@ TEST_F(WallHitTest, WallTriggersHurtNothingButCoolDownRaiseBothEventsAndSoundOnT
     Run(0.3);
     engine::GameObject* ground = Body("Ground", "Ground", {-3.0f, 3.0f}, true);
     item->TriggerEnter2D(Must(ground->GetComponent<engine::BoxCollider2D>()), nullptr);
-    item->rigidbody->SetVelocity({2.0f, 0.0f});
+    item->rigidbody->SetVelocity(engine::Vector2(2.0f, 0.0f) * L);
     item->TriggerEnter2D(Must(part->GetComponent<engine::BoxCollider2D>()), nullptr);
     EXPECT_EQ(journal, (Journal{}));
 }
@@ -68,7 +68,7 @@ TEST_F(WallHitTest, WallTriggersHurtNothingButCoolDownRaiseBothEventsAndSoundOnT
 TEST_F(WallHitTest, WallCollisionsCallTheWallFormsAndTheRecordIsSound) {
     const auto walls = Walls();
     const auto& data = Must(Must(walls.get()).DamageConfig().get()).PhysicsDamageData();
-    EXPECT_FLOAT_EQ(data.damageSpeed, 4.0f);
+    EXPECT_FLOAT_EQ(data.damageSpeed, 4.0f * L);
     EXPECT_FLOAT_EQ(data.damageRepeatedCooldown, 0.25f);
     EXPECT_TRUE(data.damageHitSetup.mask.Contains(Layer("Tobble")));
     EXPECT_EQ(Must(walls->EffectsConfig().get()).AudioClips["TobbleWallHitSounds"].size(), 3u);
@@ -83,7 +83,7 @@ TEST_F(WallHitTest, WallCollisionsCallTheWallFormsAndTheRecordIsSound) {
     engine::GameObject* box = Body("Box", "Tobble", {0.0f, 1.0f});
     box->AddComponent<LoggingReceiver>();
     RunFrame();
-    Must(box->GetComponent<engine::Rigidbody2D>()).SetVelocity({-10.0f, 0.0f});
+    Must(box->GetComponent<engine::Rigidbody2D>()).SetVelocity(engine::Vector2(-10.0f, 0.0f) * L);
     journal.clear();
     Run(0.5);
     ASSERT_EQ(journal.size(), 4u);
@@ -113,7 +113,7 @@ TEST_F(WallHitTest, FlingingTheCharacterIntoAWallCostsHealthMarksAndBleeds) {
     const float health = damage.Health();
     journal.clear();
     for (Part* part : parts) {
-        Must(Must(part).PartDataComponent()).rigidbody2D->SetVelocity({-18.0f, 2.0f});
+        Must(Must(part).PartDataComponent()).rigidbody2D->SetVelocity(engine::Vector2(-18.0f, 2.0f) * L);
     }
     Run(1.0);
     ASSERT_GE(journal.size(), 7u);

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleDamageMarks.h"
 #include "game/Scripts/Game/Weapons/Typical/WallPhysDamageItem.h"
@@ -22,6 +23,9 @@
 
 namespace HitTests {
 namespace {
+
+// Distances of the scene are design units times the world's scale.
+constexpr float L = Common::Physics2D::WorldScale::Length;
 
 using Game::Weapons::Typical::WallPhysDamageItem;
 using TobbleTests::LiveParticles;
@@ -38,7 +42,7 @@ protected:
             return;
         }
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
-        camera = TobbleTestSupport::AddMainCamera(1.6f);
+        camera = TobbleTestSupport::AddMainCamera(1.6f * L);
         character = &this->SpawnCurrent();
         engine::GameObject& wall = TBase::Must(engine::GameObject::Find("LeftWall"));
         if (wall.GetComponent<WallPhysDamageItem>() == nullptr) {
@@ -60,11 +64,12 @@ protected:
         camera->GetTransform().SetPosition(engine::Vector3(at.x, at.y, -10.0f));
     }
 
-    // Every part thrown left at 18 units a second; runs until the first wall hit was paid (at most
+    // Every part thrown left at 18 design units a second; runs until the first wall hit was paid (at most
     // a second), then the given number of frames. False when no hit came.
     bool Fling(int framesAfter) {
         for (SkeletonPart* part : TBase::Must(character->Skeleton()).Parts()) {
-            TBase::Must(TBase::Must(part).PartDataComponent()).rigidbody2D->SetVelocity({-18.0f, 2.0f});
+            TBase::Must(TBase::Must(part).PartDataComponent())
+                .rigidbody2D->SetVelocity(engine::Vector2(-18.0f, 2.0f) * L);
         }
         for (int frame = 0; frame < 60 && WallCoins().empty(); ++frame) {
             this->RunFrame(1.0 / 60.0);

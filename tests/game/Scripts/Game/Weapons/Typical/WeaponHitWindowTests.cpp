@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleDamageMarks.h"
 #include "game/Scripts/Game/Weapons/Blood/WeaponBloodParticlesSetting.h"
@@ -25,6 +26,9 @@
 
 namespace HitTests {
 namespace {
+
+// Distances of the scene are design units times the world's scale.
+constexpr float L = Common::Physics2D::WorldScale::Length;
 
 using Game::TobbleModule::MarkGroupType;
 using Game::Weapons::Typical::WeaponPhysDamageItem;
@@ -67,7 +71,7 @@ protected:
             return;
         }
         Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
-        camera = TobbleTestSupport::AddMainCamera(1.6f);
+        camera = TobbleTestSupport::AddMainCamera(1.6f * L);
         character = &this->SpawnCurrent();
         this->RunFrames(150);  // standing
         const engine::Vector2 at = Torso().Position();
@@ -84,7 +88,7 @@ protected:
     // One swing: a fresh bat head thrown at the body from the right, gone after the given time.
     void Swing(double seconds = 0.3) {
         const engine::Vector2 body = Torso().Position();
-        engine::GameObject* head = this->Body("BatHead", "Default", body + engine::Vector2(0.8f, 0.0f));
+        engine::GameObject* head = this->Body("BatHead", "Default", body + engine::Vector2(0.8f, 0.0f) * L);
         auto* particles = head->AddComponent<Game::Weapons::Blood::WeaponBloodParticlesSetting>();
         particles->effectsConfig = bat->EffectsConfig();
         auto* noted = head->AddComponent<NotedBlood>();
@@ -98,7 +102,7 @@ protected:
             engine::Ref<Common::Physics2D::ICollision2DEnter>(item)};
         this->RunFrame();
         item->Initialize(weapon, bat);
-        head->template GetComponent<engine::Rigidbody2D>()->SetVelocity({-8.0f, 0.0f});
+        head->template GetComponent<engine::Rigidbody2D>()->SetVelocity(engine::Vector2(-8.0f, 0.0f) * L);
         this->Run(seconds);
         engine::Object::Destroy(head);
         this->RunFrame();

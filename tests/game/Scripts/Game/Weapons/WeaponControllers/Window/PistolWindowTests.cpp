@@ -39,7 +39,7 @@ protected:
         }
         Content::WeaponEffectsContent::Register();
         Content::PistolContent::Register();
-        camera = TobbleTestSupport::AddMainCamera(1.6f);
+        camera = TobbleTestSupport::AddMainCamera(1.6f * L);
         SpawnCharacter();
         RunFrames(150);
         const engine::Vector2 at = P(Game::TobbleModule::TobbleBodyPartsEnum::Body).Position();
@@ -92,8 +92,8 @@ TEST_F(PistolWindowTest, TheHeldPistolShowsItsFlashAndBullet) {
     EXPECT_LT(rest.y, 960.0f * 0.8f) << "the gun rests under the top band";
     auto controller = std::make_shared<FirearmWeaponTouchController>();
     controller->Initialize(pistol, record->WeaponControllerSettings());
-    const engine::Vector2 finger =
-        Screen(P(Game::TobbleModule::TobbleBodyPartsEnum::Body).Position() + engine::Vector2(0.9f, 0.25f));
+    const engine::Vector2 finger = Screen(P(Game::TobbleModule::TobbleBodyPartsEnum::Body).Position() +
+                                          engine::Vector2(0.9f, 0.25f) * L);
     RunFrame();
     const Counts before = Shoot("before");
     controller->StartTouch(0, finger);

@@ -43,7 +43,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        camera = TobbleTestSupport::AddMainCamera(3.0f);
+        camera = TobbleTestSupport::AddMainCamera(3.0f * L);
         SpawnCharacter();
         RunFrames(150);
         body = P(Game::TobbleModule::TobbleBodyPartsEnum::Body).Position();
@@ -111,9 +111,9 @@ TEST_F(ThrowAndDragWindowTest, TheRockIsAimedAlongItsDottedParabola) {
     auto controller = std::make_shared<ThrowingWeaponTouchController>();
     controller->Initialize(rock, record->WeaponControllerSettings());
     RunFrame();
-    const engine::Vector2 from = body + engine::Vector2(1.2f, 0.4f);
+    const engine::Vector2 from = body + engine::Vector2(1.2f, 0.4f) * L;
     ASSERT_NE(controller->StartTouch(0, Screen(from)), nullptr);
-    const engine::Vector2 to = from + engine::Vector2(-0.35f, 0.45f);
+    const engine::Vector2 to = from + engine::Vector2(-0.35f, 0.45f) * L;
     for (int frame = 0; frame < 10; ++frame) {
         controller->UpdateTouch(0, Screen(from + (to - from) * ((frame + 1) / 10.0f)));
         RunFrame(1.0 / 60.0);
@@ -138,7 +138,7 @@ TEST_F(ThrowAndDragWindowTest, TheRockIsAimedAlongItsDottedParabola) {
     ASSERT_GT(inView, 3) << "the row leaves the view";
     EXPECT_EQ(shown, inView) << "dots missing on screen";
     // Half-way between two dots far along the row there is no dot.
-    const engine::Vector2 gap = (dots[16] + dots[17]) * 0.5f + engine::Vector2(0.0f, 0.4f);
+    const engine::Vector2 gap = (dots[16] + dots[17]) * 0.5f + engine::Vector2(0.0f, 0.4f) * L;
     EXPECT_EQ(CountNear(aiming, gap, 2, Dot), 0);
 
     controller->EndTouch(0, Screen(to));
@@ -161,8 +161,8 @@ TEST_F(ThrowAndDragWindowTest, TheDraggedBatFollowsTheFingerOnScreen) {
     controller->Initialize(item, record->WeaponControllerSettings());
     RunFrame();
     const engine::DecodedImage empty = Shoot("bat_none");
-    const engine::Vector2 from = body + engine::Vector2(1.0f, 0.8f);
-    const engine::Vector2 to = body + engine::Vector2(1.0f, -0.8f);
+    const engine::Vector2 from = body + engine::Vector2(1.0f, 0.8f) * L;
+    const engine::Vector2 to = body + engine::Vector2(1.0f, -0.8f) * L;
     EXPECT_EQ(CountNear(empty, from, 20, Club), 0) << "brown before any bat";
     auto* drag = dynamic_cast<Game::GameInput::CommonDraggableItem*>(controller->StartTouch(0, Screen(from)));
     ASSERT_NE(drag, nullptr);
