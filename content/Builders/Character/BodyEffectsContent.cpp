@@ -13,6 +13,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDamageMarkFade.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleBodyPartsNames.h"
 #include "game/Scripts/Game/TobbleModule/TobbleEffect/TobbleBodyElectroshockEffectMark.h"
@@ -25,7 +26,10 @@ namespace {
 using Game::TobbleModule::PartName;
 using Game::TobbleModule::TobbleBodyPartsEnum;
 
-// Each part's length along its local x and its thickness, as the character template lays it out.
+constexpr float L = Common::Physics2D::WorldScale::Length;
+
+// Each part's length along its local x and its thickness in design units, as the character template
+// lays it out (the builder multiplies them by WorldScale::Length).
 struct PartSize {
     float length, thickness;
     bool upright;  // its local x points up or down at rest (all but the feet)
@@ -49,14 +53,14 @@ constexpr std::array<PartSize, 12> Sizes{{
 constexpr int BoneOrder = 32;
 constexpr int ZapOrder = 33;
 constexpr int SmokeOrder = 34;
-// The bone sprite is 0.4 long along its y.
+// The bone sprite is 0.4 design units long along its y.
 constexpr float BoneSpriteLength = 0.4f;
 
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, float x = 0.0f, float y = 0.0f,
                           float rotation = 0.0f) {
     engine::GameObject* child = engine::GameObject::Create(name);
     child->GetTransform().SetParent(&parent.GetTransform(), false);
-    child->GetTransform().SetLocalPosition(engine::Vector3(x, y, 0.0f));
+    child->GetTransform().SetLocalPosition(engine::Vector3(x * L, y * L, 0.0f));
     child->GetTransform().SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, rotation));
     return child;
 }
@@ -69,7 +73,7 @@ engine::SpriteRenderer* Draw(engine::GameObject& object, const std::string& spri
     return renderer;
 }
 
-// A bone along the part's local x, at x, of the given length.
+// A bone along the part's local x at (x, y), of the given length (design units).
 engine::GameObject* Bone(engine::GameObject& mark, const std::string& name, float x, float y, float length,
                          float rotation = -90.0f) {
     engine::GameObject* bone = Child(mark, name, x, y, rotation);
@@ -86,8 +90,8 @@ void BuildSmoke(engine::GameObject& smoke) {
     main.playOnAwake = true;
     main.duration = 1.0f;
     main.startLifetime = engine::MinMaxCurve(1.2f);
-    main.startSpeed = engine::MinMaxCurve(0.3f, 0.6f);
-    main.startSize = engine::MinMaxCurve(0.12f, 0.2f);
+    main.startSpeed = engine::MinMaxCurve(0.3f * L, 0.6f * L);
+    main.startSize = engine::MinMaxCurve(0.12f * L, 0.2f * L);
     main.startColor = engine::MinMaxGradient(engine::Color(0.45f, 0.45f, 0.48f, 0.7f));
     main.gravityModifier = -0.05f;
     main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
@@ -133,8 +137,8 @@ void BuildSkinMark(engine::GameObject& root, TobbleBodyPartsEnum part) {
     body->SetMass(0.5f);
     auto* box = root.AddComponent<engine::BoxCollider2D>();
     // The skin flies upright (its rotation is reset when it is thrown).
-    box->SetSize(size.upright ? engine::Vector2(size.thickness, size.length)
-                              : engine::Vector2(size.length, size.thickness));
+    box->SetSize(size.upright ? engine::Vector2(size.thickness * L, size.length * L)
+                              : engine::Vector2(size.length * L, size.thickness * L));
     auto* fade = root.AddComponent<Game::TobbleModule::Components::TobbleDamageMarkFade>();
     fade->fadeWithSprite = true;
     fade->markStayTime = 1.5f;
