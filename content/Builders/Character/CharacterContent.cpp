@@ -179,7 +179,10 @@ void BuildTobble(engine::GameObject& root) {
         engine::GameObject* object =
             Child(*skeleton, Game::TobbleModule::PartName(part.type), part.x, part.y - BodyY, part.rotation);
         object->SetLayer(tobbleLayer);
-        auto* renderer = AddSprite(*object, part.sprite, part.type == TobbleBodyPartsEnum::Head ? 11 : 10);
+        // The Head draws its skin on a child of its own, which helium swells without scaling the part.
+        engine::GameObject* skin =
+            part.type == TobbleBodyPartsEnum::Head ? Child(*object, "Skin", 0.0f, 0.0f) : object;
+        auto* renderer = AddSprite(*skin, part.sprite, part.type == TobbleBodyPartsEnum::Head ? 11 : 10);
         auto* body = object->AddComponent<engine::Rigidbody2D>();
         body->SetMass(part.mass);
         body->SetInertia(part.inertia * Common::Physics2D::WorldScale::Rotational);
@@ -284,6 +287,7 @@ void BuildTobble(engine::GameObject& root) {
     data->bones = bones;
     data->mediumExplosionConfig.explosionVfxTemplate =
         engine::AssetRef<engine::GameObject>(DamageContent::MediumExplosion);
+    BodyEffectsContent::AddToCharacter(root);
     // The whole character draws on its own sorting layer, its parts ordered within it.
     for (engine::Renderer* renderer : root.GetComponentsInChildren<engine::Renderer>(true)) {
         renderer->SetSortingLayerName(CharacterContent::SortingLayerName);

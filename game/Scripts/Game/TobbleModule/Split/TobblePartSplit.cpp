@@ -177,7 +177,8 @@ void TobblePartSplit::ChipOut(int stage) {
     }
     auto* fade = chip->AddComponent<Weapons::WeaponActivators::FadeOutObject>();
     fade->time = 2.0f;
-    currentMaskChipOut = chip->GetComponent<engine::CircleCollider2D>();
+    // The copy's circle: the part's own, else the one its chip template carries (a boxed part).
+    currentMaskChipOut = chip->GetComponentInChildren<engine::CircleCollider2D>(true);
     lastChip = chip;
     chip->GetTransform().SetParent(nullptr, true);
     engine::Object::Destroy(holder);

@@ -53,7 +53,8 @@ void TobbleParticlesSystem::Cut() {
     engine::Routines::StopAll(this);
     // A second cut replaces the pieces of the first.
     DestroyPieces();
-    particles.assign(static_cast<std::size_t>(system->Main().maxParticles), engine::Particle{});
+    slots = system->Main().maxParticles;
+    particles.assign(static_cast<std::size_t>(slots), engine::Particle{});
     cut = true;
     system->Play();
     std::vector<engine::SpriteRenderer*> sprites;
@@ -67,7 +68,7 @@ void TobbleParticlesSystem::Cut() {
         return;
     }
     const engine::Vector3 body = character->BodyPosition();
-    for (int key = 0; key < static_cast<int>(particles.size()); ++key) {
+    for (int key = 0; key < slots; ++key) {
         engine::GameObject* pieceObject = engine::GameObject::Create(PieceName);
         auto* renderer = pieceObject->AddComponent<engine::SpriteRenderer>();
         engine::GameObject* made = engine::Object::Instantiate(original.get());
@@ -107,8 +108,10 @@ void TobbleParticlesSystem::CustomUpdate(float) {
     if (!cut || system == nullptr) {
         return;
     }
+    // The read shrinks the buffer to the live particles; every slot of the cut still has its piece.
+    particles.resize(static_cast<std::size_t>(slots));
     const int live = system->GetParticles(particles);
-    for (int index = 0; index < static_cast<int>(particles.size()); ++index) {
+    for (int index = 0; index < slots; ++index) {
         auto found = bindings.find(index);
         ZombieTobbleParticle* piece = found != bindings.end() ? found->second.Get() : nullptr;
         if (piece == nullptr) {

@@ -47,6 +47,7 @@ private:
 
     TobbleBinding tobble;
     std::vector<engine::Particle> particles;
+    int slots = 0;
     bool cut = false;
     std::vector<engine::Ref<ZombieTobbleParticle>> customParticles;
     std::unordered_map<int, engine::Ref<ZombieTobbleParticle>> bindings;

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
+#include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleSkeletonPartDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/TobbleEffect/ITobbleFireSpread.h"
 #include "game/Scripts/Game/TobbleModule/TobbleEffect/TobbleBodyEffect.h"
@@ -36,6 +37,14 @@ public:
     void Spread() override { ++spread; }
 };
 
+// Runs the Updater's per-frame pass as the game loop does.
+class UpdaterDriver : public engine::ComponentT<UpdaterDriver> {
+public:
+    void Update() override {
+        Common::UpdaterSystem::Updater::Instance().CustomUpdate(engine::Time::DeltaTime());
+    }
+};
+
 // The headless character of the shipped template, its effects configuration and a clock of whole
 // frames of 1/60 s.
 class BodyEffectFixture : public TobbleCurrentCharacterFixture {
@@ -47,13 +56,42 @@ protected:
 
     void SetUp() override {
         TobbleCurrentCharacterFixture::SetUp();
+        Common::UpdaterSystem::Updater::ResetInstance();
+        Create("UpdaterDriver")->AddComponent<UpdaterDriver>();
         StandInFire::spread = 0;
     }
     void TearDown() override {
         TobbleCurrentCharacterFixture::TearDown();
+        Common::UpdaterSystem::Updater::ResetInstance();
         if (engine::Templates::IsRegistered(FirePath)) {
             engine::Templates::Register(FirePath, [](engine::GameObject&) {});
         }
+    }
+
+    // The spawn as the character service makes it: the character is the current one before its
+    // template's components wake.
+    Tobble& SpawnBound(engine::Vector2 position = {0.0f, 0.05f}) {
+        engine::ContentTypes::RegisterAsset<Container>();
+        container = engine::Resources::Load<Container>("Configs/Character/CharacterConfigsContainer");
+        engine::GameObject* original = container->CharacterConfig().Get()->CharacterTemplate().Get().get();
+        root = engine::Object::Instantiate(original, engine::Vector3(position.x, position.y, 0.0f),
+                                           engine::Quaternion::Identity());
+        auto* data = root->GetComponent<Game::TobbleModule::Components::TobbleDataComponent>();
+        auto* puppet = root->GetComponent<Game::TobbleModule::Components::TobblePuppetDataComponent>();
+        tobble = std::make_unique<Tobble>(data, puppet, *container);
+        tobble->Initialize();
+        characters->current = tobble.get();
+        root->SetActive(true);
+        return *tobble;
+    }
+
+    template <class T>
+    T& On(const char* path) const {
+        engine::Transform* found = root->GetTransform().Find(path);
+        if (found == nullptr || found->GetGameObject().GetComponent<T>() == nullptr) {
+            throw std::logic_error(std::string("no component at ") + path);
+        }
+        return *found->GetGameObject().GetComponent<T>();
     }
 
     static void RegisterFire() {
