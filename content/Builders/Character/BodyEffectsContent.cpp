@@ -98,7 +98,8 @@ engine::GameObject* Bone(engine::GameObject& mark, const std::string& name, floa
                          float rotation = -90.0f) {
     engine::GameObject* bone = Child(mark, name, x, y, rotation);
     bone->GetTransform().SetLocalScale(engine::Vector3(1.0f, length / BoneSpriteLength, 1.0f));
-    Draw(*bone, "Sprites/Damage/Bone", BoneOrder);
+    // Electric white, to show through the skin against the arena.
+    Draw(*bone, "Sprites/Character/Effects/Bone", BoneOrder);
     bone->SetActive(false);
     return bone;
 }
@@ -364,9 +365,10 @@ void AddTemperatureEffects(engine::GameObject& root, engine::GameObject& effects
             fume->PartEffects.emplace_back(fuming);
         }
 
-        // Ice: the part's own shape over it, faded to icy blue; the part is welded while frozen.
+        // Ice: the part's shape in white over it, faded to icy blue; the part is welded while frozen.
         engine::GameObject* ice = Child(*object, "FreezeEffect");
-        auto* iceRenderer = Draw(*ice, std::string("Sprites/Character/") + PartSprites[type], IceOrder);
+        auto* iceRenderer =
+            Draw(*ice, std::string("Sprites/Character/Effects/Ice") + PartSprites[type], IceOrder);
         iceRenderer->SetEnabled(false);
         auto* frozen = ice->AddComponent<TobbleEffect::TobblePartEffectWeld>();
         frozen->dataComponent = data;
