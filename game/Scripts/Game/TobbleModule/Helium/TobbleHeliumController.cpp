@@ -30,17 +30,11 @@ void TobblePartInflate::Awake() {
 }
 
 void TobblePartInflate::Start() {
-    if (Tobble* character = tobble.Get()) {
-        character->WasResetEvent.Add(this, &TobblePartInflate::OnReset);
-        subscribed = character;
-    }
+    tobble.SubscribeReset(engine::Event<bool>::Handler(this, &TobblePartInflate::OnReset));
 }
 
 void TobblePartInflate::OnDestroy() {
-    if (subscribed != nullptr && tobble.Get() == subscribed) {
-        subscribed->WasResetEvent.Remove(this, &TobblePartInflate::OnReset);
-    }
-    subscribed = nullptr;
+    tobble.UnsubscribeReset();
 }
 
 void TobblePartInflate::OnReset(bool) {

@@ -48,7 +48,6 @@ private:
     void OnReset(bool isRespawn);
 
     TobbleEffect::TobbleBinding tobble;
-    Tobble* subscribed = nullptr;
     float initialRadius = 0.0f;
     std::vector<Anchors> anchors;
 };

@@ -58,9 +58,8 @@ void TobblePartSplit::Awake() {
     if (Tobble* character = tobble.Get();
         character != nullptr && dataComponent && character->Skeleton() != nullptr) {
         part = character->Skeleton()->GetPart(dataComponent->partType);
-        character->WasResetEvent.Add(this, &TobblePartSplit::OnTobbleReset);
-        subscribed = character;
     }
+    tobble.SubscribeReset(engine::Event<bool>::Handler(this, &TobblePartSplit::OnTobbleReset));
 }
 
 void TobblePartSplit::Start() {
@@ -68,10 +67,7 @@ void TobblePartSplit::Start() {
 }
 
 void TobblePartSplit::OnDestroy() {
-    if (subscribed != nullptr && tobble.Get() == subscribed) {
-        subscribed->WasResetEvent.Remove(this, &TobblePartSplit::OnTobbleReset);
-    }
-    subscribed = nullptr;
+    tobble.UnsubscribeReset();
 }
 
 void TobblePartSplit::OnTobbleReset(bool) {

@@ -60,7 +60,6 @@ private:
 
     Parts::TobbleSkeletonPart* part = nullptr;
     TobbleEffect::TobbleBinding tobble;
-    Tobble* subscribed = nullptr;
     engine::Ref<engine::GameObject> currentPartMask;
     engine::Ref<engine::CircleCollider2D> currentMaskChipOut;
     engine::Ref<engine::GameObject> lastChip;

@@ -277,18 +277,12 @@ void TobbleTemperatureHandler::Awake() {
 
 void TobbleTemperatureHandler::OnEnable() {
     Updater::Instance().Register(this);
-    if (Tobble* character = tobble.Get()) {
-        character->WasResetEvent.Add(this, &TobbleTemperatureHandler::OnReset);
-        subscribed = character;
-    }
+    tobble.SubscribeReset(engine::Event<bool>::Handler(this, &TobbleTemperatureHandler::OnReset));
 }
 
 void TobbleTemperatureHandler::OnDisable() {
     Updater::Instance().Unregister(this);
-    if (subscribed != nullptr && tobble.Get() == subscribed) {
-        subscribed->WasResetEvent.Remove(this, &TobbleTemperatureHandler::OnReset);
-    }
-    subscribed = nullptr;
+    tobble.UnsubscribeReset();
 }
 
 void TobbleTemperatureHandler::OnDestroy() {

@@ -93,7 +93,6 @@ private:
     float targetHot = 1.0f;
     float targetCold = -1.0f;
     TobbleEffect::TobbleBinding tobble;
-    Tobble* subscribed = nullptr;
 };
 
 }  // namespace Game::TobbleModule::Temperature

@@ -129,26 +129,17 @@ void TobbleToxicityHandler::Start() {
     tobble.BindCurrent();
     updateColor = false;
     blockedByVomit = false;
-    if (Tobble* character = tobble.Get(); character != nullptr && subscribed == nullptr) {
-        character->WasResetEvent.Add(this, &TobbleToxicityHandler::OnReset);
-        subscribed = character;
-    }
+    tobble.SubscribeReset(engine::Event<bool>::Handler(this, &TobbleToxicityHandler::OnReset));
 }
 
 void TobbleToxicityHandler::OnEnable() {
     Updater::Instance().Register(this);
-    if (Tobble* character = tobble.Get(); character != nullptr && subscribed == nullptr) {
-        character->WasResetEvent.Add(this, &TobbleToxicityHandler::OnReset);
-        subscribed = character;
-    }
+    tobble.SubscribeReset(engine::Event<bool>::Handler(this, &TobbleToxicityHandler::OnReset));
 }
 
 void TobbleToxicityHandler::OnDisable() {
     Updater::Instance().Unregister(this);
-    if (subscribed != nullptr && tobble.Get() == subscribed) {
-        subscribed->WasResetEvent.Remove(this, &TobbleToxicityHandler::OnReset);
-    }
-    subscribed = nullptr;
+    tobble.UnsubscribeReset();
 }
 
 }  // namespace Game::TobbleModule::Temperature

@@ -79,7 +79,6 @@ private:
     bool blockedByVomit = false;
     int currentVomitCycles = 0;
     TobbleEffect::TobbleBinding tobble;
-    Tobble* subscribed = nullptr;
 };
 
 }  // namespace Game::TobbleModule::Temperature

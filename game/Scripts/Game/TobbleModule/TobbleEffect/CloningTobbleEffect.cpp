@@ -177,13 +177,7 @@ void CloningTobbleEffect::Play(float addTime) {
 }
 
 void CloningTobbleEffect::Play(Parts::TobbleSkeletonPart* part, float addTime) {
-    if (TimeAddType == TimeAddTypes::DirectToPart) {
-        if (TobblePartEffectEvents* entry = FindPart(part)) {
-            entry->AddTime(addTime);
-        }
-        return;
-    }
-    if (!CountHit()) {
+    if (AddTimeDirect(part, addTime) || !CountHit()) {
         return;
     }
     if (!HasFreeEffects() || !PlayInternal(addTime)) {
@@ -196,15 +190,7 @@ void CloningTobbleEffect::Play(Parts::TobbleSkeletonPart* part, float addTime) {
     } else if (TobblePartEffectEvents* entry = FindPart(part)) {
         entry->Play();
     }
-    if (!activated) {
-        activated = true;
-        for (const auto& other : EffectsToStop) {
-            if (TobbleEffect* live = other.Get()) {
-                live->Stop();
-            }
-        }
-        OnPlay.Invoke();
-    }
+    ActivateFromPart();
 }
 
 }  // namespace Game::TobbleModule::TobbleEffect

@@ -23,9 +23,28 @@ public:
     }
     bool IsBound() const { return tobble != nullptr; }
 
+    // Subscribes the handler to the character's reset event, once; UnsubscribeReset leaves the event
+    // while that character lives (a gone character has no event left to leave).
+    void SubscribeReset(engine::Event<bool>::Handler handler) {
+        Tobble* character = Get();
+        if (character != nullptr && !resetHandler) {
+            resetHandler = character->WasResetEvent.Add(std::move(handler));
+        }
+    }
+    void UnsubscribeReset() {
+        if (!resetHandler) {
+            return;
+        }
+        if (Tobble* character = Get()) {
+            character->WasResetEvent.Remove(resetHandler);
+        }
+        resetHandler = nullptr;
+    }
+
 private:
     Tobble* tobble = nullptr;
     std::weak_ptr<bool> alive;
+    engine::Event<bool>::Handler resetHandler;
 };
 
 }  // namespace Game::TobbleModule::TobbleEffect

@@ -71,14 +71,31 @@ void TobbleEffect::Play(float addTime) {
     OnPlay.Invoke();
 }
 
-void TobbleEffect::Play(Parts::TobbleSkeletonPart* part, float addTime) {
-    if (TimeAddType == TimeAddTypes::DirectToPart) {
-        if (TobblePartEffectEvents* entry = FindPart(part)) {
-            entry->AddTime(addTime);
-        }
+bool TobbleEffect::AddTimeDirect(const Parts::TobbleSkeletonPart* part, float addTime) {
+    if (TimeAddType != TimeAddTypes::DirectToPart) {
+        return false;
+    }
+    if (TobblePartEffectEvents* entry = FindPart(part)) {
+        entry->AddTime(addTime);
+    }
+    return true;
+}
+
+void TobbleEffect::ActivateFromPart() {
+    if (activated) {
         return;
     }
-    if (!PlayInternal(addTime)) {
+    activated = true;
+    for (const auto& other : EffectsToStop) {
+        if (TobbleEffect* live = other.Get()) {
+            live->Stop();
+        }
+    }
+    OnPlay.Invoke();
+}
+
+void TobbleEffect::Play(Parts::TobbleSkeletonPart* part, float addTime) {
+    if (AddTimeDirect(part, addTime) || !PlayInternal(addTime)) {
         return;
     }
     if (PartsEffectActivationType == PartsEffectActivationTypes::All) {
@@ -90,15 +107,7 @@ void TobbleEffect::Play(Parts::TobbleSkeletonPart* part, float addTime) {
     } else if (TobblePartEffectEvents* entry = FindPart(part)) {
         entry->Play();
     }
-    if (!activated) {
-        activated = true;
-        for (const auto& other : EffectsToStop) {
-            if (TobbleEffect* live = other.Get()) {
-                live->Stop();
-            }
-        }
-        OnPlay.Invoke();
-    }
+    ActivateFromPart();
 }
 
 void TobbleEffect::CustomUpdate(float deltaTime) {
@@ -170,10 +179,7 @@ void TobbleEffect::OnEnable() {
                                  Basement::GEvent::Handler(this, &TobbleEffect::OnTrashBinActivated));
         trashBinAttached = true;
     }
-    if (Tobble* character = tobble.Get()) {
-        character->WasResetEvent.Add(this, &TobbleEffect::OnTobbleReset);
-        subscribed = character;
-    }
+    tobble.SubscribeReset(engine::Event<bool>::Handler(this, &TobbleEffect::OnTobbleReset));
     Updater::Instance().Register(this);
 }
 
@@ -184,10 +190,7 @@ void TobbleEffect::OnDisable() {
                                  Basement::GEvent::Handler(this, &TobbleEffect::OnTrashBinActivated));
         trashBinAttached = false;
     }
-    if (subscribed != nullptr && tobble.Get() == subscribed) {
-        subscribed->WasResetEvent.Remove(this, &TobbleEffect::OnTobbleReset);
-    }
-    subscribed = nullptr;
+    tobble.UnsubscribeReset();
 }
 
 }  // namespace Game::TobbleModule::TobbleEffect

@@ -68,6 +68,10 @@ public:
 protected:
     bool PlayInternal(float addTime);
     TobblePartEffectEvents* FindPart(const Parts::TobbleSkeletonPart* part) const;
+    // DirectToPart: hands the time to the part's entry; answers whether the rule was DirectToPart.
+    bool AddTimeDirect(const Parts::TobbleSkeletonPart* part, float addTime);
+    // The per-part entry's first activation: the effects to stop stop, OnPlay is raised.
+    void ActivateFromPart();
     void OnTobbleReset(bool isRespawn);
     void OnTrashBinActivated(const std::any& payload);
 
@@ -77,7 +81,6 @@ protected:
     bool paused = false;
 
 private:
-    Tobble* subscribed = nullptr;
     bool trashBinAttached = false;
 };
 
