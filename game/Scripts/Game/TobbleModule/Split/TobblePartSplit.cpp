@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Joint2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -187,6 +188,14 @@ void TobbleSplitSystem::Awake() {
 }
 
 void TobbleSplitSystem::Start() {
+    // The head's knock-out names its record: a configuration without it is reported at once.
+    if (auto configs = GameServices::GameServicesHub::ConfigsService()) {
+        auto weapons = configs->WeaponsConfigsContainer();
+        if (weapons != nullptr && weapons->TryGetConfig(SplitSystemId) == nullptr) {
+            engine::Log::Error(std::string("[TobbleSplitSystem] no weapon record \"") + SplitSystemId +
+                               "\": the head's knock-out has no configuration");
+        }
+    }
     parts = {head, body, leftHand, rightHand, leftFoot, rightFoot};
     limbs = {head, leftHand, rightHand, leftFoot, rightFoot};
     for (auto& split : parts) {
