@@ -8,6 +8,7 @@ tobble_library(game_abtest
     ${_ab}/ApiClient/V2/ApiClient.cpp
     ${_ab}/ApiClient/V2/ManifestJson.cpp
     ${_ab}/ApiClient/V2/RemoteConfigModel.cpp
+    ${_ab}/ApiClient/V2/TestApiClient.cpp
     ${_ab}/ApiClient/V2/WebApiClient.cpp
     ${_ab}/SamplingService/SamplingService.cpp
     ${_ab}/Service/AbTestDataBinding.cpp
@@ -25,6 +26,19 @@ tobble_library(game_abtest
     engine_async
     engine_base
     engine_storage
+)
+
+# The example content of the A/B service: a scene component that starts it for a demo project.
+set(_ab_demo ${CMAKE_CURRENT_SOURCE_DIR}/AbTestPlugin/Demo)
+tobble_library(game_abtest_demo
+  SOURCES
+    ${_ab_demo}/AnalyticsService.cpp
+    ${_ab_demo}/V2/DemoController.cpp
+    ${_ab_demo}/V2/GameTestData.cpp
+  DEPS
+    game_abtest
+    game_sdk
+    engine_scene
 )
 
 # The A/B service's base address (for example "https://<host>/v2"), supplied at deploy.

@@ -10,6 +10,7 @@ tobble_library(game_advertising
     ${_adv}/BaseAdvertisingManager.cpp
     ${_adv}/Controllers/BannerController.cpp
     ${_adv}/Controllers/CrossPromoController.cpp
+    ${_adv}/Info/AdsNecessaryInfoServiceImplementation.cpp
     ${_adv}/Editor/AdvertisingEditorCanvas.cpp
     ${_adv}/Editor/AdvertisingEditorSettings.cpp
     ${_adv}/Editor/BannerView.cpp

@@ -6,6 +6,9 @@ tobble_library(game_store
   SOURCES
     ${_st}/DesktopStoreCatalogue.cpp
     ${_st}/GooglePlayPurchaseHistoryHelper.cpp
+    ${_st}/ApplePurchaseHistoryHelper.cpp
+    ${_st}/AppleReceiptReader.cpp
+    ${_st}/AppleTangle.cpp
     ${_st}/GooglePlayTangle.cpp
     ${_st}/InternalRestorePrefs.cpp
     ${_st}/PurchaseItemResult.cpp

@@ -8,6 +8,7 @@
 
 #include "engine/base/Base64.h"
 #include "engine/base/Json.h"
+#include "engine/platform/purchasing/AppleReceipt.h"
 #include "engine/platform/purchasing/ReceiptSecurityException.h"
 
 namespace engine::purchasing {
@@ -54,9 +55,40 @@ ReceiptValidator::ReceiptValidator(std::string googlePlayPublicKeyBase64, std::s
     : _publicKeyBase64(std::move(googlePlayPublicKeyBase64)),
       _applicationIdentifier(std::move(applicationIdentifier)) {}
 
+ReceiptValidator::ReceiptValidator(std::string googlePlayPublicKeyBase64,
+                                   std::vector<std::uint8_t> appleRootCertificate,
+                                   std::string applicationIdentifier)
+    : _publicKeyBase64(std::move(googlePlayPublicKeyBase64)),
+      _appleRootCertificate(std::move(appleRootCertificate)),
+      _applicationIdentifier(std::move(applicationIdentifier)) {}
+
+std::vector<PurchaseReceipt> ReceiptValidator::ValidateApple(const std::string& payloadBase64) const {
+    std::vector<std::uint8_t> container;
+    try {
+        container = Base64::Decode(payloadBase64);
+    } catch (const std::exception&) {
+        throw ReceiptSecurityException("The receipt's payload is not Base64 text.");
+    }
+    const AppleReceipt receipt = AppleReceiptValidator(_appleRootCertificate).Validate(container);
+    if (receipt.bundleID != _applicationIdentifier) {
+        throw ReceiptSecurityException("The receipt is for another application.");
+    }
+    std::vector<PurchaseReceipt> purchases;
+    for (const auto& inApp : receipt.inAppPurchaseReceipts) {
+        PurchaseReceipt purchase;
+        purchase.productId = inApp.productID;
+        purchase.transactionId = inApp.transactionID;
+        purchases.push_back(std::move(purchase));
+    }
+    return purchases;
+}
+
 std::vector<PurchaseReceipt> ReceiptValidator::Validate(std::string_view unifiedReceipt) const {
     const auto receipt = ParseObject(unifiedReceipt, "envelope");
     const auto store = TextMember(receipt, "Store", "envelope");
+    if (store == "AppleAppStore" || store == "MacAppStore") {
+        return ValidateApple(TextMember(receipt, "Payload", "envelope"));
+    }
     if (store != "GooglePlay") {
         throw ReceiptSecurityException("Receipts of the store \"" + store + "\" cannot be validated here.");
     }

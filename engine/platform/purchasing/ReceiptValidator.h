@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,18 +10,24 @@
 namespace engine::purchasing {
 
 // Checks a store receipt on the device: the purchase data must be signed by the store's key (given
-// as a setting, Base64 DER) and name this application. Answers the purchases the receipt holds;
-// raises ReceiptSecurityException for anything it cannot trust. Safe on any thread.
+// as a setting, Base64 DER) and name this application. Receipts of the Apple stores carry the
+// application receipt, which must chain up to the Apple root certificate (DER). Answers the
+// purchases the receipt holds; raises ReceiptSecurityException for anything it cannot trust. Safe
+// on any thread.
 class ReceiptValidator {
 public:
     ReceiptValidator(std::string googlePlayPublicKeyBase64, std::string applicationIdentifier);
+    ReceiptValidator(std::string googlePlayPublicKeyBase64, std::vector<std::uint8_t> appleRootCertificate,
+                     std::string applicationIdentifier);
 
     std::vector<PurchaseReceipt> Validate(std::string_view unifiedReceipt) const;
 
 private:
+    std::vector<PurchaseReceipt> ValidateApple(const std::string& payloadBase64) const;
     bool VerifySignature(std::string_view data, std::string_view signatureBase64) const;
 
     std::string _publicKeyBase64;
+    std::vector<std::uint8_t> _appleRootCertificate;
     std::string _applicationIdentifier;
 };
 

@@ -19,7 +19,11 @@ namespace {
 
 namespace Abstraction = Modules::General::Abstraction;
 
-using Table = std::map<std::type_index, AbTestDataBinding::FillFunction>;
+struct Functions {
+    AbTestDataBinding::FillFunction fill;
+    AbTestDataBinding::WriteFunction write;
+};
+using Table = std::map<std::type_index, Functions>;
 
 void FillSampling(Abstraction::IAbTestData& object, AbTestDataReader& reader) {
     auto& data = static_cast<Abstraction::ModulesSamplingAbTestData&>(object);
@@ -79,6 +83,36 @@ void FillAvailability(Abstraction::IAbTestData& object, AbTestDataReader& reader
                           [&data](bool value) { data.SetIsAppsflyerInitializationEnabled(value); });
 }
 
+engine::Json WriteSampling(const Abstraction::IAbTestData& object) {
+    const auto& data = static_cast<const Abstraction::ModulesSamplingAbTestData&>(object);
+    engine::Json modules = engine::Json::object();
+    for (const auto& [name, module] : data.SamplingTestDataPerModule()) {
+        modules[name] = module ? engine::Json{{"SamplingDropPercent", module->SamplingDropPercent()},
+                                              {"SamplingDropEvents", module->SamplingDropEvents()}}
+                               : engine::Json(nullptr);
+    }
+    return {{"IsSamplingMigrationAllowed", data.IsSamplingMigrationAllowed()},
+            {"SamplingTestDataPerModule", std::move(modules)}};
+}
+
+engine::Json WritePopup(const Abstraction::IAbTestData& object) {
+    const auto& data = static_cast<const Abstraction::AbTestPopupData&>(object);
+    return {{"AttPopupTargetIosVersion", data.AttPopupTargetIosVersion()}};
+}
+
+engine::Json WriteInAppUpdate(const Abstraction::IAbTestData& object) {
+    const auto& data = static_cast<const Modules::General::InAppUpdate::InAppUpdateAbTestData&>(object);
+    return {{"IsSoftUpdateEnabled", data.IsSoftUpdateEnabled},
+            {"ForcedUpdateVersion",
+             data.ForcedUpdateVersion ? engine::Json(*data.ForcedUpdateVersion) : engine::Json(nullptr)}};
+}
+
+engine::Json WriteAvailability(const Abstraction::IAbTestData& object) {
+    const auto& data = static_cast<const Abstraction::RemoteAvailabilityAbTestData&>(object);
+    return {{"IsApplicationEnabled", data.IsApplicationEnabled()},
+            {"IsAppsflyerInitializationEnabled", data.IsAppsflyerInitializationEnabled()}};
+}
+
 std::mutex& Lock() {
     static std::mutex lock;
     return lock;
@@ -86,15 +120,17 @@ std::mutex& Lock() {
 
 Table& Bindings() {
     static Table table{
-        {std::type_index(typeid(Abstraction::ModulesSamplingAbTestData)), FillSampling},
-        {std::type_index(typeid(Abstraction::AbTestPopupData)), FillPopup},
-        {std::type_index(typeid(Modules::General::InAppUpdate::InAppUpdateAbTestData)), FillInAppUpdate},
-        {std::type_index(typeid(Abstraction::RemoteAvailabilityAbTestData)), FillAvailability},
+        {std::type_index(typeid(Abstraction::ModulesSamplingAbTestData)), {FillSampling, WriteSampling}},
+        {std::type_index(typeid(Abstraction::AbTestPopupData)), {FillPopup, WritePopup}},
+        {std::type_index(typeid(Modules::General::InAppUpdate::InAppUpdateAbTestData)),
+         {FillInAppUpdate, WriteInAppUpdate}},
+        {std::type_index(typeid(Abstraction::RemoteAvailabilityAbTestData)),
+         {FillAvailability, WriteAvailability}},
     };
     return table;
 }
 
-std::optional<AbTestDataBinding::FillFunction> Lookup(const std::type_info& type) {
+std::optional<Functions> Lookup(const std::type_info& type) {
     std::lock_guard guard(Lock());
     const auto it = Bindings().find(std::type_index(type));
     if (it == Bindings().end()) {
@@ -105,9 +141,9 @@ std::optional<AbTestDataBinding::FillFunction> Lookup(const std::type_info& type
 
 }  // namespace
 
-void AbTestDataBinding::Bind(const std::type_info& type, FillFunction fill) {
+void AbTestDataBinding::Bind(const std::type_info& type, FillFunction fill, WriteFunction write) {
     std::lock_guard guard(Lock());
-    Bindings()[std::type_index(type)] = std::move(fill);
+    Bindings()[std::type_index(type)] = Functions{std::move(fill), std::move(write)};
 }
 
 bool AbTestDataBinding::IsBound(const std::type_info& type) {
@@ -116,12 +152,20 @@ bool AbTestDataBinding::IsBound(const std::type_info& type) {
 
 void AbTestDataBinding::Fill(Modules::General::Abstraction::IAbTestData& data, const engine::Json& values) {
     const std::type_info& type = typeid(data);
-    const auto fill = Lookup(type);
-    if (!fill) {
+    const auto functions = Lookup(type);
+    if (!functions || !functions->fill) {
         return;  // a class with no remote members (e.g. one whose members are all read-only)
     }
     AbTestDataReader reader(values, Modules::General::Ioc::Type::FromTypeInfo(type).Name());
-    (*fill)(data, reader);
+    functions->fill(data, reader);
+}
+
+engine::Json AbTestDataBinding::ToJson(const Modules::General::Abstraction::IAbTestData& data) {
+    const auto functions = Lookup(typeid(data));
+    if (!functions || !functions->write) {
+        return engine::Json::object();
+    }
+    return functions->write(data);
 }
 
 }  // namespace AbTest

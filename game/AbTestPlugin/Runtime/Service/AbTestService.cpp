@@ -8,12 +8,15 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
+#include "engine/storage/File.h"
 #include "engine/storage/Preferences.h"
 #include "game/AbTestPlugin/Runtime/ApiClient/V2/AbTestManifest.h"
 #include "game/AbTestPlugin/Runtime/ApiClient/V2/AbTestManifestModel.h"
 #include "game/AbTestPlugin/Runtime/ApiClient/V2/AbTestServiceSettings.h"
 #include "game/AbTestPlugin/Runtime/ApiClient/V2/ApiClient.h"
+#include "game/AbTestPlugin/Runtime/ApiClient/V2/TestApiClient.h"
 #include "game/AbTestPlugin/Runtime/ApiClient/V2/WebApiClient.h"
+#include "game/AbTestPlugin/Runtime/Service/AbTestDataBinding.h"
 #include "game/AbTestPlugin/Runtime/Service/AbTestServiceUtils.h"
 #include "game/AbTestPlugin/Runtime/Service/RequiredAbDataStorage.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAnalyticsManager.h"
@@ -32,6 +35,27 @@ using ApiClient::V2::AbTestManifestModel;
 namespace {
 
 constexpr const char* LogTag = "ABTest";
+
+// Merges the object's members into the target: objects member by member, arrays as a union
+// (the target's elements, then those of the source it lacks), other values replaced.
+void MergeUnion(engine::Json& target, const engine::Json& source) {
+    for (auto it = source.begin(); it != source.end(); ++it) {
+        auto found = target.find(it.key());
+        if (found == target.end()) {
+            target[it.key()] = it.value();
+        } else if (found->is_object() && it.value().is_object()) {
+            MergeUnion(*found, it.value());
+        } else if (found->is_array() && it.value().is_array()) {
+            for (const auto& element : it.value()) {
+                if (std::find(found->begin(), found->end(), element) == found->end()) {
+                    found->push_back(element);
+                }
+            }
+        } else {
+            *found = it.value();
+        }
+    }
+}
 
 }  // namespace
 
@@ -98,13 +122,21 @@ struct AbTestService::Core {
         if (clientFactory) {
             return clientFactory(settings);
         }
-        std::shared_ptr<Abstraction::IEventLogger> logger = Modules::General::Services::AnalyticsManager();
+        const auto* concrete = dynamic_cast<const ApiClient::V2::AbTestServiceSettings*>(&settings);
+        std::shared_ptr<Abstraction::IEventLogger> logger =
+            concrete != nullptr ? concrete->EventLogger() : nullptr;
+        if (!logger) {
+            logger = Modules::General::Services::AnalyticsManager();
+        }
         if (!logger) {
             engine::Log::Warning(
                 "A/B test service requires analytics service. Please set it up before build release.",
                 LogTag);
         }
-        const auto* concrete = dynamic_cast<const ApiClient::V2::AbTestServiceSettings*>(&settings);
+        if (concrete != nullptr && !concrete->TestManifestResourceName().empty()) {
+            return std::make_shared<ApiClient::V2::TestApiClient>(logger, dataState,
+                                                                  concrete->TestManifestResourceName());
+        }
         std::string endpoint = concrete != nullptr ? concrete->Endpoint() : std::string();
         std::string project = concrete != nullptr ? concrete->ProjectName() : std::string();
         if (!project.empty()) {
@@ -153,6 +185,22 @@ const std::vector<std::string>& AbTestService::PreservedPreferenceKeys() {
                                                "cached_subscriptions_server_requests",
                                                "unprocessedPurchasePlacement"};
     return keys;
+}
+
+AbTestService& AbTestService::Instance() {
+    static const std::shared_ptr<AbTestService> instance = std::make_shared<AbTestService>();
+    return *instance;
+}
+
+void AbTestService::DumpTestsData(const std::string& filePath,
+                                  const std::vector<std::shared_ptr<Abstraction::IAbTestData>>& testsData) {
+    engine::Json merged = engine::Json::object();
+    for (const auto& data : testsData) {
+        if (data) {
+            MergeUnion(merged, AbTestDataBinding::ToJson(*data));
+        }
+    }
+    engine::File::AppendAllText(filePath, merged.dump());
 }
 
 engine::ThreadSafeEvent<>& AbTestService::OnAbTestServiceInitialized() {

@@ -33,6 +33,8 @@ class AbTestService : public Modules::General::Abstraction::IAbTestService,
 public:
     static constexpr const char* ServiceDataKey = "ab_service_data_storage";
     static constexpr const char* TestUrlToggleKey = "test_url_toggle_state";
+    // The configuration template that DumpTestsData writes.
+    static constexpr const char* ConfigTemplateFileName = "ab_config_template.json";
     // Preferences of other services that ResetAbTestData carries over its wipe: analytics events
     // not yet delivered and purchase reports not yet sent.
     static const std::vector<std::string>& PreservedPreferenceKeys();
@@ -47,6 +49,16 @@ public:
 
     AbTestService();
     ~AbTestService() override;
+
+    // Obsolete: a service of its own, made on first use, for code that does not use the service
+    // container; the container's service is another object. Prefer the container's binding.
+    static AbTestService& Instance();
+
+    // Appends a configuration template to the text file at the path: the JSON forms of the objects
+    // merged into one object (later members over earlier ones, arrays as a union).
+    static void DumpTestsData(
+        const std::string& filePath,
+        const std::vector<std::shared_ptr<Modules::General::Abstraction::IAbTestData>>& testsData);
 
     // Raised on the main thread after every start attempt has finished.
     static engine::ThreadSafeEvent<>& OnAbTestServiceInitialized();

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreItem.h"
+#include "game/StorePlugin/Runtime/Scripts/AppleReceiptReader.h"
+
 namespace Modules::Store {
 
 PurchaseItemResult::PurchaseItemResult(std::shared_ptr<General::Abstraction::IStoreItem> storeItem,
@@ -16,8 +19,15 @@ PurchaseItemResult::PurchaseItemResult(std::shared_ptr<General::Abstraction::ISt
       transactionState(state),
       validationState(validation),
       receiptParser(product ? product->Receipt() : std::string()) {
-    // No original transaction ids outside the Apple stores, which this build does not reach.
-    transactionId = product ? product->TransactionId() : std::string();
+    const std::string own = product ? product->TransactionId() : std::string();
+    const std::string original = item && product
+                                     ? AppleReceiptReader::OriginalTransactionId(*item, product->Receipt())
+                                     : std::string();
+    transactionId = original.empty() ? own : original;
+    // A non-consumable bought again: the store answers with the first purchase's id.
+    if (!original.empty() && state == State::Purchased && original != own && !item->IsSubscription()) {
+        transactionState = State::RePurchased;
+    }
 }
 
 PurchaseItemResult::Code PurchaseItemResult::CodeFor(State state, Validation validation) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/purchasing/ReceiptSecurityException.h"
+#include "game/StorePlugin/Runtime/Scripts/AppleTangle.h"
 #include "game/StorePlugin/Runtime/Scripts/GooglePlayTangle.h"
 #include "game/StorePlugin/Runtime/Scripts/StoreUtilities.h"
 
@@ -37,9 +38,18 @@ std::string WithoutQuotes(const std::string& text) {
 }  // namespace
 
 PurchaseValidator::PurchaseValidator() {
-    if (IsValidationSupported()) {
+    if (!IsValidationSupported()) {
+        return;
+    }
+    // Each store's holder is read only where its receipts come from.
+    const StoreKind kind = StoreUtilities::StoreType();
+    if (kind == StoreKind::GooglePlay) {
         const auto key = GooglePlayTangle::Data();
         validator.emplace(std::string(key.begin(), key.end()), StoreUtilities::ApplicationIdentifier());
+    } else {
+        const auto root = AppleTangle::Data();
+        validator.emplace(std::string(), std::vector<std::uint8_t>(root.begin(), root.end()),
+                          StoreUtilities::ApplicationIdentifier());
     }
 }
 

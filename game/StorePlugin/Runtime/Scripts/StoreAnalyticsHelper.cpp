@@ -16,6 +16,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Utilities/Utilities.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/ZkAndroidJavaSingletone.h"
+#include "game/StorePlugin/Runtime/Scripts/AppleReceiptReader.h"
 #include "game/StorePlugin/Runtime/Scripts/PurchaseAnalyticsDummy.h"
 #include "game/StorePlugin/Runtime/Scripts/PurchaseAnalyticsParametersDummy.h"
 #include "game/StorePlugin/Runtime/Scripts/PurchaseItemResult.h"
@@ -501,8 +502,10 @@ void StoreAnalyticsHelper::PollActiveSubscriptions(Abstraction::IStoreManager* m
     }
     for (const auto& item : active) {
         const auto product = item->HasParentProduct() ? item->ParentProduct() : item->Product();
-        const PurchaseReceiptParser receipt(product ? product->Receipt() : std::string());
-        SendSubscriptionPurchaseEvent(*item, std::string(), receipt, true);
+        const std::string text = product ? product->Receipt() : std::string();
+        const PurchaseReceiptParser receipt(text);
+        SendSubscriptionPurchaseEvent(*item, AppleReceiptReader::OriginalTransactionId(*item, text), receipt,
+                                      true);
     }
 }
 

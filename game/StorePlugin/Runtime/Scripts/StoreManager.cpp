@@ -18,6 +18,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Networking/ReachabilityHandler.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/CustomPreferences.h"
 #include "game/GeneralPlugin/Runtime/ZkScripts/Scheduler.h"
+#include "game/StorePlugin/Runtime/Scripts/ApplePurchaseHistoryHelper.h"
 #include "game/StorePlugin/Runtime/Scripts/DummyPurchaseHistoryHelper.h"
 #include "game/StorePlugin/Runtime/Scripts/GooglePlayPurchaseHistoryHelper.h"
 #include "game/StorePlugin/Runtime/Scripts/PurchaseItemResult.h"
@@ -283,6 +284,13 @@ void StoreManager::OnInitialized(Purchasing::IStoreController& controller,
     switch (StoreUtilities::StoreType()) {
         case StoreKind::GooglePlay: {
             auto helper = std::make_shared<GooglePlayPurchaseHistoryHelper>();
+            helper->Initialize(extensions);
+            purchaseHistoryHelper = helper;
+            break;
+        }
+        case StoreKind::AppleAppStore:
+        case StoreKind::MacAppStore: {
+            auto helper = std::make_shared<ApplePurchaseHistoryHelper>();
             helper->Initialize(extensions);
             purchaseHistoryHelper = helper;
             break;

@@ -1,6 +1,7 @@
 #include "game/AbTestPlugin/Runtime/ApiClient/V2/AbTestServiceSettings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace AbTest::ApiClient::V2 {
 
@@ -17,6 +18,10 @@ constexpr const char* DefaultEndpoint = TOBBLE_ABTEST_ENDPOINT;
 }  // namespace
 
 AbTestServiceSettings::AbTestServiceSettings() : endpoint(DefaultEndpoint) {}
+
+AbTestServiceSettings::AbTestServiceSettings(std::string resourceName) : AbTestServiceSettings() {
+    testManifestResourceName = std::move(resourceName);
+}
 
 std::vector<std::shared_ptr<Modules::General::Abstraction::IAbTestData>> AbTestServiceSettings::TestData()
     const {

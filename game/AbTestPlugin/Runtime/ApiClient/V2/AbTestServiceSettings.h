@@ -7,6 +7,7 @@
 #include "engine/base/Type.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAbTestData.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAbTestServiceSettings.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IEventLogger.h"
 
 namespace AbTest::ApiClient::V2 {
 
@@ -17,6 +18,9 @@ public:
     static constexpr int DefaultManifestRequestingTimeout = 3;
 
     AbTestServiceSettings();
+    // Settings whose manifest comes from the text resource of that name packed with the
+    // application instead of the network.
+    explicit AbTestServiceSettings(std::string testManifestResourceName);
 
     const std::string& Endpoint() const noexcept { return endpoint; }
     void SetEndpoint(std::string value) { endpoint = std::move(value); }
@@ -33,12 +37,24 @@ public:
 
     const TestsDataMap& TestsData() const override { return testsData; }
 
+    // Empty unless made with a resource name: then the manifest is the packed test manifest.
+    const std::string& TestManifestResourceName() const noexcept { return testManifestResourceName; }
+    // Where the service's analytics events go; empty means the registered analytics manager.
+    const std::shared_ptr<Modules::General::Abstraction::IEventLogger>& EventLogger() const noexcept {
+        return eventLogger;
+    }
+    void SetEventLogger(std::shared_ptr<Modules::General::Abstraction::IEventLogger> value) {
+        eventLogger = std::move(value);
+    }
+
 private:
     std::string endpoint;
     std::string projectName;
     int manifestRequestingTimeout = DefaultManifestRequestingTimeout;
     TestsDataMap testsData;
     std::vector<Modules::General::Ioc::Type> order;
+    std::string testManifestResourceName;
+    std::shared_ptr<Modules::General::Abstraction::IEventLogger> eventLogger;
 };
 
 }  // namespace AbTest::ApiClient::V2

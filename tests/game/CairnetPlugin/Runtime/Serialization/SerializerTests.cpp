@@ -171,6 +171,10 @@ std::vector<std::uint8_t> FromHex(const std::string& hex) {
 TEST(BsonDataSerializer, PublishedCorpusOfTheKindsWeWrite) {
     const std::string folder = CorpusFolder();
     if (folder.empty() || !std::filesystem::exists(folder + "/document.json")) {
+        // CI lays the shared corpora beside its checkout: there a missing corpus is a fault, not a skip.
+        if (std::getenv("CI") != nullptr) {
+            FAIL() << "the BSON corpus is missing at '" << folder << "'";
+        }
         GTEST_SKIP() << "set TOBBLE_BSON_CORPUS to the corpus folder";
     }
     for (const char* name : {"document", "array", "string", "int32", "int64", "double", "boolean", "null"}) {
