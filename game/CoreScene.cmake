@@ -10,6 +10,7 @@ tobble_library(game_core_scene
     ${_cs}/Common/Timelines/SkeletalTimeline/SkeletalTimelineReceiver.cpp
     ${_cs}/Common/Timelines/SkeletalTimeline/SkeletonAnimationTrack.cpp
     ${_cs}/Common/Timelines/SkeletalTimeline/SkeletonGraphicTrack.cpp
+    ${_cs}/Game/Weapons/WeaponActivators/FadeOutObject.cpp
     ${_cs}/Utils/Common/Extensions/SpriteExtensions.cpp
     ${_cs}/Utils/Common/Extensions/TransformExtensions.cpp
     ${_cs}/Utils/Common/Extensions/VectorExtensions.cpp

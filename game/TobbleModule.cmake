@@ -4,6 +4,7 @@ set(_tm ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/TobbleModule)
 tobble_library(game_tobble
   SOURCES
     ${_tm}/Components/GravityHelper.cpp
+    ${_tm}/Components/TobbleBakedPositionsSetter.cpp
     ${_tm}/Components/TobbleCaptureTargetPart.cpp
     ${_tm}/Components/TobbleDamageMarkFade.cpp
     ${_tm}/Components/TobbleDamageTextureMarkFade.cpp
@@ -99,6 +100,7 @@ tobble_library(game_tobble
     ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartImpulseMarker.cpp
     ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartJointsMarker.cpp
     ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartReturnMarker.cpp
+    ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartSplitMarker.cpp
     ${_tm}/TobbleTimeline/BodyParts/Markers/TobbleBodyPartVisibleMarker.cpp
     ${_tm}/TobbleTimeline/BodyParts/Markers/TobblePartExplosionMarker.cpp
     ${_tm}/TobbleTimeline/BodyParts/MoveBehaviour.cpp
@@ -121,6 +123,23 @@ tobble_library(game_tobble
     ${_tm}/TobbleTimeline/TimelineFlowControls/TimelineLoopClip.cpp
     ${_tm}/TobbleTimeline/TimelineFlowControls/TimelineSkipBehaviour.cpp
     ${_tm}/TobbleTimeline/TimelineFlowControls/TimelineSkipClip.cpp
+    ${_tm}/Helium/TobbleHeliumController.cpp
+    ${_tm}/Split/TobblePartSplit.cpp
+    ${_tm}/Temperature/TobbleTemperatureEventsHandler.cpp
+    ${_tm}/Temperature/TobbleTemperatureHandler.cpp
+    ${_tm}/Temperature/TobbleToxicityHandler.cpp
+    ${_tm}/TobbleEffect/CloningTobbleEffect.cpp
+    ${_tm}/TobbleEffect/TobbleBodyEffect.cpp
+    ${_tm}/TobbleEffect/TobbleBodyElectroshockContinuousEffect.cpp
+    ${_tm}/TobbleEffect/TobbleBodyElectroshockEffect.cpp
+    ${_tm}/TobbleEffect/TobbleBodyElectroshockEffectMark.cpp
+    ${_tm}/TobbleEffect/TobbleBodySkinningEffect.cpp
+    ${_tm}/TobbleEffect/TobbleBodySkinningEffectMark.cpp
+    ${_tm}/TobbleEffect/TobbleEffect.cpp
+    ${_tm}/TobbleEffect/TobbleParticlesSystem.cpp
+    ${_tm}/TobbleEffect/TobblePartEffect.cpp
+    ${_tm}/TobbleEffect/TobblePartEffectEvents.cpp
+    ${_tm}/TobbleEffect/TobblePartEffectParticles.cpp
     ${_tm}/TobbleFingerWeapon.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/DamageReceiver/BoxDamageReceiver.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/DamageReceiver/TobbleDamageReceivers/TobbleDamageReceiver.cpp
@@ -152,6 +171,7 @@ tobble_library(game_tobble
 # The character template.
 tobble_library(game_tobble_content
   SOURCES
+    ${PROJECT_SOURCE_DIR}/content/Builders/Character/BodyEffectsContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Character/CharacterContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Character/FaceContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Damage/DamageContent.cpp

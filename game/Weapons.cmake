@@ -109,7 +109,6 @@ tobble_library(game_weapons
     ${_gw}/Utils/WeaponInitializationUtils.cpp
     ${_gw}/Utils/WeaponRecordChecks.cpp
     ${_gw}/WeaponActivators/DeactivationSpriteFade.cpp
-    ${_gw}/WeaponActivators/FadeOutObject.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorByCollision.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorBySpeed.cpp
     ${_gw}/WeaponActivators/WeaponTrailActivatorBySpeed.cpp

@@ -1,4 +1,5 @@
 #include "content/Builders/Character/CharacterContent.h"
+#include "content/Builders/Character/BodyEffectsContent.h"
 #include "content/Builders/Character/FaceContent.h"
 
 #include <array>
@@ -178,7 +179,10 @@ void BuildTobble(engine::GameObject& root) {
         engine::GameObject* object =
             Child(*skeleton, Game::TobbleModule::PartName(part.type), part.x, part.y - BodyY, part.rotation);
         object->SetLayer(tobbleLayer);
-        auto* renderer = AddSprite(*object, part.sprite, part.type == TobbleBodyPartsEnum::Head ? 11 : 10);
+        // The Head draws its skin on a child of its own, which helium swells without scaling the part.
+        engine::GameObject* skin =
+            part.type == TobbleBodyPartsEnum::Head ? Child(*object, "Skin", 0.0f, 0.0f) : object;
+        auto* renderer = AddSprite(*skin, part.sprite, part.type == TobbleBodyPartsEnum::Head ? 11 : 10);
         auto* body = object->AddComponent<engine::Rigidbody2D>();
         body->SetMass(part.mass);
         body->SetInertia(part.inertia * Common::Physics2D::WorldScale::Rotational);
@@ -283,6 +287,7 @@ void BuildTobble(engine::GameObject& root) {
     data->bones = bones;
     data->mediumExplosionConfig.explosionVfxTemplate =
         engine::AssetRef<engine::GameObject>(DamageContent::MediumExplosion);
+    BodyEffectsContent::AddToCharacter(root);
     // The whole character draws on its own sorting layer, its parts ordered within it.
     for (engine::Renderer* renderer : root.GetComponentsInChildren<engine::Renderer>(true)) {
         renderer->SetSortingLayerName(CharacterContent::SortingLayerName);
@@ -295,6 +300,7 @@ void CharacterContent::Register() {
     engine::Templates::Register(TobbleTemplate, BuildTobble);
     FaceContent::Register();
     DamageContent::Register();
+    BodyEffectsContent::Register();
 }
 
 }  // namespace Content

@@ -447,8 +447,8 @@ TEST_F(ScriptedBoutTest, EveryCatalogueWeaponWithARouteComesIntoTheHand) {
     for (const auto& category : container->WeaponConfigs().Items()) {
         for (const auto& weapon : category.value.Items()) {
             const std::string& id = weapon.key;
-            if (id == "Walls") {
-                continue;  // the arena's walls as a damage source, never held
+            if (id == "Walls" || id == "TOBBLE_SPLIT_SYSTEM") {
+                continue;  // the arena's walls and the split character as kill sources, never held
             }
             SCOPED_TRACE(id);
             const auto config = container->GetConfig(id);

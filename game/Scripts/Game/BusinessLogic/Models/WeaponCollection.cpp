@@ -94,7 +94,8 @@ std::vector<WeaponCollection::Pair> WeaponCollection::GetWeapons(const Predicate
 
 std::optional<std::string> WeaponCollection::FindRandomLockedWeaponId(const Predicate& predicate) {
     const auto candidates = GetWeapons([&](const std::string& id, const std::shared_ptr<Weapon>& weapon) {
-        return id != "Walls" && !weapon->Check() && (!predicate || predicate(id, weapon));
+        return id != "Walls" && id != "TOBBLE_SPLIT_SYSTEM" && !weapon->Check() &&
+               (!predicate || predicate(id, weapon));
     });
     if (candidates.empty()) {
         return std::nullopt;

@@ -53,7 +53,8 @@ public:
     static bool IsWeaponBought(const std::string& weaponId);
     // The (id, weapon) pairs the predicate accepts (all without one), collection by collection.
     static std::vector<Pair> GetWeapons(const Predicate& predicate = nullptr);
-    // A uniformly drawn locked weapon (never "Walls") that the predicate accepts; nothing when none.
+    // A uniformly drawn locked weapon (never "Walls" or "TOBBLE_SPLIT_SYSTEM") that the predicate accepts;
+    // nothing when none.
     static std::optional<std::string> FindRandomLockedWeaponId(const Predicate& predicate = nullptr);
     // A random locked weapon that is not a slot-machine weapon and that the predicate accepts (all
     // without one).

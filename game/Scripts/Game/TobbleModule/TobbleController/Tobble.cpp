@@ -41,6 +41,9 @@
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleWeaponCaptureController.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleWeaponSwimmingController.h"
 #include "game/Scripts/Game/TobbleModule/TobbleEffect/TobbleBodyEffect.h"
+#include "game/Scripts/Game/TobbleModule/TobbleEffect/TobbleBodyElectroshockContinuousEffect.h"
+#include "game/Scripts/Game/TobbleModule/TobbleEffect/TobbleBodyElectroshockEffect.h"
+#include "game/Scripts/Game/TobbleModule/TobbleEffect/TobbleBodySkinningEffect.h"
 
 namespace Game::TobbleModule {
 
@@ -325,6 +328,7 @@ void Tobble::OnReleaseParts(TobbleDraggablePart* part, engine::Vector2 touchPosi
 // --------------------------------------------------------------------------------------------
 
 void Tobble::CustomUpdate() {
+    retiredEffects.clear();
     if (!tobbleFsm) {
         return;
     }
@@ -664,7 +668,8 @@ void Tobble::SetDragAllowed(bool allowed) {
 
 bool Tobble::TryGetBodyEffect(
     TobbleBodyEffectType type, TobbleBodyEffect*& bodyEffect, bool playAutomatically, bool forceRestart,
-    const std::shared_ptr<BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig>&) {
+    Weapons::WeaponItem* weaponItem,
+    const std::shared_ptr<BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig>& weaponConfig) {
     bodyEffect = nullptr;
     if (damageController->Health() <= 0.0f) {
         return false;
@@ -673,6 +678,7 @@ bool Tobble::TryGetBodyEffect(
     if (found != bodyEffects.end()) {
         if (forceRestart) {
             found->second->Drop();
+            retiredEffects.push_back(std::move(found->second));
             bodyEffects.erase(found);
         } else {
             if (found->second->IsShowing()) {
@@ -685,15 +691,43 @@ bool Tobble::TryGetBodyEffect(
             return true;
         }
     }
-    engine::Log::Warning(
-        engine::Format("[Tobble] body effect {0} is not available yet", static_cast<int>(type)));
-    return false;
+    // A type without configuration is the map's missing-key error.
+    const auto effects = configsContainer.EffectsConfig().Get();
+    if (!effects) {
+        throw engine::KeyNotFoundException(
+            engine::Format("The given key '{0}' was not present in the dictionary.", static_cast<int>(type)));
+    }
+    std::shared_ptr<Configs::CharacterEffectConfig> config = effects->TobbleBodyEffects()[type];
+    std::unique_ptr<TobbleBodyEffect> made;
+    switch (type) {
+        case TobbleBodyEffectType::Electroshock:
+            made = std::make_unique<TobbleEffect::TobbleBodyElectroshockEffect>(config, this);
+            break;
+        case TobbleBodyEffectType::Skinning:
+            made = std::make_unique<TobbleEffect::TobbleBodySkinningEffect>(config, this);
+            break;
+        case TobbleBodyEffectType::ElectroshockContinuous:
+        case TobbleBodyEffectType::ElectroshockMarsRover:
+            made = std::make_unique<TobbleEffect::TobbleBodyElectroshockContinuousEffect>(
+                config, this, weaponItem, weaponConfig);
+            break;
+    }
+    if (!made) {
+        return false;
+    }
+    if (playAutomatically) {
+        made->Show();
+    }
+    bodyEffect = made.get();
+    bodyEffects[type] = std::move(made);
+    return true;
 }
 
 void Tobble::StopBodyEffect(TobbleBodyEffectType effectType) {
     auto found = bodyEffects.find(effectType);
     if (found != bodyEffects.end()) {
         found->second->Drop();
+        retiredEffects.push_back(std::move(found->second));
         bodyEffects.erase(found);
     }
 }
@@ -701,6 +735,7 @@ void Tobble::StopBodyEffect(TobbleBodyEffectType effectType) {
 void Tobble::StopAllEffects() {
     for (auto& [type, effect] : bodyEffects) {
         effect->Drop();
+        retiredEffects.push_back(std::move(effect));
     }
     bodyEffects.clear();
 }

@@ -39,6 +39,9 @@ class TobbleFsm;
 namespace Game::TobbleModule::TobbleEffect {
 class TobbleBodyEffect;
 }
+namespace Game::Weapons {
+class WeaponItem;
+}
 
 namespace Game::TobbleModule {
 
@@ -174,14 +177,19 @@ public:
     std::vector<TobbleDraggablePart*> GetDraggablePartsByFlags(TobbleBodyPartsFlags flags) const;
     void SetDragAllowed(bool allowed);
 
+    // The effect of the type, made from the character's effects configuration on the first request;
+    // the weapon item and its config only reach the held shock (which hands them to its fires).
     bool TryGetBodyEffect(
         TobbleBodyEffectType type, TobbleBodyEffect*& bodyEffect, bool playAutomatically, bool forceRestart,
+        Weapons::WeaponItem* weaponItem = nullptr,
         const std::shared_ptr<BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig>& weaponConfig =
             nullptr);
     void StopBodyEffect(TobbleBodyEffectType effectType);
     void StopAllEffects();
 
     std::string ToString() const;
+    // Expires when the character is dropped (for delayed calls that outlive a caller).
+    std::weak_ptr<bool> AliveToken() const { return alive; }
 
     // Test seam: the tilt reading used instead of the acceleration service when set.
     using TiltSource = std::function<float()>;
@@ -202,6 +210,9 @@ private:
     static inline TiltSource tiltSource;
 
     std::map<TobbleBodyEffectType, std::unique_ptr<TobbleBodyEffect>> bodyEffects;
+    // Effects taken out of the map, freed on the next frame: an effect may stop itself from its own
+    // timer or sequence.
+    std::vector<std::unique_ptr<TobbleBodyEffect>> retiredEffects;
     std::vector<TobbleBodyPartsEnum> grabbedParts;
     std::vector<TobbleBodyPartsEnum> groundedParts;
     engine::Ref<Components::TobbleDataComponent> dataComponent;

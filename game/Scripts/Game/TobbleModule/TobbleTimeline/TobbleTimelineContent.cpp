@@ -19,6 +19,7 @@
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/BodyParts/Markers/TobbleBodyPartImpulseMarker.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/BodyParts/Markers/TobbleBodyPartJointsMarker.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/BodyParts/Markers/TobbleBodyPartReturnMarker.h"
+#include "game/Scripts/Game/TobbleModule/TobbleTimeline/BodyParts/Markers/TobbleBodyPartSplitMarker.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/BodyParts/Markers/TobbleBodyPartVisibleMarker.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/BodyParts/Markers/TobblePartExplosionMarker.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/BodyParts/MoveClip.h"
@@ -247,6 +248,11 @@ void TobbleTimelineContent::RegisterBodyPartMarkers() {
         });
     TimelineContent::RegisterMarker<TobbleBodyPartCutMarker>(
         "TobbleBodyPartCutMarker", [](engine::ContentReader& reader, TobbleBodyPartCutMarker& marker) {
+            reader.Field("Parts", marker.Parts);
+            reader.Field("CutProbability", marker.CutProbability);
+        });
+    TimelineContent::RegisterMarker<TobbleBodyPartSplitMarker>(
+        "TobbleBodyPartSplitMarker", [](engine::ContentReader& reader, TobbleBodyPartSplitMarker& marker) {
             reader.Field("Parts", marker.Parts);
             reader.Field("CutProbability", marker.CutProbability);
         });

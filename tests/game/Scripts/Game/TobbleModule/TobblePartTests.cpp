@@ -301,14 +301,6 @@ TEST_F(TobblePartTest, StateRequestsWhileDeadAreIgnored) {
     EXPECT_EQ(tobble->TobbleFsm()->SelectedNode(), TobbleStates::Dead);
 }
 
-TEST_F(TobblePartTest, BodyEffectsAnswerFalseUntilTheyExist) {
-    Game::TobbleModule::TobbleEffect::TobbleBodyEffect* effect = nullptr;
-    EXPECT_FALSE(tobble->TryGetBodyEffect(
-        Game::TobbleModule::TobbleEffect::TobbleBodyEffectType::Electroshock, effect, true, false));
-    EXPECT_EQ(effect, nullptr);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "[Tobble] body effect"));
-}
-
 TEST_F(TobblePartTest, DropDisposesOnceAndDestroysTheRoot) {
     tobble->Drop();
     EXPECT_TRUE(tobble->dropped());
