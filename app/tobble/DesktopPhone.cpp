@@ -2,7 +2,6 @@
 
 #include "engine/async/MainThreadQueue.h"
 #include "engine/platform/ads/MediationDesktopValues.h"
-#include "engine/platform/system/RecordingSystemDialogs.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/TextAsset.h"
@@ -25,19 +24,23 @@ void Post(std::function<void()> call) {
 }  // namespace
 
 DesktopPhone::DesktopPhone(bool headless)
+    : DesktopPhone(headless, headless ? PhoneDialogs::Recorded : PhoneDialogs::Drawn) {}
+
+DesktopPhone::DesktopPhone(bool headless, PhoneDialogs questions)
     : dialogs(std::make_shared<engine::UiSystemDialogs>()),
       adOverlay(std::make_shared<engine::UiAdOverlay>()) {
-    std::shared_ptr<engine::ISystemDialogs> androidDialogs = dialogs;
-    if (headless) {
-        androidDialogs = std::make_shared<engine::RecordingSystemDialogs>();
+    std::shared_ptr<engine::ISystemDialogs> asked = dialogs;
+    if (questions == PhoneDialogs::Recorded) {
+        recorded = std::make_shared<engine::RecordingSystemDialogs>();
+        asked = recorded;
     }
-    android = std::make_unique<engine::FakeAndroidSide>(engine::JavaVm::Instance(), androidDialogs);
+    android = std::make_unique<engine::FakeAndroidSide>(engine::JavaVm::Instance(), asked);
     android->FollowPause(engine::Application::PauseChanged);
 
     engine::purchasing::DesktopStoreOptions storeOptions;
     storeOptions.packageName = engine::Application::Identifier();
     storeOptions.dispatch = &Post;
-    storeOptions.dialogs = dialogs;
+    storeOptions.dialogs = asked;
     store = std::make_shared<engine::purchasing::DesktopStore>(std::move(storeOptions));
     // The store sells the catalogue record's products; the store manager buys through it.
     Modules::Store::DesktopStoreCatalogue::ApplyTo(*store);

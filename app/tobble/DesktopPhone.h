@@ -8,10 +8,16 @@
 #include "engine/platform/android/FakeAndroidSide.h"
 #include "engine/platform/notifications/DesktopLocalNotifications.h"
 #include "engine/platform/purchasing/DesktopStore.h"
+#include "engine/platform/system/RecordingSystemDialogs.h"
 #include "engine/platform_ui/UiAdOverlay.h"
 #include "engine/platform_ui/UiSystemDialogs.h"
 
 namespace tobble {
+
+// Where the phone's questions (the Android side's dialogs and toasts, the store's "Buy"/"Cancel")
+// go: drawn over the game for a player to press, or recorded for the caller to answer, as a
+// headless run needs since nobody can press a dialog it does not draw.
+enum class PhoneDialogs { Drawn, Recorded };
 
 // The phone the desktop build pretends to be: the Android side and the vendors' SDK stand-ins,
 // with system dialogs and ads drawn as overlays. Callbacks that the
@@ -19,8 +25,10 @@ namespace tobble {
 // kept for the run.
 class DesktopPhone {
 public:
-    // Headless, the Android side's dialogs and toasts are recorded instead of drawn.
+    // Headless, the dialogs are recorded and ads are shown at once; in a window the dialogs are
+    // drawn and ads last as the desktop record says.
     explicit DesktopPhone(bool headless = false);
+    DesktopPhone(bool headless, PhoneDialogs questions);
     ~DesktopPhone();
     DesktopPhone(const DesktopPhone&) = delete;
     DesktopPhone& operator=(const DesktopPhone&) = delete;
@@ -29,7 +37,12 @@ public:
     static DesktopPhone* Current() noexcept;
 
     engine::FakeAndroidSide& Android() noexcept { return *android; }
+    // The drawn dialogs (the ads' own questions always use them).
     const std::shared_ptr<engine::UiSystemDialogs>& Dialogs() const noexcept { return dialogs; }
+    // The recorded dialogs, or nullptr when the phone draws its questions.
+    const std::shared_ptr<engine::RecordingSystemDialogs>& RecordedDialogs() const noexcept {
+        return recorded;
+    }
     const std::shared_ptr<engine::UiAdOverlay>& AdOverlay() const noexcept { return adOverlay; }
     const std::shared_ptr<engine::purchasing::DesktopStore>& Store() const noexcept { return store; }
     const std::shared_ptr<engine::HeadlessMediationSdk>& Mediation() const noexcept { return mediation; }
@@ -41,6 +54,7 @@ public:
 
 private:
     std::shared_ptr<engine::UiSystemDialogs> dialogs;
+    std::shared_ptr<engine::RecordingSystemDialogs> recorded;
     std::shared_ptr<engine::UiAdOverlay> adOverlay;
     std::unique_ptr<engine::FakeAndroidSide> android;
     std::shared_ptr<engine::purchasing::DesktopStore> store;

@@ -70,6 +70,9 @@ protected:
         R"({"SubscriptionModel":{"LastSubscriptionRewardTime":"0001-01-01T00:00:00",)"
         R"("StartSubscriptionShown":true,"WasSubscribed":false},"CurrentLevel":{"CurrentLevelIndex":3}})";
 
+    // The dialogs are drawn in the window, for the mouse to press.
+    BootedWindowFixture() { phoneDialogs = tobble::PhoneDialogs::Drawn; }
+
     void SetUp() override {
         WindowFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) {

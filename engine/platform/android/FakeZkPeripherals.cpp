@@ -1,5 +1,7 @@
 #include "engine/platform/android/FakeZkPeripherals.h"
 
+#include "engine/storage/ApplicationPaths.h"
+
 namespace engine {
 
 FakeZkPeripherals::FakeZkPeripherals(JavaVm& vm) : _vm(vm) {}
@@ -45,6 +47,24 @@ void FakeZkPeripherals::Register() {
             std::lock_guard lock(self->_mutex);
             return JavaValue(self->_installed.count(JavaResultAs<std::string>(args[0])) > 0);
         });
+
+    _vm.DefineClass(AppHostClassName)
+        ->StaticMethods()
+        .Define("run", {{}, JavaType::Void()}, [self](const JavaArgs&) {
+            std::lock_guard lock(self->_mutex);
+            ++self->_appHostRuns;
+            return JavaValue();
+        });
+    auto& storage = _vm.DefineClass(StorageServiceClassName)->StaticMethods();
+    storage.Define("getInternalStoragePath", {{}, s},
+                   [](const JavaArgs&) { return JavaValue(ApplicationPaths::PersistentDataPath()); });
+    storage.Define("getCacheStoragePath", {{}, s},
+                   [](const JavaArgs&) { return JavaValue(ApplicationPaths::TemporaryCachePath()); });
+}
+
+int FakeZkPeripherals::AppHostRuns() const {
+    std::lock_guard lock(_mutex);
+    return _appHostRuns;
 }
 
 std::map<std::string, std::vector<FakeZkPeripherals::CustomNotification>>

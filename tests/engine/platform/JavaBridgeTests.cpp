@@ -7,6 +7,7 @@
 
 #include "engine/platform/android/ZkTroveCallbackInterface.h"
 #include "engine/platform/java/JavaException.h"
+#include "engine/storage/ApplicationPaths.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 #include "tests/support/ExpectThrow.h"
 
@@ -318,6 +319,18 @@ TEST_F(JavaBridgeTest, PeripheralClassesRecordTheirCallsAndAnswerScriptedValues)
     EXPECT_EQ(side->Peripherals().CustomNotifications().at("daily").size(), 1U);
     notifications->CallStatic("ZkNotificationCancelAllLocalNotificationWithKey", {std::string("daily")});
     EXPECT_TRUE(side->Peripherals().CustomNotifications().empty());
+}
+
+TEST_F(JavaBridgeTest, ApplicationHostClassesCountRunsAndAnswerTheDataAndCacheFolders) {
+    auto host = Vm().FindClass(FakeZkPeripherals::AppHostClassName);
+    host->CallStatic("run");
+    host->CallStatic("run");
+    EXPECT_EQ(side->Peripherals().AppHostRuns(), 2);
+    auto storage = Vm().FindClass(FakeZkPeripherals::StorageServiceClassName);
+    EXPECT_EQ(storage->CallStatic<std::string>("getInternalStoragePath"),
+              ApplicationPaths::PersistentDataPath());
+    EXPECT_EQ(storage->CallStatic<std::string>("getCacheStoragePath"),
+              ApplicationPaths::TemporaryCachePath());
 }
 
 }  // namespace

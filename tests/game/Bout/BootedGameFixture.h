@@ -70,11 +70,7 @@ protected:
         engine::ApplicationPaths::SetTemporaryCachePath((folder / "cache").string());
         engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);
         tobble::InstallGame();
-        phone = std::make_unique<tobble::DesktopPhone>(true);
-        Modules::General::Notifications::AppNotificationManager::SetPlatform(phone->Notifications());
-        Modules::General::AndroidManifestSettings::Apply([this](const std::string& key, int value) {
-            phone->Android().Utilities().SetMetaDataInt(key, value);
-        });
+        MakePhone();
         Modules::General::ScreenOrientationSettings::Apply();
         Modules::General::ThreadDispatcher::Initialize();
     }
@@ -90,6 +86,18 @@ protected:
         engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         engine::ApplicationPaths::ResetToDefaults();
         SceneFixture::TearDown();
+    }
+
+    // Makes the phone (again, over the data folder set now, as a launch on that folder finds it):
+    // headless, with its dialogs as `phoneDialogs` says.
+    void MakePhone() {
+        Modules::General::Notifications::AppNotificationManager::SetPlatform(nullptr);
+        phone.reset();
+        phone = std::make_unique<tobble::DesktopPhone>(true, phoneDialogs);
+        Modules::General::Notifications::AppNotificationManager::SetPlatform(phone->Notifications());
+        Modules::General::AndroidManifestSettings::Apply([this](const std::string& key, int value) {
+            phone->Android().Utilities().SetMetaDataInt(key, value);
+        });
     }
 
     static void ForgetGame() {
@@ -160,6 +168,8 @@ protected:
     }
 
     std::filesystem::path folder;
+    // Recorded, as in a headless run; window suites draw them for the mouse.
+    tobble::PhoneDialogs phoneDialogs = tobble::PhoneDialogs::Recorded;
     std::unique_ptr<tobble::DesktopPhone> phone;
 };
 

@@ -138,14 +138,8 @@ protected:
 
     // Makes the phone again over another data folder, as a launch on that folder would find it.
     void UseDataFolder(const std::filesystem::path& data) {
-        Modules::General::Notifications::AppNotificationManager::SetPlatform(nullptr);
-        phone.reset();
         engine::ApplicationPaths::SetPersistentDataPath(data.string());
-        phone = std::make_unique<tobble::DesktopPhone>(true);
-        Modules::General::Notifications::AppNotificationManager::SetPlatform(phone->Notifications());
-        Modules::General::AndroidManifestSettings::Apply([this](const std::string& key, int value) {
-            phone->Android().Utilities().SetMetaDataInt(key, value);
-        });
+        MakePhone();
     }
 
     // Opens the offer popup, approves the next purchase at the store and taps the popup's buy button.
@@ -186,6 +180,37 @@ TEST_F(StorePurchaseBoutTest, APackBoughtFromItsOfferPopupGrantsItsCoinsOnceAndF
     EXPECT_FALSE(Popups()->TryGetActivePopup(WindowType::LoaderPopup)) << "the loader closed";
     EXPECT_EQ(TransactionState("tobble.startpack"), "finished");
     EXPECT_TRUE(Store()->PendingPurchases().empty());
+}
+
+// Headless, an unscripted purchase asks its "Buy"/"Cancel" question on the recorded dialogs, never on
+// a drawn one that nobody could press: a cancel there fails the purchase, a "Buy" grants it.
+TEST_F(StorePurchaseBoutTest, AnUnscriptedPurchaseAsksOnTheRecordedDialogs) {
+    BootWithStore();
+    if (HasFatalFailure()) {
+        return;
+    }
+    const auto purchases = GameServicesHub::PurchasesService();
+    ASSERT_TRUE(purchases && phone->RecordedDialogs());
+    const auto& recorded = *phone->RecordedDialogs();
+    for (const bool buy : {false, true}) {
+        SCOPED_TRACE(buy ? "buy" : "cancel");
+        const float before = Coins();
+        bool answered = false;
+        bool granted = false;
+        purchases->PurchaseItem("tobble.coins500", engine::Delegate<void(bool)>([&](bool ok) {
+                                    answered = true;
+                                    granted = ok;
+                                }),
+                                "bank");
+        ASSERT_TRUE(RunUntilAnswered([&recorded] { return recorded.CurrentPopup().has_value(); }, 10.0));
+        EXPECT_EQ(recorded.CurrentPopup()->title, "Confirm purchase");
+        EXPECT_EQ(phone->Dialogs()->PopupObject(), nullptr) << "nothing drawn";
+        ASSERT_TRUE(phone->RecordedDialogs()->Press(buy ? engine::SystemPopupRequest::Positive
+                                                        : engine::SystemPopupRequest::Negative));
+        ASSERT_TRUE(RunUntilAnswered([&answered] { return answered; }, 10.0));
+        EXPECT_EQ(granted, buy);
+        EXPECT_EQ(Coins() > before, buy);
+    }
 }
 
 // The coin pack of the bank cards is doubled the first time only.

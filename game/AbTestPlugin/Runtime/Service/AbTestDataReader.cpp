@@ -13,6 +13,10 @@ const engine::Json* AbTestDataReader::Find(const std::string& key) const {
     return value != nullptr && !value->is_null() ? value : nullptr;
 }
 
+const engine::Json* AbTestDataReader::FindIncludingNull(const std::string& key) const {
+    return AbTestServiceUtils::FindMember(object, key);
+}
+
 void AbTestDataReader::Skip(const std::string& key) const {
     engine::Log::Warning("[AbTestService] " + className + ": the remote value of '" + key +
                              "' does not fit the member and is skipped.",

@@ -46,6 +46,8 @@ public:
 
     // The non-null value of the key, matched ignoring case; nullptr when absent.
     const engine::Json* Find(const std::string& key) const;
+    // The same with a JSON null returned as it is, for members whose converter gives null a value.
+    const engine::Json* FindIncludingNull(const std::string& key) const;
     const std::string& ClassName() const noexcept { return className; }
     // Logs that the key's value was not taken.
     void Skip(const std::string& key) const;

@@ -27,6 +27,19 @@ bool IsFullScreen(General::Abstraction::AdModule module) {
            module == General::Abstraction::AdModule::Interstitial;
 }
 
+// Whether the next interstitial (after `shown` ones) is a cross-promotion turn: t = shown + 1 -
+// first; none before the first; offset 0 only at the first, else every offset-th (-1 and 1: each).
+bool IsCrossPromoTurn(int shown, int first, int offset) {
+    const long long t = static_cast<long long>(shown) + 1 - first;
+    if (t < 0) {
+        return false;
+    }
+    if (offset == 0) {
+        return t == 0;
+    }
+    return t % offset == 0;
+}
+
 }  // namespace
 
 AdvertisingManager::AdvertisingManager() = default;
@@ -151,6 +164,10 @@ void AdvertisingManager::TakeAbTestData(
         if (auto placements = std::dynamic_pointer_cast<IInterstitialForPlacementsAbTestData>(data)) {
             interstitialForPlacementsAbTestData = placements;
         }
+        if (auto crossPromo =
+                std::dynamic_pointer_cast<General::Abstraction::ICrossPromoAdvertisingAbTestData>(data)) {
+            crossPromoAdvertisingAbTestData = crossPromo;
+        }
         if (auto reward = std::dynamic_pointer_cast<General::Abstraction::IAbTestRewardSettingsData>(data)) {
             for (const auto& entry : reward->GetRewardsSettings()) {
                 if (!entry.RvSettings()) {
@@ -182,6 +199,14 @@ const General::Abstraction::IAdvertisingNecessaryInfo& AdvertisingManager::Adver
     return *advertisingNecessaryInfo;
 }
 
+const General::Abstraction::ICrossPromoAdvertisingAbTestData&
+AdvertisingManager::CrossPromoAdvertisingAbTestData() const {
+    if (!crossPromoAdvertisingAbTestData) {
+        throw std::logic_error("Empty value for advertisingAbTestData.");
+    }
+    return *crossPromoAdvertisingAbTestData;
+}
+
 const IInterstitialForPlacementsAbTestData* AdvertisingManager::InterstitialForPlacementsAbTestData() const {
     if (!interstitialForPlacementsAbTestData) {
         CustomDebug::LogWarning(
@@ -211,7 +236,13 @@ void AdvertisingManager::SetIsSubscriptionShowing(bool value) {
         return;
     }
     isSubscriptionShowing = value;
+    crossPromoController.SetSubscriptionPopupActive(value);
     UpdateBannerVisibility(bannerController.AdvertisingPlacement());
+}
+
+bool AdvertisingManager::IsCrossPromoAvailable() const {
+    const auto* placement = adPlacementsController.GetPlacement(AdModule::Interstitial, "DefaultCrossPromo");
+    return placement != nullptr && placement->IsAvailable();
 }
 
 bool AdvertisingManager::IsInterstitialDelayEnded() const {
@@ -268,7 +299,14 @@ void AdvertisingManager::TryShowAdByModule(AdModule module, const std::string& a
         BaseAdvertisingManager::TryShowAdByModule(module, adShowingPlacement, std::move(callback));
         return;
     }
-    if (IsInterstitialDelayEnded()) {
+    if (IsCrossPromoAvailable()) {
+        if (IsAdModuleByPlacementAvailable(AdModule::Interstitial, adShowingPlacement)) {
+            TryHideAdByModule(AdModule::Banner, {});
+            crossPromoController.ShowInterstitial(adShowingPlacement, std::move(callback));
+        } else if (callback) {
+            callback(Result::NotAvailable);
+        }
+    } else if (IsInterstitialDelayEnded()) {
         BaseAdvertisingManager::TryShowAdByModule(module, adShowingPlacement, std::move(callback));
     } else if (callback) {
         callback(Result::NotAvailable);
@@ -335,6 +373,22 @@ void AdvertisingManager::FillPreDefinedAvailabilityParameters() {
         add(AdModule::Interstitial, Type::InterstitialBetweenLevelSegmentsAvailable, 0,
             [data](const std::string&) { return data->isNeedShowInterstitialAfterSegment(); });
     }
+    // The daily reset runs before the data test, and the data test before the rules that read the data.
+    add(AdModule::Interstitial, Type::CrossPromoAbTestDataExist, MinPriority + 2,
+        [this](const std::string&) { return crossPromoAdvertisingAbTestData != nullptr; });
+    add(AdModule::Interstitial, Type::UpdateCrossPromoDailyData, MinPriority + 1, [this](const std::string&) {
+        crossPromoController.UpdateInterstitialDailyData();
+        return true;
+    });
+    add(AdModule::Interstitial, Type::CrossPromoPresentationOffset, 0, [this](const std::string&) {
+        const auto& data = CrossPromoAdvertisingAbTestData();
+        return IsCrossPromoTurn(interstitialTimesShown, data.xPromoFirstInterstitialShowNumber(),
+                                data.xPromoIntersititalPresentationOffset());
+    });
+    add(AdModule::Interstitial, Type::CrossPromoDailyLimit, 0, [this](const std::string&) {
+        return crossPromoController.CountInterstitialShownPerDay() <
+               CrossPromoAdvertisingAbTestData().xPromoInterstitialMaxPerDay();
+    });
     add(AdModule::Interstitial, Type::InactivityInterstitialAvailable, 0, [this](const std::string&) {
         return InGameAdvertisingAbTestData().isNeedShowInactivityInterstitial();
     });
@@ -370,6 +424,11 @@ void AdvertisingManager::FillPreDefinedPlacements() {
     adPlacementsController.AddPlacement(AdPlacementSpec(
         AdModule::RewardedVideo, "Default",
         rules(AdModule::RewardedVideo, {Type::PersonalDataNotDeleted, Type::DefaultParameter})));
+    adPlacementsController.AddPlacement(AdPlacementSpec(
+        AdModule::Interstitial, "DefaultCrossPromo",
+        rules(AdModule::Interstitial, {Type::CrossPromoAbTestDataExist, Type::UpdateCrossPromoDailyData,
+                                       Type::CrossPromoPresentationOffset, Type::CrossPromoDailyLimit,
+                                       Type::DefaultCrossPromoAvailability})));
     adPlacementsController.AddPlacement(AdPlacementSpec(
         AdModule::Interstitial, "Default_WithoutTimeAndMinLevelLimit",
         rules(AdModule::Interstitial, {Type::NoShowingSubscription, Type::NoActiveSubscription,

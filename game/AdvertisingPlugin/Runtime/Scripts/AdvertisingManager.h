@@ -12,6 +12,7 @@
 #include "game/AdvertisingPlugin/Runtime/Scripts/BaseAdvertisingManager.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/IInGameAdvertisingAbTestData.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAdvertisingNecessaryInfo.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Abstraction/ICrossPromoAdvertisingAbTestData.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IInitializableService.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitQueueServiceAttribute.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/TypeOf.h"
@@ -57,13 +58,14 @@ public:
 
     bool IsInterstitialDelayEnded() const;
     float InactivityTime() const;
-    // No cross-promotion service is supplied in this application.
-    bool IsCrossPromoAvailable() const { return false; }
+    // The interstitial placement "DefaultCrossPromo" exists and its rules pass now.
+    bool IsCrossPromoAvailable() const;
     int InterstitialTimesShown() const noexcept { return interstitialTimesShown; }
 
     // Empty values throw std::logic_error; the two optional contracts log a warning and answer null.
     const IInGameAdvertisingAbTestData& InGameAdvertisingAbTestData() const;
     const General::Abstraction::IAdvertisingNecessaryInfo& AdvertisingNecessaryInfo() const;
+    const General::Abstraction::ICrossPromoAdvertisingAbTestData& CrossPromoAdvertisingAbTestData() const;
     const IInterstitialForPlacementsAbTestData* InterstitialForPlacementsAbTestData() const;
     const IInterstitialForGameStateAbTestData* InterstitialForGameStateAbTestData() const;
 
@@ -98,6 +100,7 @@ private:
     std::shared_ptr<IInGameAdvertisingAbTestData> inGameAdvertisingAbTestData;
     std::shared_ptr<IInterstitialForGameStateAbTestData> interstitialForGameStateAbTestData;
     std::shared_ptr<IInterstitialForPlacementsAbTestData> interstitialForPlacementsAbTestData;
+    std::shared_ptr<General::Abstraction::ICrossPromoAdvertisingAbTestData> crossPromoAdvertisingAbTestData;
     std::unique_ptr<AdsRewardedVideoPlacementsController> adsRewardedVideoPlacementsController;
     int interstitialTimesShown = 0;
     bool isSubscriptionShowing = false;

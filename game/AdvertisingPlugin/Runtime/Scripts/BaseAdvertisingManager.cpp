@@ -45,12 +45,14 @@ BaseAdvertisingManager::BaseAdvertisingManager() {
     subscribe(interstitialController);
     subscribe(rewardedVideoController);
     subscribe(bannerController);
+    subscribe(crossPromoController);
 }
 
 BaseAdvertisingManager::~BaseAdvertisingManager() = default;
 
 bool BaseAdvertisingManager::IsFullScreenAdShowing() const {
-    return interstitialController.IsShowing || rewardedVideoController.IsShowing;
+    return interstitialController.IsShowing || rewardedVideoController.IsShowing ||
+           crossPromoController.IsShowing;
 }
 
 std::shared_ptr<IAdvertisingService> BaseAdvertisingManager::GetService(General::Ioc::Type serviceType) {
@@ -128,6 +130,11 @@ bool BaseAdvertisingManager::IsInterstitialAvailable(const std::string&) {
 bool BaseAdvertisingManager::IsRewardedVideoAvailable(const std::string&) {
     return !IsFullScreenAdShowing() && !IsLocked(AdModule::RewardedVideo) &&
            rewardedVideoController.IsRewardedVideoAvailable();
+}
+
+bool BaseAdvertisingManager::IsCrossPromoInterstitialAvailable(const std::string& placementName) {
+    return !IsFullScreenAdShowing() && !IsLocked(AdModule::Interstitial) &&
+           crossPromoController.IsInterstitialAvailable(placementName);
 }
 
 bool BaseAdvertisingManager::IsBannerAvailable(const std::string& placementName) {
@@ -271,6 +278,10 @@ void BaseAdvertisingManager::FillPreDefinedAvailabilityParameters() {
         Parameter(AdModule::RewardedVideo, AdAvailabilityParameterType::DefaultParameter,
                   Check([this](const std::string& placement) { return IsRewardedVideoAvailable(placement); }),
                   MaxPriority));
+    availabilityParametersLib.Add(Parameter(
+        AdModule::Interstitial, AdAvailabilityParameterType::DefaultCrossPromoAvailability,
+        Check([this](const std::string& placement) { return IsCrossPromoInterstitialAvailable(placement); }),
+        MaxPriority));
 }
 
 void BaseAdvertisingManager::FillPreDefinedPlacements() {
@@ -295,6 +306,7 @@ void BaseAdvertisingManager::InitializeBase(
     interstitialController.Initialize(supported, &analyticsTracker);
     bannerController.Initialize(supported, &analyticsTracker);
     rewardedVideoController.Initialize(supported, &analyticsTracker);
+    crossPromoController.Initialize(supported, &analyticsTracker);
     FillPreDefinedAvailabilityParameters();
     availabilityParametersLib.Add(adAvailabilityParameters);
     FillPreDefinedPlacements();

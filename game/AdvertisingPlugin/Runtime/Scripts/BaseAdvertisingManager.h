@@ -7,6 +7,7 @@
 
 #include "game/AdvertisingPlugin/Runtime/Scripts/Analytics/AdAnalyticsTracker.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/Controllers/BannerController.h"
+#include "game/AdvertisingPlugin/Runtime/Scripts/Controllers/CrossPromoController.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/Controllers/InterstitialController.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/Controllers/RewardedVideoController.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/Placements/AdAvailabilityParametersLib.h"
@@ -61,6 +62,8 @@ public:
     virtual bool IsBannerAvailable(const std::string& placementName);
     virtual bool IsInterstitialAvailable(const std::string& placementName);
     virtual bool IsRewardedVideoAvailable(const std::string& placementName);
+    // A cross-promotion interstitial is ready and nothing holds interstitials back.
+    virtual bool IsCrossPromoInterstitialAvailable(const std::string& placementName);
 
     AdAvailabilityParametersLib& AdAvailabilityParameters() noexcept { return availabilityParametersLib; }
     AdPlacementsController& AdPlacements() noexcept { return adPlacementsController; }
@@ -110,6 +113,7 @@ protected:
     InterstitialController interstitialController{lastAdRequestErrors};
     RewardedVideoController rewardedVideoController{lastAdRequestErrors};
     BannerController bannerController{lastAdRequestErrors};
+    CrossPromoController crossPromoController{lastAdRequestErrors};
     std::mutex servicesMutex;
     std::vector<std::pair<General::Ioc::Type, std::shared_ptr<General::Abstraction::IAdvertisingService>>>
         availableAdvertisingServices;

@@ -26,6 +26,11 @@ struct AdAvailabilityParameterType {
     static constexpr const char* InterstitialBetweenLevelSegmentsAvailable =
         "InterstitialBetweenLevelSegmentsAvailable";
     static constexpr const char* DelayBetweenInactivityInterstitials = "DelayBetweenInactivityInterstitials";
+    static constexpr const char* CrossPromoAbTestDataExist = "CrossPromoAbTestDataExist";
+    static constexpr const char* UpdateCrossPromoDailyData = "UpdateCrossPromoDailyData";
+    static constexpr const char* CrossPromoPresentationOffset = "CrossPromoPresentationOffset";
+    static constexpr const char* CrossPromoDailyLimit = "CrossPromoDailyLimit";
+    static constexpr const char* DefaultCrossPromoAvailability = "DefaultCrossPromoAvailability";
 };
 
 // Texts of the technical obstacles to a show.

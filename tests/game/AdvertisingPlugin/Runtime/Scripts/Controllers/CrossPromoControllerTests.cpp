@@ -13,43 +13,15 @@
 #include "game/AdvertisingPlugin/Runtime/Scripts/Controllers/CrossPromoController.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Storage/CustomPreferences.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/game/AdvertisingPlugin/Runtime/Scripts/FakeCrossPromoService.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace A = Modules::General::Abstraction;
+using AdvertisingTesting::FakeCrossPromoService;
 using Modules::Advertising::CrossPromoController;
-using Modules::Advertising::CrossPromoModuleImplementor;
 using Result = A::AdActionResultType;
-
-class FakeCrossPromo final : public CrossPromoModuleImplementor {
-public:
-    using CrossPromoModuleImplementor::CrossPromoModuleImplementor;
-    bool IsInterstitialAvailable() const override { return ready; }
-    void ShowInterstitial() override { ++shows; }
-    bool IsSubscriptionPopupActive() const override { return popup; }
-    void SetIsSubscriptionPopupActive(bool value) override { popup = value; }
-    bool ready = true;
-    bool popup = false;
-    int shows = 0;
-};
-
-class FakeCrossPromoService final : public A::IAdvertisingService {
-public:
-    engine::Event<IInitializable&, A::InitializationStatus>& OnServiceInitialized() override {
-        return started;
-    }
-    bool IsAsyncInitializationEnabled() const override { return false; }
-    void PreInitialize() override {}
-    void SetUserConsent(bool) override {}
-    void Initialize() override { started.Invoke(*this, A::InitializationStatus::Success); }
-    bool IsSupportedByCurrentPlatform() const override { return true; }
-    std::string ServiceName() const override { return "crosspromo"; }
-    std::vector<std::shared_ptr<A::IEventAds>> SupportedAdsModules() const override { return {module}; }
-
-    engine::Event<IInitializable&, A::InitializationStatus> started;
-    std::shared_ptr<FakeCrossPromo> module = std::make_shared<FakeCrossPromo>(this);
-};
 
 class CrossPromoControllerTest : public engine::testing::SceneFixture {
 protected:
