@@ -95,14 +95,19 @@ endfunction()
 # of one suite. Rename such a name, or list the file in TOBBLE_UNITY_ALONE: it then compiles alone.
 option(TOBBLE_UNITY_TESTS "Compile each test suite's sources in batches" ON)
 set(TOBBLE_UNITY_TEST_BATCH 8 CACHE STRING "Test sources per batch when TOBBLE_UNITY_TESTS is on")
-# Test files that declare a file-scope name another file of their suite declares differently.
+# Test files that declare a file-scope name another file of their suite declares differently, or
+# that instantiate a coroutine template of a header with a type of their anonymous namespace (GCC
+# then warns, -Wsubobject-linkage, because in a batch the test file is no longer the main file).
 set(TOBBLE_UNITY_ALONE
   tests/app/tobble/TobbleArenaWindowTests.cpp
   tests/content/generator/SplashContentTests.cpp
   tests/engine/math/QuaternionTests.cpp
   tests/engine/scene/LifecycleTests.cpp
   tests/engine/storage/ResourcesTests.cpp
+  tests/game/CairnetPlugin/Runtime/InteropServices/PInvoke/CallbackWrapperTests.cpp
+  tests/game/CairnetPlugin/Runtime/Pipeline/PipelineTests.cpp
   tests/game/CairnetPlugin/Runtime/Serialization/SerializerTests.cpp
+  tests/game/CrosspromoPlugin/Runtime/Scripts/Cache/ContentProviderTests.cpp
   tests/game/Scripts/Game/Weapons/Typical/WeaponHitWindowTests.cpp
   tests/game/Scripts/Ui/Screens/Menu/Tabs/DailyRewardTabTests.cpp
 )
