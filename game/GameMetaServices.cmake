@@ -20,6 +20,7 @@ tobble_library(game_meta_services
     ${_gm}/GameServices/OfferServices/Predicates/MainUiTryForFreeWeaponRewardedVideoPredicate.cpp
     ${_gm}/GameServices/OfferServices/Predicates/MenuScreenBloodOfferPredicate.cpp
     ${_gm}/GameServices/OfferServices/Predicates/MenuScreenPremiumOfferPredicate.cpp
+    ${_gm}/GameServices/OfferServices/Predicates/MenuScreenSpecialOfferPredicate.cpp
     ${_gm}/GameServices/OfferServices/Predicates/OfferPredicateBase.cpp
     ${_gm}/GameServices/OfferServices/Predicates/ResultScreenBloodOfferPredicate.cpp
     ${_gm}/GameServices/OfferServices/Predicates/ResultScreenCouponOfferPredicate.cpp

@@ -20,7 +20,6 @@ tobble_library(game_ui
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Ui/Transitions/PopupEffectBehaviour.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Ui/Transitions/WhiteBackTransitionScreen.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Ui/UiManager/PopupMap.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Ui/UiManager/Provisional/ProvisionalWindows.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Ui/UiManager/ScreenMap.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Ui/UiManager/UiCanvases.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Ui/UiManager/UiPopupManager.cpp

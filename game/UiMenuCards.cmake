@@ -5,6 +5,7 @@ tobble_library(game_ui_menu_cards
   SOURCES
     ${_mc}/AnimatedCard.cpp
     ${_mc}/BankCurrencyCard.cpp
+    ${_mc}/BankFreeHardCurrencyCard.cpp
     ${_mc}/BloodOfferCard.cpp
     ${_mc}/CardServices.cpp
     ${_mc}/CouponDailyRewardOfferCard.cpp

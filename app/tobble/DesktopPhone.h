@@ -6,6 +6,7 @@
 #include "engine/platform/analytics/DesktopAnalyticsSdk.h"
 #include "engine/platform/analytics/DesktopAttributionSdk.h"
 #include "engine/platform/android/FakeAndroidSide.h"
+#include "engine/platform/debug/RecordingDebugOptionsConsole.h"
 #include "engine/platform/notifications/DesktopLocalNotifications.h"
 #include "engine/platform/purchasing/DesktopStore.h"
 #include "engine/platform/system/RecordingSystemDialogs.h"
@@ -51,6 +52,11 @@ public:
     const std::shared_ptr<engine::DesktopLocalNotifications>& Notifications() const noexcept {
         return notifications;
     }
+    // The debug-options console slot (the recording console: it keeps and operates the options
+    // without drawing them).
+    const std::shared_ptr<engine::RecordingDebugOptionsConsole>& DebugOptionsConsole() const noexcept {
+        return debugOptionsConsole;
+    }
 
 private:
     std::shared_ptr<engine::UiSystemDialogs> dialogs;
@@ -62,6 +68,8 @@ private:
     std::shared_ptr<engine::DesktopAnalyticsSdk> analytics;
     std::shared_ptr<engine::DesktopAttributionSdk> attribution;
     std::shared_ptr<engine::DesktopLocalNotifications> notifications;
+    std::shared_ptr<engine::RecordingDebugOptionsConsole> debugOptionsConsole =
+        std::make_shared<engine::RecordingDebugOptionsConsole>();
 };
 
 }  // namespace tobble

@@ -1,7 +1,10 @@
 #include "app/tobble/GameInstall.h"
 
+#include "app/tobble/DesktopPhone.h"
+
 #include "content/Builders/Arenas/ArenaContent.h"
 #include "content/Builders/Character/CharacterContent.h"
+#include "content/Builders/DevTools/DevToolsContent.h"
 #include "content/Builders/Hud/HudContent.h"
 #include "content/Builders/Menu/MenuContent.h"
 #include "content/Builders/Popups/PopupsContent.h"
@@ -20,6 +23,7 @@
 #include "engine/render/PhysicsParticleCollisionWorld.h"
 #include "engine/render/SortingLayerTable.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/RectTransform.h"
@@ -41,10 +45,11 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Sync.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
-#include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Common/Physics2D/WorldScale.h"
+#include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Futures/RectTransformCheck.h"
 #include "game/Scripts/Game/BuildEnvironment/EnvironmentSettings.h"
+#include "game/Scripts/Game/Cheats/DebugManager.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Initial/AppStart.h"
 #include "game/Scripts/Initial/GameLoop.h"
@@ -91,6 +96,16 @@ void InstallGame() {
     Content::PistolContent::Register();
     Content::RockContent::Register();
     Content::BatContent::Register();
+    Content::DevToolsContent::Register();
+}
+
+void AddDevTools(DesktopPhone& phone) {
+    if (engine::GameObject* example = engine::Templates::Load(Content::DevToolsContent::Example)) {
+        engine::Object::Instantiate(example)->SetActive(true);
+    }
+    auto manager = std::make_shared<Game::Cheats::DebugManager>(phone.DebugOptionsConsole());
+    manager->Initialize();
+    Initial::AppStart::SetDebugManager(manager);
 }
 
 void UninstallGame() {

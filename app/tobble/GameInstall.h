@@ -13,5 +13,11 @@ void InstallGame();
 // the engine they lean on still lives: the desktop game calls it on its way out, before its phone
 // and its engine end.
 void UninstallGame();
+class DesktopPhone;
+
+// The developer tools of `--dev-tools`, into the loaded scene "Game": the example set with the
+// capture menu (opened by four fingers), and the cheat options on the phone's debug console, their
+// manager kept in the start-up's slot (dropped at its exit).
+void AddDevTools(DesktopPhone& phone);
 
 }  // namespace tobble

@@ -10,7 +10,9 @@
 // stand-in; `--weapon ID` selects that weapon once the game is interactive, and in the window the
 // keys 1 to 4 select "Finger", "Pistol", "Rock" and "Bat"; `--input-script FILE` plays the touches,
 // tilts, weapon switches and trash-bin clears of FILE in a headless run (app/tobble/InputScript.h),
-// and a headless run also ends cleanly on Ctrl-C or a termination request.
+// and a headless run also ends cleanly on Ctrl-C or a termination request. `--dev-tools` adds the
+// developer tools' example set to the scene: four fingers open the capture menu (in the window F1
+// held, lifted one a frame; F2 lifts its four together and also opens the older menu).
 #include <time.h>
 #include <unistd.h>
 
@@ -90,6 +92,7 @@ struct Options {
     bool adSimulator = false;     // ads from the simulator instead of the mediation stand-in
     std::string weapon;           // selected once the game is interactive
     std::string inputScript;      // played from the first interactive frame (headless)
+    bool devTools = false;        // the developer tools' example set in the scene
 };
 
 // Asks the weapon switcher for the weapon; false while there is no switcher or switching is off. A
@@ -124,6 +127,8 @@ bool Parse(int argc, char** argv, Options& options) {
             options.screenshot = argv[++i];
         } else if (arg == "--startup-time") {
             options.startupTime = true;
+        } else if (arg == "--dev-tools") {
+            options.devTools = true;
         } else if (arg == "--ad-simulator") {
             options.adSimulator = true;
         } else if (arg == "--network" && i + 1 < argc) {
@@ -161,7 +166,7 @@ bool Parse(int argc, char** argv, Options& options) {
                 stderr,
                 "usage: tobble [--headless] [--frames N] [--screenshot FILE.png] [--startup-time] "
                 "[--network none|carrier|lan] [--window WxH] [--clock-offset HOURS] [--ad-simulator] "
-                "[--weapon ID] [--input-script FILE]\n");
+                "[--weapon ID] [--input-script FILE] [--dev-tools]\n");
             return false;
         }
     }
@@ -327,6 +332,9 @@ int main(int argc, char** argv) {
     Modules::General::ScreenOrientationSettings::Apply();
     Modules::General::ThreadDispatcher::Initialize();
     engine::SceneManager::LoadSceneNow(Content::StartupContent::GameScene);
+    if (options.devTools) {
+        tobble::AddDevTools(*phone);
+    }
 
     // Ctrl-C and a termination request end the run as closing the window does, in both modes.
     std::signal(SIGINT, OnSignal);

@@ -259,8 +259,14 @@ void GlRenderDevice::BeginFrame() {
 }
 
 void GlRenderDevice::ApplyMaterial(Program& program, const DrawCommand& command) {
+    // The sprite program brightens by "_AlphaMultiplier"; a material that does not declare or set it
+    // draws unchanged (uniforms keep their value between draws, so it is written on every draw).
+    static const int alphaMultiplierId = Shader::PropertyToID("_AlphaMultiplier");
     Vector4 st{1.0f, 1.0f, 0.0f, 0.0f};
     const Material* material = command.material;
+    if (const GLint multiplier = Uniform(program, alphaMultiplierId); multiplier >= 0) {
+        glUniform1f(multiplier, 1.0f);
+    }
     if (material != nullptr) {
         for (const ShaderProperty& property : material->GetShader()->Properties()) {
             const GLint location = Uniform(program, property.id);
@@ -273,7 +279,8 @@ void GlRenderDevice::ApplyMaterial(Program& program, const DrawCommand& command)
                 case ShaderPropertyType::Float: {
                     const float* value = overrides != nullptr ? overrides->FindFloat(property.id) : nullptr;
                     value = value != nullptr ? value : values.FindFloat(property.id);
-                    glUniform1f(location, value != nullptr ? *value : 0.0f);
+                    const float unset = property.id == alphaMultiplierId ? 1.0f : 0.0f;
+                    glUniform1f(location, value != nullptr ? *value : unset);
                     break;
                 }
                 case ShaderPropertyType::Color: {

@@ -25,9 +25,11 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
+uniform float _AlphaMultiplier;
 out vec4 fragColor;
 void main() {
     fragColor = texture(_MainTex, vUv) * vColor * _Color;
+    fragColor.rgb *= _AlphaMultiplier;
 }
 )";
 }

@@ -166,6 +166,9 @@ void SdlInputBackend::HandleEvent(const SDL_Event& event) {
             if (code != KeyCode::None) {
                 Input::SetKey(code, down);
             }
+            if (key == SDLK_F1 || key == SDLK_F2) {
+                HandKey(down, key == SDLK_F2);
+            }
             if (key == SDLK_LCTRL) {
                 _ctrl = down;
                 if (down && _fingerDown && !_secondFinger) {
@@ -192,7 +195,56 @@ void SdlInputBackend::HandleEvent(const SDL_Event& event) {
     }
 }
 
+std::array<Vector2, 4> SdlInputBackend::StandInFingerPoints(int pixelWidth, int pixelHeight) noexcept {
+    const float w = static_cast<float>(pixelWidth);
+    const float h = static_cast<float>(pixelHeight);
+    return {Vector2(w * 0.08f, h * 0.52f), Vector2(w * 0.16f, h * 0.55f), Vector2(w * 0.08f, h * 0.44f),
+            Vector2(w * 0.16f, h * 0.47f)};
+}
+
+void SdlInputBackend::HandKey(bool down, bool together) {
+    const auto points = StandInFingerPoints(_pixelWidth, _pixelHeight);
+    if (down) {
+        // A new press puts the whole hand down again, whatever was still lifting.
+        while (_handDown > 0) {
+            --_handDown;
+            Input::FingerUp(StandInFirstFinger + _handDown, points[static_cast<std::size_t>(_handDown)]);
+        }
+        _handLifting = false;
+        for (; _handDown < StandInFingers; ++_handDown) {
+            Input::FingerDown(StandInFirstFinger + _handDown, points[static_cast<std::size_t>(_handDown)]);
+        }
+        return;
+    }
+    if (together) {
+        while (_handDown > 0) {
+            --_handDown;
+            Input::FingerUp(StandInFirstFinger + _handDown, points[static_cast<std::size_t>(_handDown)]);
+        }
+        _handLifting = false;
+        return;
+    }
+    _handLifting = _handDown > 0;
+    BeginFrame();
+}
+
+void SdlInputBackend::BeginFrame() {
+    if (!_handLifting || _handDown == 0) {
+        _handLifting = false;
+        return;
+    }
+    const auto points = StandInFingerPoints(_pixelWidth, _pixelHeight);
+    --_handDown;
+    Input::FingerUp(StandInFirstFinger + _handDown, points[static_cast<std::size_t>(_handDown)]);
+    _handLifting = _handDown > 0;
+}
+
 void SdlInputBackend::ReleaseAll() {
+    while (_handDown > 0) {
+        --_handDown;
+        Input::FingerCancel(StandInFirstFinger + _handDown);
+    }
+    _handLifting = false;
     if (_fingerDown) {
         Input::FingerCancel(0);
         _fingerDown = false;

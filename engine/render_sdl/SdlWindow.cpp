@@ -123,6 +123,7 @@ void SdlWindow::UpdateSizes() {
 }
 
 void SdlWindow::PumpEvents() {
+    _input.BeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {

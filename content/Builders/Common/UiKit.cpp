@@ -1,6 +1,8 @@
 #include "content/Builders/Common/UiKit.h"
 
 #include "content/Builders/Common/UiRects.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -90,8 +92,24 @@ Text* Label(GameObject& parent, const std::string& name, const std::string& text
     return label;
 }
 
+const std::shared_ptr<Material>& ButtonMaterial() {
+    static const std::shared_ptr<Material> material = [] {
+        const std::string name(Ui::Components::AnimatedButton::ButtonShader);
+        if (!Shader::Find(name)) {
+            Shader::Register(
+                name, {{"_Color", ShaderPropertyType::Color},
+                       {Ui::Components::AnimatedButton::AlphaMultiplierProperty, ShaderPropertyType::Float}});
+        }
+        auto made = Material::Create(name);
+        made->SetFloat(Ui::Components::AnimatedButton::AlphaMultiplierProperty, 1.0f);
+        return made;
+    }();
+    return material;
+}
+
 Ui::Components::AnimatedButton* MakeButton(Image& image) {
     image.SetRaycastTarget(true);
+    image.SetMaterial(ButtonMaterial());
     auto* button = image.GetGameObject().AddComponent<Ui::Components::AnimatedButton>();
     button->SetTargetGraphic(&image);
     return button;

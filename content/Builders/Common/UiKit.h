@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Font.h"
@@ -59,7 +60,11 @@ engine::Text* Label(engine::GameObject& parent, const std::string& name, const s
                     const engine::Color& color = engine::Color::White(),
                     const engine::Vector2& anchor = Centre);
 
-// Makes the image a button with the press animation (the image takes touches and is its graphic).
+// The buttons' shared material: the sprite program with "_AlphaMultiplier" at 1, which each button
+// copies and brightens while pressed.
+const std::shared_ptr<engine::Material>& ButtonMaterial();
+// Makes the image a button with the press animation (the image takes touches and is its graphic, drawn
+// with the buttons' material).
 Ui::Components::AnimatedButton* MakeButton(engine::Image& image);
 // A picture that is such a button.
 engine::Image* ButtonPanel(engine::GameObject& parent, const std::string& name, const std::string& sprite,

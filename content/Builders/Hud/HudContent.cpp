@@ -113,8 +113,8 @@ void HealthBarBlock(GameObject& root) {
     shadowGradient->SetGradient(TwoKeys(Color::White(), Color::White()));
     Image* circle =
         Picture(*icon, "FillCircle", "Sprites/UI/Hud/ResultIcon", KoFillStart, {0.0f, 0.0f}, {86.0f, 86.0f});
-    Picture(*icon, "Skull", "Sprites/UI/Hud/Skull", Color(0.1f, 0.1f, 0.1f, 1.0f), {0.0f, 0.0f},
-            {52.0f, 52.0f});
+    Image* skull = Picture(*icon, "Skull", "Sprites/UI/Hud/Skull", Color(0.1f, 0.1f, 0.1f, 1.0f),
+                           {0.0f, 0.0f}, {52.0f, 52.0f});
 
     auto* progress = bar.AddComponent<Ui::HealthBar::ColoredProgressBar>();
     progress->progressImage = fill;
@@ -127,6 +127,8 @@ void HealthBarBlock(GameObject& root) {
     auto* healthBar = container->AddComponent<Ui::HealthBar::HealthBar>();
     healthBar->progressBar = progress;
     healthBar->resultIcon.containerTransfrom = &icon->GetTransform();
+    healthBar->resultIcon.resultImage = skull;
+    healthBar->resultIcon.resultIcons.Add(Ui::HealthBar::KOResultIcon::KoResult::Ko, skull->GetSprite());
     auto* widget = container->AddComponent<Ui::HealthBar::HealthBarWidget>();
     widget->containerRectTransform = container->GetComponent<RectTransform>();
     widget->healthBar = healthBar;

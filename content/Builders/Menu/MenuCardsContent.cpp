@@ -19,6 +19,7 @@
 #include "game/Scripts/Ui/Components/AnimatedButton.h"
 #include "game/Scripts/Ui/Components/TemplatesDataComponent.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/BankCurrencyCard.h"
+#include "game/Scripts/Ui/Screens/Menu/Cards/BankFreeHardCurrencyCard.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/CouponOfferCard.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/DailyRewardOfferCard.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/PackOfferCard.h"
@@ -236,6 +237,17 @@ void BuildBankCard(GameObject& root, bool soft) {
     Label(buy, Bank::PriceTextKey, "$", 42, {0.0f, 0.0f}, RouteSize);
 }
 
+// The free-gems card: the gem face with one pictured gem and a GET button.
+void BuildFreeGemsCard(GameObject& root) {
+    CardRoot(root, CardSize);
+    Picture(root, "Face", "Panel", Color(0.25f, 0.55f, 0.75f, 1.0f), {0.0f, 0.0f}, CardSize)
+        ->SetRaycastTarget(true);
+    Label(root, "Title", "FREE GEMS", 38, {0.0f, 245.0f}, {360.0f, 80.0f});
+    Picture(root, "Gem", "Gem", Color::White(), {0.0f, 40.0f}, {150.0f, 150.0f});
+    KitButton(root, Cards::BankFreeHardCurrencyCard::ButtonGetCurrencyKey, "GET", BuyColor, RoutePosition,
+              RouteSize);
+}
+
 // --- Offer cards -------------------------------------------------------------------------------
 
 // The offer card's face (the "_OfferCardButton") with its headline; answers the face.
@@ -377,6 +389,7 @@ std::vector<CardTemplate> CardTemplates() {
     }
     list.push_back({"BankSoftCurrencyCard", [](GameObject& root) { BuildBankCard(root, true); }});
     list.push_back({"BankHardCurrencyCard", [](GameObject& root) { BuildBankCard(root, false); }});
+    list.push_back({"BankFreeHardCurrencyCard", &BuildFreeGemsCard});
     list.push_back({"RouletteTicketCard", &BuildRouletteTicketCard});
     list.push_back({"BloodOfferCard", &BuildBloodOfferCard});
     list.push_back({"PackOfferCard", &BuildPackOfferCard});

@@ -8,6 +8,9 @@
 #include "content/Builders/Common/UiKit.h"
 #include "engine/anim/animator/Animator.h"
 #include "engine/anim/animator/AnimatorController.h"
+#include "engine/anim/skeletal/BoneFollower.h"
+#include "engine/anim/skeletal/SkeletonData.h"
+#include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
@@ -377,28 +380,69 @@ void ShopItem(GameObject& page, const std::string& name, const char* key, const 
     item->configPurchaseId = key;
 }
 
-// The bear: round shapes in browns, swaying on its feet.
-GameObject* Bear(GameObject& panel) {
+// The bear's rig (units: canvas pixels from the bear's feet): a body with a head, two ears and two
+// arms; "dance" sways the body with the head leaning further, bobs the body and waves the arms.
+std::shared_ptr<const skeletal::SkeletonData> BearRig() {
+    static std::shared_ptr<const skeletal::SkeletonData> rig = skeletal::SkeletonData::FromJson(
+        R"({"bones": [{"name": "root"}, {"name": "body", "parent": "root", "x": 0, "y": 330},
+          {"name": "head", "parent": "body", "x": 0, "y": 180},
+          {"name": "earL", "parent": "head", "x": -80, "y": 90}, {"name": "earR", "parent": "head", "x": 80, "y": 90},
+          {"name": "armL", "parent": "body", "x": -110, "y": 80}, {"name": "armR", "parent": "body", "x": 110, "y": 80}],
+        "animations": {"dance": {"duration": 0.9, "bones": {
+          "body": {"rotate": [{"time": 0, "value": -6}, {"time": 0.45, "value": 6}, {"time": 0.9, "value": -6}],
+                   "translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.225, "x": 0, "y": 12},
+                                 {"time": 0.45, "x": 0, "y": 0}, {"time": 0.675, "x": 0, "y": 12},
+                                 {"time": 0.9, "x": 0, "y": 0}]},
+          "head": {"rotate": [{"time": 0, "value": -4}, {"time": 0.45, "value": 4}, {"time": 0.9, "value": -4}]},
+          "armL": {"rotate": [{"time": 0, "value": -10}, {"time": 0.45, "value": -40}, {"time": 0.9, "value": -10}]},
+          "armR": {"rotate": [{"time": 0, "value": 10}, {"time": 0.45, "value": 40}, {"time": 0.9, "value": 10}]}}}}})",
+        "Rigs/Ui/SlotsBear");
+    return rig;
+}
+
+// A part of the bear: an empty point that follows the rig's bone, its pictures drawn around it.
+GameObject& BearPart(GameObject& bear, skeletal::SkeletonGraphic& rig, const std::string& bone) {
+    GameObject* part = Child(bear, bone);
+    Place(*part, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* follower = part->AddComponent<skeletal::BoneFollower>();
+    follower->SetBoneName(bone);
+    follower->SetSkeletonRenderer(&rig);
+    return *part;
+}
+
+// The bear: round shapes in browns on the bones of its rig, dancing on its feet.
+skeletal::SkeletonGraphic* Bear(GameObject& panel) {
     GameObject* bear = Child(panel, "_Bear");
-    RectTransform* rect = Place(*bear, {0.0f, -900.0f}, {360.0f, 420.0f}, {0.5f, 0.5f}, {0.5f, 0.0f});
-    (void)rect;
-    Picture(*bear, "Body", "Circle", BearBrown, {0.0f, 120.0f}, {260.0f, 240.0f});
-    Picture(*bear, "Belly", "Circle", Color(0.85f, 0.7f, 0.5f, 1.0f), {0.0f, 110.0f}, {160.0f, 150.0f});
+    Place(*bear, {0.0f, -900.0f}, {360.0f, 420.0f}, {0.5f, 0.5f}, {0.5f, 0.0f});
+    auto* rig = bear->AddComponent<skeletal::SkeletonGraphic>();
+    rig->SetSkeletonDataAsset(BearRig());
+    rig->SetStartingAnimation("dance");
+    rig->SetStartingLoop(true);
+    rig->Initialize(true);
+    const Color light(0.85f, 0.7f, 0.5f, 1.0f);
+    GameObject& body = BearPart(*bear, *rig, "body");
+    Picture(body, "Body", "Circle", BearBrown, {0.0f, 0.0f}, {260.0f, 240.0f});
+    Picture(body, "Belly", "Circle", light, {0.0f, -10.0f}, {160.0f, 150.0f});
+    for (const char* ear : {"earL", "earR"}) {
+        Picture(BearPart(*bear, *rig, ear), "Ear", "Circle", BearBrown, {0.0f, 0.0f}, {80.0f, 80.0f});
+    }
     for (int side : {-1, 1}) {
-        const float s = static_cast<float>(side);
-        Picture(*bear, side < 0 ? "EarL" : "EarR", "Circle", BearBrown, {80.0f * s, 390.0f}, {80.0f, 80.0f});
-        Picture(*bear, side < 0 ? "ArmL" : "ArmR", "Circle", BearBrown, {130.0f * s, 170.0f},
+        GameObject& arm = BearPart(*bear, *rig, side < 0 ? "armL" : "armR");
+        Picture(arm, "Arm", "Circle", BearBrown, {-20.0f * static_cast<float>(side), -30.0f},
                 {80.0f, 120.0f});
     }
-    Picture(*bear, "Head", "Circle", BearBrown, {0.0f, 300.0f}, {210.0f, 190.0f});
-    Picture(*bear, "Snout", "Circle", Color(0.85f, 0.7f, 0.5f, 1.0f), {0.0f, 275.0f}, {90.0f, 70.0f});
-    Picture(*bear, "Nose", "Circle", Color(0.15f, 0.1f, 0.08f, 1.0f), {0.0f, 290.0f}, {34.0f, 24.0f});
+    GameObject& head = BearPart(*bear, *rig, "head");
+    Picture(head, "Head", "Circle", BearBrown, {0.0f, 0.0f}, {210.0f, 190.0f});
+    Picture(head, "Snout", "Circle", light, {0.0f, -25.0f}, {90.0f, 70.0f});
+    Picture(head, "Nose", "Circle", Color(0.15f, 0.1f, 0.08f, 1.0f), {0.0f, -10.0f}, {34.0f, 24.0f});
     for (int side : {-1, 1}) {
-        Picture(*bear, side < 0 ? "EyeL" : "EyeR", "Circle", Color(0.1f, 0.08f, 0.06f, 1.0f),
-                {40.0f * static_cast<float>(side), 330.0f}, {24.0f, 24.0f});
+        Picture(head, side < 0 ? "EyeL" : "EyeR", "Circle", Color(0.1f, 0.08f, 0.06f, 1.0f),
+                {40.0f * static_cast<float>(side), 30.0f}, {24.0f, 24.0f});
     }
-    Picture(*bear, "Coin", "Coin", Color::White(), {0.0f, 140.0f}, {90.0f, 90.0f});
-    return bear;
+    GameObject* coin = Child(body, "CoinHolder");
+    Place(*coin, {0.0f, 20.0f}, {90.0f, 90.0f});
+    Picture(*coin, "Coin", "Coin", Color::White(), {0.0f, 0.0f}, {90.0f, 90.0f});
+    return rig;
 }
 
 void BuildBankPanel(GameObject& root) {
@@ -412,13 +456,13 @@ void BuildBankPanel(GameObject& root) {
     Label(*second, "Caption", "SURE? THE BEST PACK:", 48, {0.0f, 560.0f}, {1000.0f, 80.0f});
     ShopItem(*second, "Spins10Offer", "Spins10", "+10 SPINS", {0.0f, 150.0f});
     second->SetActive(false);
-    GameObject* bear = Bear(*panel);
+    skeletal::SkeletonGraphic* bear = Bear(*panel);
     Button* close = CloseButton(*panel, "_BankCloseButton");
     auto* content = panel->AddComponent<BankContent>();
     content->closeButton = close;
     content->screen1 = first;
     content->screen2 = second;
-    content->bearRoot = &bear->GetTransform();
+    content->bearSkeleton = bear;
 }
 
 void BuildSlotsRoulette(GameObject& root) {

@@ -110,26 +110,11 @@ void BuildBearTransition(GameObject& root) {
     }
 }
 
-void BuildEmptyWindow(GameObject& root) {
-    root.SetLayer(UiLayer);
-    Stretch(root);
-}
-
-void BuildEmptyPopup(GameObject& root) {
-    BuildEmptyWindow(root);
-    GameObject* popupRoot = Child(root, "_Root");
-    Stretch(*popupRoot);
-    popupRoot->AddComponent<CanvasGroup>();
-}
-
 }  // namespace
 
 void UiContent::Register() {
     Templates::Register("Ui/Transitions/WhiteTransition", &BuildWhiteTransition);
     Templates::Register("Ui/Transitions/BearTransition", &BuildBearTransition);
-    Templates::Register("Ui/Provisional/FirstStartSubscription", &BuildEmptyWindow);
-    Templates::Register("Ui/Provisional/Subscription", &BuildEmptyWindow);
-    Templates::Register("Ui/Provisional/SubscriptionRewardPopup", &BuildEmptyPopup);
     Game::GameServices::UiServices::UiService::Register();
 }
 

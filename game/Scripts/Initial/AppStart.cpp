@@ -81,6 +81,8 @@ struct State {
     IFuturePtr userDataDeleteFuture;
     IFuturePtr notificationsFuture;
     engine::Event<> sceneInitialized;
+    // The optional debug panel's manager (a build that wants the cheat options makes one).
+    std::shared_ptr<Basement::ZuvekFramework::AppEngine::IDroppableItem> debugManager;
 };
 
 State& S() {
@@ -196,6 +198,17 @@ void AppStart::Exit() {
     }
     GameServicesHub::PurchasesService()->Drop();
     engine::Log::Info(std::string(LogTag) + " exit (Drop): PurchasesService");
+    if (state.debugManager) {
+        state.debugManager->Drop();
+    }
+}
+
+void AppStart::SetDebugManager(std::shared_ptr<Basement::ZuvekFramework::AppEngine::IDroppableItem> manager) {
+    S().debugManager = std::move(manager);
+}
+
+const std::shared_ptr<Basement::ZuvekFramework::AppEngine::IDroppableItem>& AppStart::debugManager() {
+    return S().debugManager;
 }
 
 void AppStart::StartLoading() {
@@ -458,6 +471,7 @@ engine::Event<>& AppStart::SceneInitialized() {
 
 void AppStart::ResetStatics() {
     State& state = S();
+    state.debugManager.reset();
     if (state.loadingScreen) {
         state.loadingScreen->Drop();
     }

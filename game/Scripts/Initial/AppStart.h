@@ -7,6 +7,7 @@
 #include "game/FirebasePlugin/Runtime/Scripts/AdRevenue/AdRevenueAbTestData.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/RemoteAvailabilityAbTestData.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/AnyPtr.h"
+#include "game/Scripts/Basement/ZuvekFramework/AppEngine/_Base/IDroppableItem.h"
 #include "game/Scripts/Basement/ZuvekFramework/Futures/IFuture.h"
 #include "game/Scripts/Game/GameServices/AbTestServices/InGameAbTestData.h"
 #include "game/Scripts/Game/GameServices/AbTestServices/InGameAdvertisingAbTestData.h"
@@ -56,6 +57,10 @@ public:
     // Raised when the active scene's view has been asked to initialise, the last step of start-up
     // that decides when the game becomes interactive (the start-up benchmark measures up to it).
     static engine::Event<>& SceneInitialized();
+    // The optional debug manager, dropped at Exit when there is one; nothing fills it in the
+    // shipped configuration.
+    static void SetDebugManager(std::shared_ptr<Basement::ZuvekFramework::AppEngine::IDroppableItem> manager);
+    static const std::shared_ptr<Basement::ZuvekFramework::AppEngine::IDroppableItem>& debugManager();
 
     // Forgets everything kept between calls, the A/B records included (tests).
     static void ResetStatics();

@@ -108,5 +108,45 @@ TEST_F(SdlInput, WheelAndTypedTextReachTheFrame) {
     EXPECT_EQ(Input::InputString(), "a\xE2\x82\xAC");
 }
 
+// F1 and F2 put a hand of four fingers down beside the mouse's; F1's release lifts one a frame, F2's
+// all four in one frame.
+TEST_F(SdlInput, FunctionKeysStandInForFourFingers) {
+    const auto count = [](TouchPhase phase) {
+        int n = 0;
+        for (const Touch& touch : Input::Touches()) {
+            n += touch.phase == phase ? 1 : 0;
+        }
+        return n;
+    };
+    Mouse(SDL_MOUSEBUTTONDOWN, 50, 25);
+    Key(SDLK_F1, true);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 5);
+    const auto points = SdlInputBackend::StandInFingerPoints(400, 200);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Input::GetTouch(i + 1).fingerId, SdlInputBackend::StandInFirstFinger + i);
+        EXPECT_EQ(Input::GetTouch(i + 1).position, points[static_cast<std::size_t>(i)]);
+    }
+    Mouse(SDL_MOUSEBUTTONUP, 50, 25);
+    Key(SDLK_F1, false);
+    Frame();
+    EXPECT_EQ(count(TouchPhase::Ended), 2);  // the mouse and the first finger of the hand
+    for (int frame = 0; frame < 3; ++frame) {
+        backend.BeginFrame();
+        Frame();
+        EXPECT_EQ(count(TouchPhase::Ended), 1) << frame;
+    }
+    backend.BeginFrame();
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+
+    Key(SDLK_F2, true);
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 4);
+    Key(SDLK_F2, false);
+    Frame();
+    EXPECT_EQ(count(TouchPhase::Ended), 4);
+}
+
 }  // namespace
 }  // namespace engine

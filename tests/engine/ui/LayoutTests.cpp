@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/skeletal/BoneFollower.h"
+#include "engine/anim/skeletal/SkeletonGraphic.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -109,6 +112,51 @@ TEST_F(LayoutTest, ScalerMapsTheReferenceResolutionOntoTheScreen) {
     Screen::SetSize(400, 600);
     UiSystem::UpdateCanvases();
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);
+}
+
+// A follower under a camera canvas scaled by its scaler stays on its bone: its world position is the
+// bone's point through the rig's transform, also after the canvases are laid out again.
+TEST_F(LayoutTest, ABoneFollowerUnderAScaledCameraCanvasStaysOnItsBone) {
+    GameObject* cameraObject = Create("UiCamera");
+    cameraObject->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(10.0f);
+    auto* scaler = canvas->GetGameObject().AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({800, 600});
+    scaler->SetMatchWidthOrHeight(0.0f);
+    UiSystem::UpdateCanvases();
+
+    auto data = std::make_shared<skeletal::SkeletonData>();
+    data->AddBone(skeletal::BoneData{.name = "root"});
+    skeletal::BoneData arm;
+    arm.name = "arm";
+    arm.x = 120.0f;
+    arm.y = 40.0f;
+    data->AddBone(arm, "root");
+    GameObject* rigObject = Create("Rig", &canvas->GetTransform());
+    Place(rigObject, canvas->GetTransform(), 200, 100, 100, 100);
+    auto* rig = rigObject->AddComponent<skeletal::SkeletonGraphic>();
+    rig->SetSkeletonDataAsset(data);
+    rig->Initialize(true);
+    Image* hand = AddImage("Hand", rigObject->GetTransform(), 0, 0, 20, 20);
+    auto* follower = hand->GetGameObject().AddComponent<skeletal::BoneFollower>();
+    follower->SetBoneName("arm");
+    follower->SetSkeletonRenderer(rig);
+    for (int i = 0; i < 3; ++i) {
+        RunFrame();
+        UiSystem::UpdateCanvases();
+    }
+    const Vector3 expected = rigObject->GetTransform().TransformPoint({120.0f, 40.0f, 0.0f});
+    const Vector3 placed = hand->GetTransform().Position();
+    EXPECT_NEAR(placed.x, expected.x, 1e-3f);
+    EXPECT_NEAR(placed.y, expected.y, 1e-3f);
+    EXPECT_NEAR(hand->GetTransform().LocalPosition().x, 120.0f, 1e-2f);
+    EXPECT_NEAR(hand->GetTransform().LocalPosition().y, 40.0f, 1e-2f);
 }
 
 class ScrollTest : public LayoutTest {

@@ -6,14 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/render_sdl/SdlWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -133,6 +137,80 @@ TEST_F(UiWindow, CanvasMatchesTheReferenceScreenshot) {
     ASSERT_EQ(actual.height, 320);
     // Glyph edges may differ by a rounding step between rasterisers; the comparison allows that.
     EXPECT_TRUE(TobbleTestSupport::MatchesGoldenImage(shot, ReferencePath));
+}
+
+// What the sprite program draws, read back from the window: the red channel of the canvas pixel.
+int RedAt(const DecodedImage& image, int x, int y) {
+    return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + x].r;
+}
+
+// A material's "_AlphaMultiplier" brightens what the sprite program draws; a material without it,
+// or one that never sets it, draws as no material does, even right after a brightened draw.
+TEST_F(UiWindow, TheAlphaMultiplierOfAMaterialBrightensTheSpriteProgram) {
+    GameObject* eye = Create("Main Camera");
+    eye->GetTransform().SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>()->SetBackgroundColor(Color::Black());
+    GameObject* root = Create("Canvas");
+    root->AddComponent<Canvas>();
+    Transform& canvas = root->GetTransform();
+    const Color grey(0.5f, 0.5f, 0.5f, 1.0f);
+    Shader::Register("Tests/Brightened", {{"_Color", ShaderPropertyType::Color},
+                                          {"_AlphaMultiplier", ShaderPropertyType::Float}});
+    Shader::Register("Tests/Plain", {{"_Color", ShaderPropertyType::Color}});
+    AddImage("None", canvas, 10, 100, 40, 40, grey);
+    auto bright = Material::Create("Tests/Brightened");
+    bright->SetFloat("_AlphaMultiplier", 1.6f);
+    AddImage("Bright", canvas, 60, 100, 40, 40, grey)->SetMaterial(bright);
+    AddImage("Plain", canvas, 110, 100, 40, 40, grey)->SetMaterial(Material::Create("Tests/Plain"));
+    AddImage("Unset", canvas, 160, 100, 40, 40, grey)->SetMaterial(Material::Create("Tests/Brightened"));
+    RunFrames(3);
+    TobbleTestSupport::TempFolder folder("tobble-multiplier");
+    const std::string shot = folder / "multiplier.png";
+    ASSERT_TRUE(RenderSystem::SaveScreenshot(shot));
+    DecodedImage image;
+    ASSERT_TRUE(ImageCodec::ReadPng(shot, image));
+    EXPECT_NEAR(RedAt(image, 30, 120), 128, 2);
+    EXPECT_NEAR(RedAt(image, 80, 120), 204, 3);
+    EXPECT_NEAR(RedAt(image, 130, 120), 128, 2) << "reset after the brightened draw";
+    EXPECT_NEAR(RedAt(image, 180, 120), 128, 2) << "an unset multiplier is neutral";
+}
+
+// A held finger on a colour-tint button draws the button in its pressed colour; lifting it draws the
+// normal colour again.
+TEST_F(UiWindow, APressedButtonsTintReachesTheProgram) {
+    GameObject* eye = Create("Main Camera");
+    eye->GetTransform().SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>()->SetBackgroundColor(Color::Black());
+    Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* root = Create("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<GraphicRaycaster>();
+    Image* face = AddImage("Button", root->GetTransform(), 40, 100, 120, 60, Color::White());
+    face->SetRaycastTarget(true);
+    auto* button = face->GetGameObject().AddComponent<Button>();
+    button->SetTargetGraphic(face);
+    button->SetTransition(Selectable::Transition::ColorTint);
+    ColorBlock colors = button->Colors();
+    colors.pressedColor = Color(0.25f, 0.5f, 1.0f, 1.0f);
+    colors.fadeDuration = 0.0f;
+    button->SetColors(colors);
+    TobbleTestSupport::TempFolder folder("tobble-tint");
+    const auto red = [&](const std::string& name) {
+        const std::string shot = folder / name;
+        EXPECT_TRUE(RenderSystem::SaveScreenshot(shot));
+        DecodedImage image;
+        EXPECT_TRUE(ImageCodec::ReadPng(shot, image));
+        return image.pixels.empty() ? -1 : RedAt(image, 100, 130);
+    };
+    RunFrames(2);
+    EXPECT_NEAR(red("normal.png"), 255, 2);
+    Input::FingerDown(0, {100, 130});
+    RunFrames(3);
+    EXPECT_NEAR(face->TintColor().r, 0.25f, 1e-3f) << "the button took the press";
+    EXPECT_NEAR(red("pressed.png"), 64, 3);
+    Input::FingerUp(0, {100, 130});
+    RunFrames(3);
+    EXPECT_NEAR(red("released.png"), 255, 2);
 }
 
 }  // namespace

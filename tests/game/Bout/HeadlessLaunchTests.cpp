@@ -107,7 +107,7 @@ TEST_F(HeadlessLaunchTest, TheConsentStepLetsTheFirstSessionReachBothStandInsFil
 // window factories with every row of their tables.
 TEST_F(HeadlessLaunchTest, TheStartUpInstallsEveryFacilityItNeeds) {
     Boot();
-    ASSERT_TRUE(RunUntil([] { return Initial::AppStart::gameSceneView() != nullptr; }, 10.0));
+    ASSERT_TRUE(RunUntilStarted([] { return Initial::AppStart::gameSceneView() != nullptr; }, 10.0));
     EXPECT_TRUE(engine::EngineRuntime::IsInstalled());
     EXPECT_NE(dynamic_cast<engine::PhysicsParticleCollisionWorld*>(engine::ParticleCollisionWorld::Get()),
               nullptr)
@@ -152,7 +152,7 @@ TEST_F(HeadlessLaunchTest, TheStartUpInstallsEveryFacilityItNeeds) {
 // file is wiped, and nothing writes the old tree back, up to the end of the run.
 TEST_F(HeadlessLaunchTest, ADeletionInTheFrameOfACoinChangeLeavesEveryPlayerFileEmpty) {
     Boot();
-    ASSERT_TRUE(RunUntil([] { return Initial::AppStart::gameSceneView() != nullptr; }, 10.0));
+    ASSERT_TRUE(RunUntilStarted([] { return Initial::AppStart::gameSceneView() != nullptr; }, 10.0));
     Frames(30);
     const auto currency = Game::GameServices::GameServicesHub::CurrencyService();
     ASSERT_NE(currency, nullptr);

@@ -30,6 +30,8 @@ struct EnableDisableEffect {
 class AnimatedButton : public engine::ComponentT<AnimatedButton, engine::Button> {
 public:
     static inline const std::string AlphaMultiplierProperty = "_AlphaMultiplier";
+    // The shader of the buttons' material: the sprite program with "_AlphaMultiplier".
+    static constexpr const char* ButtonShader = "UI/AnimatedButton";
     static constexpr float PressedAdditive = 1.2f;
     static constexpr float ReleasedAdditive = 1.02f;
 

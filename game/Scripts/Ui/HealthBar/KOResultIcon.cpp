@@ -1,6 +1,8 @@
 #include "game/Scripts/Ui/HealthBar/KOResultIcon.h"
 
 #include "engine/async/Tweens.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 
 namespace Ui::HealthBar {
 
@@ -21,6 +23,24 @@ float KOResultIcon::DelayFor(const ShakeData& data, float value) {
 void KOResultIcon::SetProgress(float value) {
     shakeDelay = DelayFor(shakeData, value);
     Shake();
+}
+
+void KOResultIcon::SetResult(KoResult result) {
+    const auto& sprites = resultIcons.Dictionary();
+    std::shared_ptr<engine::Sprite> sprite;
+    if (sprites.ContainsKey(result)) {
+        sprite = sprites.At(result);
+    } else {
+        engine::Log::Error(engine::Format(
+            "{0} has not sprite.", Game::BusinessLogic::Descriptions::KoDescriptions::KoResultName(result)));
+        if (sprites.Count() == 0) {
+            return;
+        }
+        sprite = sprites.begin()->second;
+    }
+    if (engine::Image* image = resultImage.Get()) {
+        image->SetSprite(std::move(sprite));
+    }
 }
 
 void KOResultIcon::Stop() {

@@ -6,7 +6,10 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/RefVisitor.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/HealthBar/ResultIconShakeData.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/KoDescriptions/TobbleKoResult.h"
+#include "game/Scripts/Utils/Collections/SerializableDictionary.h"
 
 namespace Ui::HealthBar {
 
@@ -16,17 +19,24 @@ namespace Ui::HealthBar {
 class KOResultIcon {
 public:
     using ShakeData = Game::BusinessLogic::Descriptions::HealthBar::ResultIconShakeData;
+    using KoResult = Game::BusinessLogic::Descriptions::KoDescriptions::TobbleKoResult;
+    using ResultSprites =
+        ::Utils::Collections::SerializableDictionary<KoResult, std::shared_ptr<engine::Sprite>>;
 
     KOResultIcon() = default;
     // A copy starts without a running shake.
     KOResultIcon(const KOResultIcon& other)
         : containerTransfrom(other.containerTransfrom),
+          resultImage(other.resultImage),
+          resultIcons(other.resultIcons),
           shakeDelay(other.shakeDelay),
           shakeData(other.shakeData) {}
     KOResultIcon& operator=(const KOResultIcon&) = delete;
     ~KOResultIcon();
 
     engine::Ref<engine::Transform> containerTransfrom;
+    engine::Ref<engine::Image> resultImage;
+    ResultSprites resultIcons;
 
     void Setup(const ShakeData& data) { shakeData = data; }
     // The pause for the value (FastDelay at or above the fast threshold, SlowDelay at or above the
@@ -34,6 +44,9 @@ public:
     void SetProgress(float value);
     void Shake();
     void Stop();
+    // Shows the result's sprite; a result without one shows the first sprite of resultIcons and logs
+    // "{0} has not sprite." with the result's name.
+    void SetResult(KoResult result);
 
     float ShakeDelay() const { return shakeDelay; }
     void ShakeDelay(float value) { shakeDelay = value; }
@@ -42,7 +55,10 @@ public:
     // The pause SetProgress picks for a value.
     static float DelayFor(const ShakeData& data, float value);
 
-    void ListRefs(engine::RefVisitor& refs) { refs(containerTransfrom); }
+    void ListRefs(engine::RefVisitor& refs) {
+        refs(containerTransfrom);
+        refs(resultImage);
+    }
 
 private:
     std::shared_ptr<engine::Sequence> shakeSequence;

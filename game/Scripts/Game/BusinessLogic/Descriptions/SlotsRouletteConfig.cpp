@@ -27,6 +27,11 @@ std::string SlotsRouletteConfig::CardsProblem() const {
             owners.Add(cardId, weaponId);
         }
     }
+    // A losing spin draws a neighbour's card until it differs from the reel before it.
+    if (owners.Count() == 1) {
+        return "cardsCollections hold the one card id \"" + owners.begin()->first +
+               "\"; a losing spin needs at least two distinct card ids";
+    }
     if (!firstUnlockableWeaponId.empty() &&
         !cardsCollections.Dictionary().ContainsKey(firstUnlockableWeaponId)) {
         return "firstUnlockableWeaponId \"" + firstUnlockableWeaponId + "\" has no cards collection";

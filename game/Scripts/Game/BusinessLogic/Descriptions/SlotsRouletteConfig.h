@@ -78,8 +78,9 @@ public:
         }
     }
 
-    // What is wrong with the card collections: a card id in two collections, or a first unlockable
-    // weapon without a collection. Empty when nothing is.
+    // What is wrong with the card collections: a card id in two collections, a single card id (the
+    // reels of a losing spin need two that differ), or a first unlockable weapon without a collection.
+    // Empty when nothing is.
     std::string CardsProblem() const;
 
 private:

@@ -7,8 +7,6 @@
 #include "game/Scripts/Ui/Transitions/BearTransitionScreen.h"
 #include "game/Scripts/Ui/Transitions/WhiteBackTransitionScreen.h"
 #include "game/Scripts/Ui/UiManager/PopupMap.h"
-#include "game/Scripts/Ui/UiManager/Provisional/ProvisionalFirstStartSubscriptionScreen.h"
-#include "game/Scripts/Ui/UiManager/Provisional/ProvisionalSelfClosingWindow.h"
 #include "game/Scripts/Ui/UiManager/ScreenMap.h"
 
 namespace Game::GameServices::UiServices {
@@ -16,7 +14,6 @@ namespace Game::GameServices::UiServices {
 using Ui::UiManager::PopupMap;
 using Ui::UiManager::ScreenMap;
 using Ui::UiManager::WindowType;
-namespace Provisional = Ui::UiManager::Provisional;
 
 void UiService::Register() {
     Modules::General::ServiceClassRegistry::Register<UiService>("Game");
@@ -33,23 +30,6 @@ void UiService::RegisterWindowClasses() {
         ScreenMap::Register(type, builder);
         PopupMap::Register(type, builder);
     }
-    // Provisional windows, until the subscription screens replace them (their registrations replace
-    // these). Kept only where nothing else registered the type yet.
-    auto screen = [](WindowType type, Ui::UiManager::WindowBuilder builder) {
-        if (!ScreenMap::IsRegistered(type)) {
-            ScreenMap::Register(type, std::move(builder));
-        }
-    };
-    auto popup = [](WindowType type, Ui::UiManager::WindowBuilder builder) {
-        if (!PopupMap::IsRegistered(type)) {
-            PopupMap::Register(type, std::move(builder));
-        }
-    };
-    screen(WindowType::FirstStartSubscription,
-           Ui::UiManager::BuilderOf<Provisional::ProvisionalFirstStartSubscriptionScreen>());
-    popup(WindowType::Subscription, Ui::UiManager::BuilderOf<Provisional::ProvisionalSelfClosingWindow>());
-    popup(WindowType::SubscriptionRewardPopup,
-          Ui::UiManager::BuilderOf<Provisional::ProvisionalSelfClosingWindow>());
 }
 
 void UiService::InitializeService(

@@ -21,7 +21,7 @@ public:
     }
 
     // Registers the service class for the start-up queue and the window classes of this library
-    // (transitions and the provisional windows) with the factories.
+    // (the transitions) with the factories.
     static void Register();
     // Registers the window classes only (tests).
     static void RegisterWindowClasses();

@@ -1,26 +1,41 @@
 #include "game/Scripts/Ui/Screens/SlotsRoulette/BankContent.h"
 
-#include "engine/async/Tweens.h"
+#include "engine/anim/skeletal/AnimationState.h"
+#include "engine/anim/skeletal/TrackEntry.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsRouletteSounds.h"
 
 namespace Ui::Screens::SlotsRoulette {
 
 BankContent::~BankContent() {
     Unwire();
-    // Only the tween: at the world's end the bear's hierarchy may already be freed, so nothing here
-    // touches its transform (OnDestroy and OnDisable put it back upright while it is alive).
-    if (bearAnimation) {
-        bearAnimation->Kill();
+}
+
+void BankContent::Awake() {
+    engine::skeletal::SkeletonGraphic* rig = bearSkeleton.Get();
+    if (rig == nullptr) {
+        return;
     }
+    rig->Initialize();
+    const engine::skeletal::AnimationState* state = rig->GetAnimationState();
+    const engine::skeletal::TrackEntry* current = state != nullptr ? state->GetCurrent(0) : nullptr;
+    if (current != nullptr && current->GetAnimation() != nullptr) {
+        bearAnimation = current->GetAnimation()->Name();
+    }
+}
+
+bool BankContent::IsBearAnimating() const {
+    const engine::skeletal::SkeletonGraphic* rig = bearSkeleton.Get();
+    if (rig == nullptr || bearAnimation.empty() || !rig->IsActiveAndEnabled()) {
+        return false;
+    }
+    const engine::skeletal::AnimationState* state = rig->GetAnimationState();
+    const engine::skeletal::TrackEntry* current = state != nullptr ? state->GetCurrent(0) : nullptr;
+    return current != nullptr && current->GetAnimation() != nullptr && current->Loop() &&
+           current->GetAnimation()->Name() == bearAnimation;
 }
 
 void BankContent::OnDestroy() {
     Unwire();
-    StopBear();
-}
-
-void BankContent::OnDisable() {
-    StopBear();
 }
 
 void BankContent::Unwire() {
@@ -30,16 +45,6 @@ void BankContent::Unwire() {
     wired = false;
     if (engine::Button* close = closeButton.Get()) {
         close->OnClick().RemoveListener(closeListener);
-    }
-}
-
-void BankContent::StopBear() {
-    if (bearAnimation) {
-        bearAnimation->Kill();
-        bearAnimation.reset();
-    }
-    if (engine::Transform* bear = bearRoot.Get()) {
-        bear->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     }
 }
 
@@ -57,13 +62,12 @@ void BankContent::Show() {
     if (engine::GameObject* second = screen2.Get()) {
         second->SetActive(false);
     }
-    StopBear();
-    if (engine::Transform* bear = bearRoot.Get()) {
-        bear->SetLocalEulerAngles({0.0f, 0.0f, -6.0f});
-        bearAnimation = engine::Tweens::LocalRotate(bear, {0.0f, 0.0f, 6.0f}, BearSwayDuration)
-                            ->SetEase(engine::Ease::InOutSine)
-                            ->SetLoops(-1, engine::LoopType::Yoyo)
-                            ->SetClock(engine::TimeClock::Unscaled);
+    engine::skeletal::SkeletonGraphic* rig = bearSkeleton.Get();
+    if (rig != nullptr && !bearAnimation.empty()) {
+        rig->Initialize();
+        if (engine::skeletal::AnimationState* state = rig->GetAnimationState()) {
+            state->SetAnimation(0, bearAnimation, true);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/async/Tween.h"
+#include <string>
+
+#include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/scene/ComponentT.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -15,42 +17,41 @@ namespace Ui::Screens::SlotsRoulette {
 // page to the second, and from the second back to the machine.
 class BankContent final : public engine::ComponentT<BankContent, SlotsRouletteContent> {
 public:
-    // One sway of the bear's idle loop (seconds; it sways back in as long again).
-    static constexpr float BearSwayDuration = 0.45f;
-
     BankContent() = default;
     BankContent(const BankContent& other)
         : ComponentT(other),
           closeButton(other.closeButton),
           screen1(other.screen1),
           screen2(other.screen2),
-          bearRoot(other.bearRoot) {}
+          bearSkeleton(other.bearSkeleton) {}
     ~BankContent() override;
 
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::GameObject> screen1;
     engine::Ref<engine::GameObject> screen2;
-    // The bear drawn by the template; its idle loop plays while the panel shows.
-    engine::Ref<engine::Transform> bearRoot;
+    // The bear's rig; the animation it plays on track 0 when the panel is made is the one Show loops.
+    engine::Ref<engine::skeletal::SkeletonGraphic> bearSkeleton;
 
+    // Takes the rig's track-0 animation as the bear's.
+    void Awake() override;
     void Show() override;
     void OnDestroy() override;
-    void OnDisable() override;
     void ListRefs(engine::RefVisitor& refs) override {
         ComponentT::ListRefs(refs);
-        refs(closeButton, screen1, screen2, bearRoot);
+        refs(closeButton, screen1, screen2, bearSkeleton);
     }
 
     void OnCloseButtonClicked();
-    bool IsBearAnimating() const { return bearAnimation && bearAnimation->IsPlaying(); }
+    const std::string& BearAnimation() const { return bearAnimation; }
+    // The rig shows and loops the bear's animation on track 0.
+    bool IsBearAnimating() const;
 
 private:
     void Unwire();
-    void StopBear();
 
     engine::BoundEvent<>::Listener closeListener;
     bool wired = false;
-    engine::TweenPtr bearAnimation;
+    std::string bearAnimation;
 };
 
 }  // namespace Ui::Screens::SlotsRoulette

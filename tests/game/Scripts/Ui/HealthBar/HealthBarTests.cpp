@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
@@ -150,6 +151,25 @@ TEST_F(HealthBarTest, SlidesAwayOnTheKnockOutAndBackOnTheSpawn) {
     EXPECT_NEAR(box.LocalScale().x, 1.0f, 1e-4f);
     EXPECT_NEAR(rect->AnchoredPosition().y, start.y, 0.01f);
     EXPECT_FLOAT_EQ(Bar().Progress(), 0.0f) << "the new character's health resets the bar";
+}
+
+TEST_F(HealthBarTest, TheResultIconShowsTheResultsSpriteOrFallsBackToTheFirstOne) {
+    KOResultIcon& icon = Widget().healthBar->resultIcon;
+    engine::Image* image = icon.resultImage.Get();
+    ASSERT_NE(image, nullptr) << "the template wires the icon's image";
+    using Result = KOResultIcon::KoResult;
+    ASSERT_TRUE(icon.resultIcons.Dictionary().ContainsKey(Result::Ko));
+    const auto ko = icon.resultIcons[Result::Ko];
+    ASSERT_NE(ko, nullptr);
+    auto ultimate = engine::Sprite::Create(ko->GetTexture(), ko->GetRect());
+    icon.resultIcons.Add(Result::UltimateKo, ultimate);
+
+    icon.SetResult(Result::UltimateKo);
+    EXPECT_EQ(image->GetSprite(), ultimate);
+    EXPECT_FALSE(log->Contains("has not sprite."));
+    icon.SetResult(Result::ExtremeKo);
+    EXPECT_EQ(image->GetSprite(), ko) << "the first sprite stands in";
+    EXPECT_TRUE(log->Contains("ExtremeKo has not sprite."));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ class BankSoftCurrencyTab final : public AnimatedTab {
 public:
     static constexpr const char* TabName = "BANK OF COINS";
     static constexpr const char* CardKey = "BankSoftCurrencyCard";
+    // Named beside the coin cards; the strip never builds one.
+    static constexpr const char* FreeHardCurrencyCardKey = "BankFreeHardCurrencyCard";
 
     BankSoftCurrencyTab(engine::GameObject* element,
                         Components::TemplatesDataComponent* templatesDataComponent_);

@@ -319,7 +319,7 @@ TEST_F(PlayerModelsTest, RecordsTheModelsCannotUseFailNamingFileAndKey) {
         return engine::Json::parse(std::string("{") + members + "}");
     };
     const auto cards = R"("cardsCollections": {"list": [
-        {"key": "Slot1", "value": {"cardDatas": {"list": [{"key": "c1", "value": {}}]}}})";
+        {"key": "Slot1", "value": {"cardDatas": {"list": [{"key": "c1", "value": {}}, {"key": "c2", "value": {}}]}}})";
     struct Case {
         const char* name;
         engine::Json offers;
@@ -343,6 +343,9 @@ TEST_F(PlayerModelsTest, RecordsTheModelsCannotUseFailNamingFileAndKey) {
             {"key": "Slot1", "value": {"cardDatas": {"list": [{"key": "c1", "value": {}}]}}},
             {"key": "Axe", "value": {"cardDatas": {"list": [{"key": "c1", "value": {}}]}}}]})"),
          "Configs/Slots", "cardsCollections", "\"c1\" is in the collections of \"Slot1\" and \"Axe\""},
+        {"a single card id", OffersJson(), slots(R"("cardsCollections": {"list": [
+            {"key": "Slot1", "value": {"cardDatas": {"list": [{"key": "c1", "value": {}}]}}}]})"),
+         "Configs/Slots", "cardsCollections", "at least two distinct card ids"},
         {"first unlockable weapon without cards", OffersJson(),
          slots((std::string(R"("firstUnlockableWeaponId": "Axe", )") + cards + "]}").c_str()),
          "Configs/Slots", "firstUnlockableWeaponId", "\"Axe\" has no cards collection"},

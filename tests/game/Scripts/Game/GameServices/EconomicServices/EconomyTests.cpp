@@ -7,10 +7,13 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterHealthConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/KoDescriptions/KoConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
+#include "game/Scripts/Game/BusinessLogic/Models/OfferCollection.h"
 #include "game/Scripts/Game/GameServices/CurrencyServices/CurrencyService.h"
 #include "game/Scripts/Game/GameServices/EconomicServices/EconomicsService.h"
 #include "game/Scripts/Game/GameServices/KoServices/KoService.h"
 #include "game/Scripts/Game/GameServices/LevelServices/LevelService.h"
+#include "game/Scripts/Game/GameServices/OfferServices/OfferService.h"
+#include "game/Scripts/Game/GameServices/OfferServices/Predicates/MenuScreenSpecialOfferPredicate.h"
 #include "tests/game/Scripts/Game/GameServices/BoutFixture.h"
 
 namespace {
@@ -115,6 +118,30 @@ TEST_F(EconomyTest, TheKoSumCoversEveryWeaponSinceTheLastKoAndThePaymentIsCapped
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_FLOAT_EQ(changes[0], 2147483648.0f);
     EXPECT_FLOAT_EQ(economics->LastSoftCoinTotalReward(), 16.0f + 40.0f);
+}
+
+// The weapon tab's special offer over the shipped record and a fresh save: the first evaluation switches
+// its cell on; the double-KO purchase takes it away. The service never lists it.
+TEST_F(EconomyTest, TheMenuSpecialOfferNeedsItsCellAndNoKoMultiplierAndIsListedNowhere) {
+    namespace OS = Game::GameServices::OfferServices;
+    using Game::BusinessLogic::Models::OfferType;
+    OS::OfferService offers;
+    offers.Initialize();
+    const auto entry = BoutTests::Configs().OffersConfigsContainer()->OfferConfigs()[OfferType::SpecialOffer];
+    const auto cell = context->GetChild<Game::BusinessLogic::Models::OfferCollection>("Player", "Offers")
+                          ->TryGetChild("SpecialOffer");
+    ASSERT_NE(cell, nullptr);
+    OS::Predicates::MenuScreenSpecialOfferPredicate special(
+        offers, entry, cell, context->GetChild<Game::BusinessLogic::Models::CurrentLevel>("CurrentLevel"));
+    EXPECT_EQ(special.OfferType(), OfferType::SpecialOffer);
+    EXPECT_EQ(special.Priority(), entry->Priority());
+    EXPECT_FALSE(cell->CellActivated);
+    EXPECT_TRUE(special.Check());
+    EXPECT_TRUE(cell->CellActivated) << "the cooldown since the earliest date has run out";
+    EXPECT_NE(offers.GetMenuScreenWeaponTabOffer(), OfferType::SpecialOffer);
+    economics->AddKoDoubleMultiplicator();
+    EXPECT_FALSE(special.Check());
+    EXPECT_TRUE(cell->CellActivated);
 }
 
 TEST_F(EconomyTest, CurrencyEventsFollowTheChangeAndIgnoreOtherTypes) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -120,6 +122,14 @@ TEST_F(GrandPrixAndBankTest, TheBankClosesInTwoTaps) {
     EXPECT_TRUE(bank.screen1->ActiveSelf());
     EXPECT_FALSE(bank.screen2->ActiveSelf());
     EXPECT_TRUE(bank.IsBearAnimating());
+    EXPECT_EQ(bank.BearAnimation(), "dance") << "the rig's own track-0 animation";
+    // The bear's parts ride the bones of its rig: the head turns as the dance plays.
+    ASSERT_NE(bank.bearSkeleton.Get(), nullptr);
+    const engine::Transform* head = bank.bearSkeleton->GetTransform().Find("head");
+    ASSERT_NE(head, nullptr);
+    const float before = head->EulerAngles().z;
+    Run(0.2);
+    EXPECT_GT(std::abs(head->EulerAngles().z - before), 1.0f);
     bank.OnCloseButtonClicked();
     EXPECT_FALSE(bank.screen1->ActiveSelf());
     EXPECT_TRUE(bank.screen2->ActiveSelf());

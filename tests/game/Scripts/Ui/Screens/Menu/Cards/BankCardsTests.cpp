@@ -4,6 +4,7 @@
 #include "game/Scripts/Common/Events/CommonEvents.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/BankConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Models/PurchasesModel.h"
+#include "game/Scripts/Ui/Screens/Menu/Cards/BankFreeHardCurrencyCard.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/BankHardCurrencyCard.h"
 #include "game/Scripts/Ui/Screens/Menu/Cards/BankSoftCurrencyCard.h"
 
@@ -126,6 +127,21 @@ TEST_F(BankCardsTest, ADroppedCardNoLongerHearsGrants) {
     EXPECT_EQ(Basement::GEvent::HandlersCount(Common::Events::CommonEvents::softCurrencyBought), before - 1);
     Basement::GEvent::Call(Common::Events::CommonEvents::softCurrencyBought);
     EXPECT_FALSE(Shown(*coins[1], "_BigStickerImage"));
+}
+
+TEST_F(BankCardsTest, TheFreeGemsButtonOnlyLogsUntilTheCardIsDropped) {
+    using Free = ::Ui::Screens::Menu::Cards::BankFreeHardCurrencyCard;
+    auto card = Make<Free>("BankFreeHardCurrencyCard");
+    const int beforeSounds = static_cast<int>(sounds.size());
+    const std::size_t lines = log->Count();
+    Click(*card, Free::ButtonGetCurrencyKey);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, Free::ClickedLine));
+    EXPECT_EQ(log->Count(), lines + 1);
+    EXPECT_EQ(static_cast<int>(sounds.size()), beforeSounds) << "no sound, no purchase";
+    EXPECT_TRUE(store->purchases.empty());
+    card->Drop();
+    Click(*card, Free::ButtonGetCurrencyKey);
+    EXPECT_EQ(log->Count(), lines + 1) << "the dropped card no longer listens";
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/SlotsRouletteConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Models/SlotsRouletteModel.h"
 #include "game/Scripts/Game/GameServices/SlotsRouletteServices/SlotsRouletteService.h"
+#include "game/Scripts/Ui/Components/AnimatedButton.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/BankContent.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/GrandPrixContent.h"
 #include "game/Scripts/Ui/Screens/SlotsRoulette/SlotsMachineContent.h"
@@ -139,7 +141,22 @@ TEST_P(SlotsWindowTest, TheHudButtonOpensTheMachineAndADragPullsTheLever) {
     ClickOn(*screen, "_GrandPrixCloseButton");
     ASSERT_TRUE(RunUntil([&machine] { return machine.GetGameObject().ActiveInHierarchy(); }, 1.0));
 
-    ClickOn(*screen, "_BankButton");
+    // The bank button brightens while the finger holds it (its material's "_AlphaMultiplier"), and the
+    // release opens the bank.
+    {
+        const engine::GameObject* bankButton = screen->GetElement("_BankButton");
+        ASSERT_NE(bankButton, nullptr);
+        const auto* animated = bankButton->GetComponent<Ui::Components::AnimatedButton>();
+        ASSERT_NE(animated, nullptr);
+        ASSERT_NE(animated->ImageMaterial(), nullptr) << "the kit's button material";
+        const engine::Vector2 at = CentreOnScreen(*bankButton);
+        engine::Input::FingerDown(0, at);
+        Wait(0.2);
+        EXPECT_NEAR(animated->AdditiveValue(), Ui::Components::AnimatedButton::PressedAdditive, 1e-3f);
+        KeepShot("bank-button-held");
+        engine::Input::FingerUp(0, at);
+        Frame();
+    }
     auto& bank = *static_cast<Ui::Screens::SlotsRoulette::BankContent*>(
         screen->Content(SlotsRouletteContentType::Bank));
     ASSERT_TRUE(RunUntil([&bank] { return bank.GetGameObject().ActiveInHierarchy(); }, 1.0));
