@@ -87,9 +87,43 @@ endfunction()
 # One GoogleTest executable per library; every TEST becomes a ctest case. The main
 # (tests/engine/runtime/TestMain.cpp) makes one engine for the run. A suite that links the game
 # also forgets the whole game around each of its tests (tests/support/ForgetGameListener.cpp).
+#
+# A suite's sources compile in batches (unity build, docs/build.md): the files of one suite include
+# mostly the same game headers, which dominate their compile time, so a batch of them costs little
+# more than one of them alone. Within a batch the files share one translation unit: names at file
+# scope (anonymous namespaces, `static`, `using namespace`, macros) must not clash between the files
+# of one suite. Rename such a name, or list the file in TOBBLE_UNITY_ALONE: it then compiles alone.
+option(TOBBLE_UNITY_TESTS "Compile each test suite's sources in batches" ON)
+set(TOBBLE_UNITY_TEST_BATCH 8 CACHE STRING "Test sources per batch when TOBBLE_UNITY_TESTS is on")
+# Test files that declare a file-scope name another file of their suite declares differently, or
+# that instantiate a coroutine template of a header with a type of their anonymous namespace (GCC
+# then warns, -Wsubobject-linkage, because in a batch the test file is no longer the main file).
+set(TOBBLE_UNITY_ALONE
+  tests/app/tobble/TobbleArenaWindowTests.cpp
+  tests/content/generator/SplashContentTests.cpp
+  tests/engine/math/QuaternionTests.cpp
+  tests/engine/scene/LifecycleTests.cpp
+  tests/engine/storage/ResourcesTests.cpp
+  tests/game/CairnetPlugin/Runtime/InteropServices/PInvoke/CallbackWrapperTests.cpp
+  tests/game/CairnetPlugin/Runtime/Pipeline/PipelineTests.cpp
+  tests/game/CairnetPlugin/Runtime/Serialization/SerializerTests.cpp
+  tests/game/CrosspromoPlugin/Runtime/Scripts/Cache/ContentProviderTests.cpp
+  tests/game/Scripts/Game/Weapons/Typical/WeaponHitWindowTests.cpp
+  tests/game/Scripts/Ui/Screens/Menu/Tabs/DailyRewardTabTests.cpp
+)
 function(tobble_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
+  if(TOBBLE_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TOBBLE_UNITY_TEST_BATCH})
+    foreach(_source IN LISTS ARG_SOURCES)
+      get_filename_component(_path ${_source} ABSOLUTE)
+      file(RELATIVE_PATH _path ${PROJECT_SOURCE_DIR} ${_path})
+      if(_path IN_LIST TOBBLE_UNITY_ALONE)
+        set_source_files_properties(${_source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
   target_link_libraries(${target} PRIVATE tobble_options ${ARG_DEPS} GTest::gmock engine_test_main)
   # The synthesised sounds the game loads (content/generator).
   add_dependencies(${target} tobble_sounds)

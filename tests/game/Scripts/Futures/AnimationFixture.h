@@ -15,23 +15,11 @@
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
 #include "game/Scripts/Futures/RectTransformCheck.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/GameLoopDriver.h"
 
 namespace TobbleTests {
 
-// Runs the game's loops from the frame, as the game's loop driver does: the UPDATE loop (after the
-// timers) in the per-frame update, so the futures see the frame's scaled delta.
-class LoopDriver final : public engine::ComponentT<LoopDriver> {
-public:
-    using Loops = Basement::ZuvekFramework::AppEngine::Loops;
-    using Manager = Basement::ZuvekFramework::AppEngine::EngineLoopManager;
-
-    void FixedUpdate() override { Manager::Execute(Loops::FIXED_UPDATE); }
-    void Update() override {
-        Basement::ZuvekFramework::AppEngine::Timer::Process(Loops::TIMER, engine::Time::DeltaTime());
-        Manager::Execute(Loops::UPDATE);
-    }
-    void LateUpdate() override { Manager::Execute(Loops::LATE_UPDATE); }
-};
+using LoopDriver = TobbleTestSupport::GameLoopDriver;
 
 // A sprite-like component: the colour futures reach it through GetColor/SetColor.
 class Tint final : public engine::ComponentT<Tint> {

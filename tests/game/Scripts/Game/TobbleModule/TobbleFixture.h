@@ -30,26 +30,11 @@
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/support/GameLoopDriver.h"
 
 namespace TobbleTests {
 
-// Runs the game's loops from the engine's frame as the game's loop driver does.
-class LoopDriver : public engine::ComponentT<LoopDriver> {
-public:
-    void FixedUpdate() override {
-        Basement::ZuvekFramework::AppEngine::EngineLoopManager::Execute(
-            Basement::ZuvekFramework::AppEngine::Loops::FIXED_UPDATE);
-    }
-    void Update() override {
-        using namespace Basement::ZuvekFramework::AppEngine;
-        Timer::Process(Loops::TIMER, engine::Time::DeltaTime());
-        EngineLoopManager::Execute(Loops::UPDATE);
-    }
-    void LateUpdate() override {
-        Basement::ZuvekFramework::AppEngine::EngineLoopManager::Execute(
-            Basement::ZuvekFramework::AppEngine::Loops::LATE_UPDATE);
-    }
-};
+using LoopDriver = TobbleTestSupport::GameLoopDriver;
 
 // A headless arena at the world's scale (a floor on "Ground" at y = 0, walls on "Walls" at +-8.5
 // design units, the game's gravity) and the character made as the spawn makes it: the content

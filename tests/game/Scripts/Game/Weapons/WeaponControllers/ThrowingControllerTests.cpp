@@ -92,7 +92,7 @@ protected:
     std::vector<engine::GameObject*> thrown;
 };
 
-static void Near(const engine::Vector2& a, const engine::Vector2& b, const std::string& what) {
+static void ExpectNear(const engine::Vector2& a, const engine::Vector2& b, const std::string& what) {
     EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
     EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
 }
@@ -101,24 +101,24 @@ static void Near(const engine::Vector2& a, const engine::Vector2& b, const std::
 // drag. The object starts where the touch began.
 TEST_F(ThrowingControllerTest, ShortDragsKeepTheStartAimAndThrowsStartAtTheTouchStart) {
     ThrowingWeaponTouchController& control = Thrower(R"("throwForceCoeff": 8)");
-    Near(Throw({1.0f, 1.0f}, {1.4f, 1.0f}), {0.0f, -8.0f}, "0.4 drag");
+    ExpectNear(Throw({1.0f, 1.0f}, {1.4f, 1.0f}), {0.0f, -8.0f}, "0.4 drag");
     const engine::Vector3 at = thrown.back()->GetTransform().Position();
     EXPECT_EQ(at, engine::Vector3(1.0f, 1.0f, 0.0f));
-    Near(Throw({1.0f, 1.0f}, {2.0f, 1.0f}), {8.0f, 0.0f}, "1.0 drag");
+    ExpectNear(Throw({1.0f, 1.0f}, {2.0f, 1.0f}), {8.0f, 0.0f}, "1.0 drag");
     EXPECT_FALSE(control.Touched());
 
     SpawnCharacter();
     Thrower(R"("throwForceCoeff": 2, "aimToTobbleAtStart": true)");
     const engine::Vector2 head = P(Game::TobbleModule::TobbleBodyPartsEnum::Head).Position();
     const engine::Vector2 from = head + engine::Vector2(2.0f, 1.0f);
-    Near(Throw(from, from + engine::Vector2(0.0f, 0.4f)), (head - from) * 2.0f, "at the head");
+    ExpectNear(Throw(from, from + engine::Vector2(0.0f, 0.4f)), (head - from) * 2.0f, "at the head");
 }
 
 // With useConstThrowDistance a short and a long drag along one direction throw alike.
 TEST_F(ThrowingControllerTest, ConstantDistanceThrowsEveryDragAlike) {
     Thrower(R"("throwForceCoeff": 6, "useConstThrowDistance": true)");
-    Near(Throw({0.0f, 0.0f}, {0.6f, 0.8f}), {3.6f, 4.8f}, "short");
-    Near(Throw({0.0f, 0.0f}, {3.0f, 4.0f}), {3.6f, 4.8f}, "long");
+    ExpectNear(Throw({0.0f, 0.0f}, {0.6f, 0.8f}), {3.6f, 4.8f}, "short");
+    ExpectNear(Throw({0.0f, 0.0f}, {3.0f, 4.0f}), {3.6f, 4.8f}, "long");
 }
 
 // Only finger 0 aims and throws: another finger is declined and its moves and lift change nothing.
