@@ -153,7 +153,8 @@ constexpr SoundRecipe kRecipes[] = {
     {"Character/Blood/blood_gush", W::Noise, 600, 250, 0.0f, 0.01f, 0.08f, 0.5f, 0.08f, 0.3f, 0.55f},
     // Body effects: a tumour's wet pop, the cold shiver (looped while the character is cold) and a retch.
     {"Character/Effects/tumor_pop", W::Sine, 520, 140, 0.3f, 0.001f, 0.05f, 0.0f, 0.02f, 0.12f, 0.7f},
-    {"Character/Effects/shiver_loop", W::Triangle, 180, 150, 0.2f, 0.002f, 0.01f, 0.8f, 0.002f, 0.08f, 0.35f, 4},
+    {"Character/Effects/shiver_loop", W::Triangle, 180, 150, 0.2f, 0.002f, 0.01f, 0.8f, 0.002f, 0.08f, 0.35f,
+     4},
     {"Character/Effects/vomit", W::Noise, 500, 180, 0.0f, 0.02f, 0.1f, 0.5f, 0.1f, 0.45f, 0.6f},
     // The medium explosion of an explosion kill: a low falling rumble.
     {"Character/Explosion/medium_explosion", W::Noise, 1600, 120, 0.0f, 0.003f, 0.12f, 0.45f, 0.2f, 0.55f,

@@ -10,10 +10,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponEffectsConfig.h"
 #include "game/Scripts/Game/Weapons/Blood/WeaponBloodParticlesSetting.h"
 #include "game/Scripts/Game/Weapons/Blood/WeaponBloodSettingsHandler.h"
-#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/Weapons/Timelines/WeaponTimelineContent.h"
 #include "game/Scripts/Game/Weapons/Typical/PhysDamageItemBase.h"
 
