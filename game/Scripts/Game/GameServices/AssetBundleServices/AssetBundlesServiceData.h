@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    Utils::Collections::SerializableDictionary<EnvironmentType, std::string> urlsByEnvironmentType;
+    ::Utils::Collections::SerializableDictionary<EnvironmentType, std::string> urlsByEnvironmentType;
     std::string allowOrigin;
 };
 

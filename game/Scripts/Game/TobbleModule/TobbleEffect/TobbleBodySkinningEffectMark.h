@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/physics2d/IContactListener2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentT.h"
 #include "engine/scene/GameObject.h"
