@@ -56,7 +56,9 @@ public:
     void ApplyWallDamage(Source& s, const Config&, float speed) override {
         Write(engine::Format("wall {0} {1}", s.Id(), speed));
     }
-    void ApplyExplosiveDamage(Source& s, const Config&, float) override { Write("explosive " + s.Id()); }
+    void ApplyExplosiveDamage(Source& s, const Config&, float force) override {
+        Write(engine::Format("explosive {0} {1}", s.Id(), force));
+    }
     void ApplyDamageMark(Source& s, const Config&, PartDamage*) override { Write("mark " + s.Id()); }
     void ApplyWallDamageMark(Source& s, const Config&, PartDamage*) override { Write("wall mark " + s.Id()); }
     void ApplyPhysDamageMark(Source& s, const Config&, PartDamage*) override { Write("phys mark " + s.Id()); }
