@@ -19,6 +19,7 @@ tobble_library(game_tobble
     ${_tm}/Components/TobbleRopeRender.cpp
     ${_tm}/Components/TobbleShadow.cpp
     ${_tm}/Components/TobbleSleepBlocker.cpp
+    ${_tm}/Components/TobbleWeaponExplosiveNearDetector.cpp
     ${_tm}/Configs/CharacterBodyPartPhysicsConfig.cpp
     ${_tm}/Configs/Speeches/TobbleSpeechesForDamageType.cpp
     ${_tm}/Configs/TobbleSpeechContainerConfig.cpp

@@ -23,6 +23,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/AssetRef.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Common/Physics2D/Trigger2DEnterSender.h"
+#include "game/Scripts/Common/Physics2D/Trigger2DExitSender.h"
 #include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/DamageReceiver/TobbleDamageReceivers/TobbleDamageReceiver.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDataComponent.h"
@@ -32,6 +34,7 @@
 #include "game/Scripts/Game/TobbleModule/Components/TobblePuppetDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleReturnTorque.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleSkeletonPartDataComponent.h"
+#include "game/Scripts/Game/TobbleModule/Components/TobbleWeaponExplosiveNearDetector.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleBodyPartsNames.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleHelper.h"
 #include "game/Scripts/Utils/Timeline/Runtime/PlayableDirectorBinder.h"
@@ -161,6 +164,33 @@ void BuildFace(engine::GameObject& head, TobbleSkeletonPartDataComponent& headDa
     root.tobbleFaceDataComponent = faceData;
 }
 
+// The explosive detector rides on the Body, turned back to the world's axes, with a trigger on each
+// side reaching from the Body's top to the floor the feet stand on. The triggers weigh nothing and
+// sit on a layer that meets only the "Default" objects (the explosives) and the arena.
+void BuildExplosiveDetector(engine::GameObject& body, TobbleDataComponent& data) {
+    engine::GameObject* holder = Child(body, "ExplosiveDetector", 0.0f, 0.0f, -90.0f);
+    auto* detector =
+        holder->AddComponent<Game::TobbleModule::Components::TobbleWeaponExplosiveNearDetector>();
+    const int layer = engine::LayerMask::NameToLayer("IgnoreGameplayObjects");
+    const auto side = [&](const char* name, float x) {
+        engine::GameObject* object = Child(*holder, name, x, -0.5f);
+        object->SetLayer(layer);
+        auto* box = object->AddComponent<engine::BoxCollider2D>();
+        box->SetSize(engine::Vector2(0.6f * L, 1.4f * L));
+        box->SetIsTrigger(true);
+        box->SetDensity(0.0f);
+        auto* enter = object->AddComponent<Common::Physics2D::Trigger2DEnterSender>();
+        enter->triggers = {engine::Ref<Common::Physics2D::ITrigger2DEnter>(detector)};
+        enter->thisCollider = box;
+        object->AddComponent<Common::Physics2D::Trigger2DExitSender>()->triggers = {
+            engine::Ref<Common::Physics2D::ITrigger2DExit>(detector)};
+        return box;
+    };
+    detector->leftSideTrigger = side("LeftSide", -0.65f);
+    detector->rightSideTrigger = side("RightSide", 0.65f);
+    data.explosiveDetector = detector;
+}
+
 void BuildTobble(engine::GameObject& root) {
     // Dormant until the spawn activates its copy, when the character already exists.
     root.SetActive(false);
@@ -240,6 +270,8 @@ void BuildTobble(engine::GameObject& root) {
     }
     data->skeletonPartDataComponents = allData;
     data->draggableParts = handles;
+    BuildExplosiveDetector(bodies[static_cast<std::size_t>(TobbleBodyPartsEnum::Body)]->GetGameObject(),
+                           *data);
 
     BuildFace(bodies[static_cast<std::size_t>(TobbleBodyPartsEnum::Head)]->GetGameObject(),
               *partData[static_cast<std::size_t>(TobbleBodyPartsEnum::Head)], *data);

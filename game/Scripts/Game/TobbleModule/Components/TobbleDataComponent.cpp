@@ -35,7 +35,7 @@ const std::vector<engine::Ref<TobbleSkeletonPartDataComponent>>& TobbleDataCompo
 void TobbleDataComponent::ListRefs(engine::RefVisitor& refs) {
     ComponentT::ListRefs(refs);
     refs(bones, explosionCenter, playableDirectorBinder, tobbleFaceDataComponent, markerListener,
-         bodySkeleton, bodyAudioSource);
+         bodySkeleton, bodyAudioSource, explosiveDetector);
     if (draggableParts) {
         refs(*draggableParts);
     }

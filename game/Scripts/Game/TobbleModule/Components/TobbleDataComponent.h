@@ -15,6 +15,7 @@
 #include "game/Scripts/Game/TobbleModule/Components/TobbleDraggablePart.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleFaceDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleSkeletonPartDataComponent.h"
+#include "game/Scripts/Game/TobbleModule/Components/TobbleWeaponExplosiveNearDetector.h"
 #include "game/Scripts/Game/TobbleModule/Configs/TobbleMediumExplosionConfig.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/Common/SelfHandleMarkerListener.h"
 #include "game/Scripts/Utils/Timeline/Runtime/PlayableDirectorBinder.h"
@@ -36,6 +37,8 @@ public:
     engine::Ref<TobbleTimeline::Common::SelfHandleMarkerListener> markerListener;
     engine::Ref<engine::skeletal::SkeletonAnimation> bodySkeleton;
     engine::Ref<engine::AudioSource> bodyAudioSource;
+    // Lists the explosives beside the character (the kick state reads it).
+    engine::Ref<TobbleWeaponExplosiveNearDetector> explosiveDetector;
     // Set on the template, or found under the root object (depth first) at the first request.
     std::optional<std::vector<engine::Ref<TobbleDraggablePart>>> draggableParts;
     std::optional<std::vector<engine::Ref<TobbleSkeletonPartDataComponent>>> skeletonPartDataComponents;

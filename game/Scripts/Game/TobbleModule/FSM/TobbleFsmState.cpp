@@ -107,7 +107,9 @@ bool TobbleFsmState::HasCustomTimeline() const {
 }
 
 bool TobbleFsmState::HasNearExplosive() const {
-    return false;
+    auto* data = Owner().DataComponent();
+    auto* detector = data != nullptr ? data->explosiveDetector.Get() : nullptr;
+    return detector != nullptr && detector->IsExplosivesDetected();
 }
 
 bool TobbleFsmState::IsSleepInterruptable() const {

@@ -1,6 +1,7 @@
 #include "game/Scripts/Game/TobbleModule/FSM/TobbleStateKickExplosive.h"
 
 #include "engine/physics2d/Rigidbody2D.h"
+#include "game/Scripts/Game/TobbleModule/Components/TobbleDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 
@@ -8,8 +9,18 @@ namespace Game::TobbleModule::FSM {
 
 void TobbleStateKickExplosive::OnEnter(TobbleStates /*from*/) {
     BlockSleep();
-    // The explosive detector joins the character with the explosive weapons; until then nothing is near.
-    Kick({});
+    std::vector<NearExplosive> near;
+    auto* data = Owner().DataComponent();
+    if (auto* detector = data != nullptr ? data->explosiveDetector.Get() : nullptr) {
+        for (const auto& [explosive, side] : detector->NearExplosives()) {
+            auto* component = dynamic_cast<engine::Component*>(explosive.Get());
+            if (component != nullptr) {
+                near.push_back(
+                    {component->GetComponentInParent<engine::Rigidbody2D>(), static_cast<int>(side)});
+            }
+        }
+    }
+    Kick(near);
 }
 
 void TobbleStateKickExplosive::Kick(const std::vector<NearExplosive>& explosives) {

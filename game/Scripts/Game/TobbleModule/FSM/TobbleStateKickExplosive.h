@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics2d/Rigidbody2D.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/TobbleModule/FSM/TobbleFsmState.h"
 
 namespace Game::TobbleModule::FSM {
@@ -12,7 +13,8 @@ class TobbleStateKickExplosive final : public TobbleFsmState {
 public:
     using TobbleFsmState::TobbleFsmState;
 
-    static constexpr float KickSpeed = 25.0f;
+    // 25 design units a second, at the world's scale.
+    static constexpr float KickSpeed = 25.0f * Common::Physics2D::WorldScale::Length;
 
     // One explosive near the character: its body (none to skip it) and its side (1 left, 2 right).
     struct NearExplosive {

@@ -397,9 +397,19 @@ void Tobble::UpdateLegsGroundStabilized(float deltaTime) {
         const TobbleSkeletonPart* part = skeleton->GetPart(type);
         return part != nullptr && part->Cuted;
     };
-    if (cut(TobbleBodyPartsEnum::RightThigh) || cut(TobbleBodyPartsEnum::LeftThigh) ||
-        !IsPartGrounded(TobbleBodyPartsEnum::RightFoot) || !IsPartGrounded(TobbleBodyPartsEnum::LeftFoot)) {
+    if (cut(TobbleBodyPartsEnum::RightThigh) || cut(TobbleBodyPartsEnum::LeftThigh)) {
         legsGroundTimer = engine::TimeSpan::Zero();
+        return;
+    }
+    // A standing foot's resting contact drops out for a single physics step now and then (about one
+    // check in eight while the idle sway rocks the body): only a second miss in a row ends the stand,
+    // or a standing character would never count as stable.
+    if (!IsPartGrounded(TobbleBodyPartsEnum::RightFoot) || !IsPartGrounded(TobbleBodyPartsEnum::LeftFoot)) {
+        if (++legsMissedChecks >= 2) {
+            legsGroundTimer = engine::TimeSpan::Zero();
+        }
+    } else {
+        legsMissedChecks = 0;
     }
 }
 

@@ -237,6 +237,8 @@ private:
     bool isUncompressProcessing = false;
     int waitFrameCount = 0;
     engine::TimeSpan legsGroundTimer;
+    // Ground checks in a row that missed a foot; a single miss does not end the stand.
+    int legsMissedChecks = 0;
     bool needAccelerate = false;
     TobbleTimelineGroupTypes currentTimelineGroupTypes = TobbleTimelineGroupTypes::None;
     // One contact buffer for every grounded check.

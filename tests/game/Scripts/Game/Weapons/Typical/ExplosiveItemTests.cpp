@@ -8,6 +8,11 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "game/Scripts/Common/Destroyer/CommonSceneObjectDestroyer.h"
+#include "game/Scripts/Common/Physics2D/WorldScale.h"
+#include "game/Scripts/Game/TobbleModule/Components/TobbleDataComponent.h"
+#include "game/Scripts/Game/TobbleModule/Configs/TobbleAnimationsConfig.h"
+#include "game/Scripts/Game/TobbleModule/FSM/TobbleFsm.h"
+#include "game/Scripts/Game/TobbleModule/FSM/TobbleStateKickExplosive.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponExplosiveItem.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponExplosiveWaitActivator.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
@@ -286,6 +291,59 @@ TEST_F(ExplosiveItemTest, TheDetonatorSetsOffItsExplosivesOneAfterAnother) {
     EXPECT_NEAR(endAt, 1.5, 0.05);
     RunFrames(2, 0.01);
     EXPECT_EQ(engine::GameObject::Find("Spawner"), nullptr) << "the spawner goes with the end";
+}
+
+// A grenade lying beside the standing character's right foot: the detector lists it on the right, the
+// character goes to KickExplosive and sends it right at 25 design units a second, keeping its fall.
+// One that blows up beside the character leaves the list with it.
+TEST_F(ExplosiveItemTest, TheStandingCharacterKicksAnExplosiveBesideItAway) {
+    Spawn({0.0f, 0.05f});
+    using Game::TobbleModule::FSM::TobbleStates;
+    const auto state = [this] { return tobble->TobbleFsm()->SelectedNode(); };
+    for (int i = 0; i < 600 && state() != TobbleStates::Idle; ++i) {
+        RunFrame();
+    }
+    ASSERT_EQ(state(), TobbleStates::Idle);
+    const engine::Vector2 body = P(Game::TobbleModule::TobbleBodyPartsEnum::Body).Position();
+    engine::GameObject* grenade = Create("Grenade");
+    grenade->GetTransform().SetPosition(engine::Vector3(body.x + 0.65f * L, 0.6f * L, 0.0f));
+    auto* grenadeBody = grenade->AddComponent<engine::Rigidbody2D>();
+    grenadeBody->SetGravityScale(0.0f);
+    grenade->AddComponent<engine::CircleCollider2D>()->SetRadius(0.1f * L);
+    WeaponExplosiveItem& item = *grenade->AddComponent<WeaponExplosiveItem>();
+    item.Initialize(&Thrower(), Record());
+    for (int i = 0; i < 100 && state() != TobbleStates::KickExplosive; ++i) {
+        RunFrame();
+    }
+    ASSERT_EQ(state(), TobbleStates::KickExplosive);
+    auto* data = tobble->DataComponent();
+    ASSERT_NE(data, nullptr);
+    auto* detector = data->explosiveDetector.Get();
+    ASSERT_NE(detector, nullptr);
+    EXPECT_NEAR(grenadeBody->Velocity().x, 25.0f * L, 1e-3f);
+    auto* kick = dynamic_cast<Game::TobbleModule::FSM::TobbleStateKickExplosive*>(
+        tobble->TobbleFsm()->State(TobbleStates::KickExplosive));
+    ASSERT_NE(kick, nullptr);
+    ASSERT_NE(kick->KickTimeline(), nullptr);
+    EXPECT_EQ(kick->KickTimeline(),
+              tobble->ConfigsContainer().TobbleAnimationsConfig().Get()->KickRightAnimation().Get())
+        << "the right kick plays";
+
+    for (int i = 0; i < 30 && detector->IsExplosivesDetected(); ++i) {
+        RunFrame();
+    }
+    EXPECT_FALSE(detector->IsExplosivesDetected()) << "kicked out of the trigger";
+
+    // Back beside the left side and gone off there: no leave is reported, and still nothing is near.
+    grenadeBody->SetVelocity({0.0f, 0.0f});
+    grenade->GetTransform().SetPosition(engine::Vector3(body.x - 0.65f * L, 0.6f * L, 0.0f));
+    grenadeBody->SetPosition({body.x - 0.65f * L, 0.6f * L});
+    RunFrames(2);
+    ASSERT_TRUE(detector->IsExplosivesDetected());
+    EXPECT_EQ(detector->NearExplosives().front().second,
+              Game::TobbleModule::Components::TobbleWeaponExplosiveNearDetector::Side::Left);
+    engine::Object::DestroyImmediate(grenade);
+    EXPECT_FALSE(detector->IsExplosivesDetected());
 }
 
 }  // namespace
