@@ -40,6 +40,8 @@ tobble_library(game_weapons
     ${_gw}/Timelines/WeaponTimelineContent.cpp
     ${_gw}/Timelines/WeaponTimelineLauncher.cpp
     ${_gw}/Timelines/WeaponTriggerClampAnimation.cpp
+    ${_gw}/TobbleManipulation/TobbleFatality/TobbleHeadExplosionFatalityAnimation.cpp
+    ${_gw}/TobbleManipulation/TobbleFatality/TobbleShatterSkeletonFatalityAnimation.cpp
     ${_gw}/Touch/Elements/WeaponInputElement.cpp
     ${_gw}/Touch/Elements/WeaponInputElementEventForValue.cpp
     ${_gw}/Touch/Elements/WeaponInputElementSlider.cpp

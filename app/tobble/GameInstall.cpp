@@ -51,6 +51,8 @@
 #include "game/Scripts/Game/BuildEnvironment/EnvironmentSettings.h"
 #include "game/Scripts/Game/Cheats/DebugManager.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
+#include "game/Scripts/Game/Weapons/TobbleManipulation/TobbleFatality/TobbleShatterSkeletonFatalityAnimation.h"
 #include "game/Scripts/Initial/AppStart.h"
 #include "game/Scripts/Initial/GameLoop.h"
 #include "game/Scripts/Initial/GameServiceClasses.h"
@@ -96,6 +98,7 @@ void InstallGame() {
     Content::PistolContent::Register();
     Content::RockContent::Register();
     Content::BatContent::Register();
+    Game::Weapons::TobbleManipulation::TobbleFatality::FatalityAnimations::Install();
     Content::DevToolsContent::Register();
 }
 
@@ -111,6 +114,7 @@ void AddDevTools(DesktopPhone& phone) {
 void UninstallGame() {
     using namespace Basement::ZuvekFramework::AppEngine;
     Initial::AppStart::ResetStatics();
+    Game::TobbleModule::TobbleDamageController::SetFatalityFactory(nullptr);
     Initial::GameLoop::ResetStatics();
     Game::GameServices::GameServicesHub::Reset();
     Modules::General::Services::Reset();
