@@ -133,6 +133,7 @@ tobble_library(game_weapons
     ${_gw}/WeaponSwitch/WeaponSwitcher.cpp
     ${_gw}/WeaponSwitch/WeaponTrashBinElement.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/BatContent.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/GrenadeContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/PistolContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/RockContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WallDamageContent.cpp

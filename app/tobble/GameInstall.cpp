@@ -15,6 +15,7 @@
 #include "content/Builders/Startup/StartupContent.h"
 #include "content/Builders/Ui/UiContent.h"
 #include "content/Builders/Weapons/BatContent.h"
+#include "content/Builders/Weapons/GrenadeContent.h"
 #include "content/Builders/Weapons/PistolContent.h"
 #include "content/Builders/Weapons/RockContent.h"
 #include "content/Builders/Weapons/WeaponEffectsContent.h"
@@ -98,6 +99,7 @@ void InstallGame() {
     Content::PistolContent::Register();
     Content::RockContent::Register();
     Content::BatContent::Register();
+    Content::GrenadeContent::Register();
     Game::Weapons::TobbleManipulation::TobbleFatality::FatalityAnimations::Install();
     Content::DevToolsContent::Register();
 }

@@ -191,6 +191,8 @@ void DamageContent::Register() {
                                 [](engine::GameObject& root) { BuildMarkSet(root, "Bruise", 5.0f); });
     engine::Templates::Register(BloodSpotMarks,
                                 [](engine::GameObject& root) { BuildMarkSet(root, "BloodSpot", 5.0f); });
+    engine::Templates::Register(ScorchMarks,
+                                [](engine::GameObject& root) { BuildMarkSet(root, "Scorch", 5.0f); });
     engine::Templates::Register(TearingOffMarks, BuildTearingOff);
     engine::Templates::Register(BloodBurst, BuildBloodBurst);
     engine::Templates::Register(MediumExplosion, BuildMediumExplosion);

@@ -13,6 +13,8 @@ class DamageContent {
 public:
     static constexpr const char* BruiseMarks = "Templates/Damage/BruiseMarks";
     static constexpr const char* BloodSpotMarks = "Templates/Damage/BloodSpotMarks";
+    // The soot an explosion leaves.
+    static constexpr const char* ScorchMarks = "Templates/Damage/ScorchMarks";
     static constexpr const char* TearingOffMarks = "Templates/Damage/TearingOffMarks";
     static constexpr const char* BloodBurst = "Templates/Damage/BloodBurst";
     static constexpr const char* MediumExplosion = "Templates/Damage/MediumExplosion";

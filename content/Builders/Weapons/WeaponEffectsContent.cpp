@@ -148,6 +148,19 @@ const Effect FingerHitEffect{"Spark",
                              0.05f,
                              25.0f};
 
+// A grenade's fireball: a wide orange burst that slows and rises a little.
+const Effect ExplosionEffect{"Flash",
+                             engine::Color(1.0f, 0.55f, 0.15f, 1.0f),
+                             0.6f,
+                             engine::MinMaxCurve(0.25f, 0.55f),
+                             engine::MinMaxCurve(1.5f, 5.0f),
+                             engine::MinMaxCurve(0.3f, 0.7f),
+                             -0.1f,
+                             40,
+                             Shape::Circle,
+                             0.2f,
+                             25.0f};
+
 }  // namespace
 
 void WeaponEffectsContent::Register() {
@@ -158,6 +171,7 @@ void WeaponEffectsContent::Register() {
                                 [](engine::GameObject& root) { Build(root, CaseEjectionEffect); });
     engine::Templates::Register(HitSparks, [](engine::GameObject& root) { Build(root, HitSparksEffect); });
     engine::Templates::Register(DustPuff, [](engine::GameObject& root) { Build(root, DustPuffEffect); });
+    engine::Templates::Register(Explosion, [](engine::GameObject& root) { Build(root, ExplosionEffect); });
     engine::Templates::Register(FingerHit,
                                 [](engine::GameObject& root) { Build(root, FingerHitEffect, true); });
 }

@@ -28,6 +28,8 @@ public:
     static constexpr const char* HitSparks = "Templates/Weapons/Effects/HitSparks";
     static constexpr const char* DustPuff = "Templates/Weapons/Effects/DustPuff";
     static constexpr const char* FingerHit = "Templates/Weapons/Effects/FingerHit";
+    // A grenade's fireball: a wide orange burst.
+    static constexpr const char* Explosion = "Templates/Weapons/Effects/Explosion";
 
     static void Register();
     // Builds the effect of one of the paths above on an object of another template (a weapon's own

@@ -439,8 +439,7 @@ TEST_F(ScriptedBoutTest, EveryCatalogueWeaponWithARouteComesIntoTheHand) {
         return;
     }
     // Later weapon work gives these their templates and takes them off this list.
-    const std::set<std::string> waiting = {"Grenade", "Fuel Tank", "Golden Pistol", "Royal Pistol",
-                                           "Lucky Grenade"};
+    const std::set<std::string> waiting = {"Fuel Tank", "Golden Pistol", "Royal Pistol"};
     const auto container = GameServicesHub::ConfigsService()->WeaponsConfigsContainer();
     ASSERT_NE(container, nullptr);
     int made = 0;
@@ -470,11 +469,11 @@ TEST_F(ScriptedBoutTest, EveryCatalogueWeaponWithARouteComesIntoTheHand) {
             ++made;
         }
     }
-    EXPECT_GE(made, 6) << "the finger, the pistol, both rocks and both bats";
+    EXPECT_GE(made, 8) << "the finger, the pistol, both rocks, both bats and both grenades";
 
     // A refused weapon, then a knock-out with the finger: the KO popup still leads to the next bout.
     Switcher()->ActivateWeapon("Finger");
-    EXPECT_THROW(Switcher()->ActivateWeapon("Grenade"), std::exception);
+    EXPECT_THROW(Switcher()->ActivateWeapon("Fuel Tank"), std::exception);
     ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));
     ASSERT_TRUE(SlapToKnockOut());
     EXPECT_TRUE(CloseTheKoPopupAndRespawn()) << Journal();

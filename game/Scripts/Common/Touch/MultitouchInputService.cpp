@@ -51,10 +51,14 @@ void MultitouchInputService::OnFocus(const std::any& state) {
 }
 
 void MultitouchInputService::RegisterHandler(ITouchHandler* handler) {
+    std::erase(removeHandlers, handler);
     addHandlers.push_back(handler);
 }
 
 void MultitouchInputService::UnRegisterHandler(ITouchHandler* handler) {
+    // A handler that comes and goes before the next update (a weapon switched twice in one frame) is
+    // often gone by then: it must not be added after its removal.
+    std::erase(addHandlers, handler);
     removeHandlers.push_back(handler);
     EndTouch(handler);
 }

@@ -1,5 +1,8 @@
 #include "game/Scripts/Game/Weapons/Utils/WeaponRecordChecks.h"
 
+#include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponThrowItemLauncher.h"
+#include "game/Scripts/Game/Weapons/Typical/WeaponExplosiveItem.h"
+
 #include <memory>
 
 #include "engine/scene/GameObject.h"
@@ -51,10 +54,32 @@ void WeaponRecordChecks::CheckWeapon(const std::string& file, const WeaponConfig
     if (const auto& damage = config.DamageConfig()) {
         RequireAscendingKeys(file, damage->DamageValuesByForces(), "damageValuesByForce");
         RequireAscendingKeys(file, damage->DamageValuesBySpeed(), "damageValuesBySpeed");
+        using BusinessLogic::Descriptions::WeaponDescriptions::DamageConfigs::FatalityType;
+        if (damage->FatalityType() == FatalityType::HeadExplosion && damage->ExplodedParts().empty()) {
+            throw engine::ContentException(file, "damageConfig.explodedParts",
+                                           "a head explosion needs at least one part to tear off");
+        }
     }
     const std::shared_ptr<engine::GameObject> weaponTemplate = config.WeaponTemplate().Get();
     if (!weaponTemplate) {
         return;
+    }
+    // An explosive blasts the layers of the record's damage hit setup: none reaches nothing. The
+    // explosives a throw spawner makes count as the weapon's.
+    bool explosive = !weaponTemplate->GetComponentsInChildren<Typical::WeaponExplosiveItem>(true).empty();
+    for (const auto* spawner :
+         weaponTemplate->GetComponentsInChildren<Controls::Spawn::WeaponThrowItemLauncher>(true)) {
+        for (const auto& item : spawner->itemTemplateVariants) {
+            const auto made = item.Get();
+            explosive =
+                explosive || (made != nullptr &&
+                              !made->GetComponentsInChildren<Typical::WeaponExplosiveItem>(true).empty());
+        }
+    }
+    const auto& damage = config.DamageConfig();
+    if (explosive && (damage == nullptr || damage->PhysicsDamageData().damageHitSetup.mask.value == 0)) {
+        throw engine::ContentException(file, "damageConfig.physicsDamageData.damageHitSetup.mask",
+                                       "the template's explosive needs the layers its blast reaches");
     }
     using WeaponActivators::WeaponSoundActivatorByCollision;
     using WeaponActivators::WeaponSoundActivatorBySpeed;

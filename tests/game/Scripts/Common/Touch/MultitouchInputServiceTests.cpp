@@ -168,9 +168,14 @@ TEST_F(MultitouchTest, UnregisteringEndsOwnedFingersAtOnceAndTheListChangesAtThe
     service->UpdateHandlersRegistration();
     EXPECT_TRUE(service->Handlers().empty());
 
-    // Registered and unregistered within one frame: listed after the next pass.
+    // Registered and unregistered within one frame (a weapon switched twice in one frame, whose
+    // controller is gone by the next pass): never listed. Unregistered and registered again: listed.
     Handler& flicker = Make("flicker", 1);
     service->UnRegisterHandler(&flicker);
+    service->UpdateHandlersRegistration();
+    EXPECT_TRUE(service->Handlers().empty());
+    service->UnRegisterHandler(&flicker);
+    service->RegisterHandler(&flicker);
     service->UpdateHandlersRegistration();
     ASSERT_EQ(service->Handlers().size(), 1u);
     EXPECT_EQ(service->Handlers()[0], &flicker);

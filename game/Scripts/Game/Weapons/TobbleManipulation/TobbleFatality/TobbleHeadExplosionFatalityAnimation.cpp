@@ -20,8 +20,10 @@ namespace Game::Weapons::TobbleManipulation::TobbleFatality {
 
 using Basement::ZuvekFramework::AppEngine::Timer;
 
-TobbleHeadExplosionFatalityAnimation::~TobbleHeadExplosionFatalityAnimation() {
-    DropTimers();
+TobbleHeadExplosionFatalityAnimation::~TobbleHeadExplosionFatalityAnimation() = default;
+
+int TobbleHeadExplosionFatalityAnimation::ExplodedPartsCount() const {
+    return pending != nullptr ? pending->parts : 0;
 }
 
 void TobbleHeadExplosionFatalityAnimation::Initialize(const std::shared_ptr<WeaponDamageConfig>& damage,
@@ -32,8 +34,21 @@ void TobbleHeadExplosionFatalityAnimation::Initialize(const std::shared_ptr<Weap
     explodeAction = std::move(endAction);
 }
 
+void TobbleHeadExplosionFatalityAnimation::Finish(const std::shared_ptr<Pending>& state) {
+    if (state->parts <= 0 && state->end) {
+        // The end may release the animation: the action runs from a copy, and last.
+        const std::function<void()> end = std::move(state->end);
+        state->end = nullptr;
+        end();
+    }
+}
+
 void TobbleHeadExplosionFatalityAnimation::StartFatality() {
     DropTimers();
+    // What the timers share: they outlive the animation once the end has released it (a timeline
+    // shorter than the cut ends the fatality first; the cut still comes at 1.15 s).
+    pending = std::make_shared<Pending>();
+    pending->end = explodeAction;
     TobbleModule::Tobble* character = tobble;
     if (character == nullptr) {
         if (auto characters =
@@ -42,21 +57,19 @@ void TobbleHeadExplosionFatalityAnimation::StartFatality() {
         }
     }
     TobbleModule::TobbleSkeleton* skeleton = character != nullptr ? character->Skeleton() : nullptr;
-    if (damageConfig == nullptr || skeleton == nullptr || damageConfig->ExplodedParts().empty()) {
-        if (explodeAction) {
-            const std::function<void()> end = explodeAction;
-            end();
-        }
+    if (damageConfig == nullptr || skeleton == nullptr) {
+        Finish(pending);
         return;
     }
     const auto* markData = damageConfig->TryGetMarkData(TearingOffMarkId);
-    if (markData == nullptr) {
+    if (markData == nullptr && !damageConfig->ExplodedParts().empty()) {
         engine::Log::Warning(std::string("[TobbleHeadExplosionFatalityAnimation] no \"") + TearingOffMarkId +
                              "\" mark data; the parts are torn off without marks");
     }
     const auto bloodType =
         effectsConfig != nullptr ? effectsConfig->BloodType : TobbleModule::TobbleBloodType::None;
     const std::shared_ptr<WeaponDamageConfig> config = damageConfig;
+    const std::shared_ptr<Pending> state = pending;
     for (const auto& record : damageConfig->ExplodedParts()) {
         TobbleModule::Parts::TobbleSkeletonPart* part = skeleton->GetPart(record.partType);
         if (part == nullptr) {
@@ -66,38 +79,30 @@ void TobbleHeadExplosionFatalityAnimation::StartFatality() {
         if (auto* face = character->Face()) {
             face->PlaySpeechAnimation(timeline, true);
         }
-        ++explodedPartsCount;
-        timers.push_back(Timer::Create(
-            CutDelay, Timer::Action([part, config, markData, bloodType] {
-                part->Cut();
-                part->DamageController().Kill();
-                if (markData != nullptr) {
-                    const auto marksTemplate = markData->damageMarksSetTemplate.Get();
-                    part->DamageMarks().TearingOffDamage(
-                        bloodType, TobbleModule::MarkGroupType::SimpleDamageMarks, *config, TearingOffMarkId,
-                        markData->markDamage, marksTemplate.get(), markData->damageMarksColor);
-                }
-            }),
-            nullptr, true));
+        ++state->parts;
+        const auto cut = [part, config, markData, bloodType] {
+            part->Cut();
+            part->DamageController().Kill();
+            if (markData != nullptr) {
+                const auto marksTemplate = markData->damageMarksSetTemplate.Get();
+                part->DamageMarks().TearingOffDamage(
+                    bloodType, TobbleModule::MarkGroupType::SimpleDamageMarks, *config, TearingOffMarkId,
+                    markData->markDamage, marksTemplate.get(), markData->damageMarksColor);
+            }
+        };
+        timers.push_back(Timer::Create(CutDelay, Timer::Action(cut), nullptr, true));
+        const auto off = [state, part] {
+            if (auto* data = part->PartDataComponent()) {
+                data->GetGameObject().SetActive(false);
+            }
+            --state->parts;
+            Finish(state);
+        };
         const float duration = timeline != nullptr ? static_cast<float>(timeline->Duration()) : 0.0f;
-        timers.push_back(Timer::Create(duration, Timer::Action([this, part] {
-                                           if (auto* data = part->PartDataComponent()) {
-                                               data->GetGameObject().SetActive(false);
-                                           }
-                                           --explodedPartsCount;
-                                           if (explodedPartsCount <= 0 && explodeAction) {
-                                               // The end may drop this animation: the action runs from a
-                                               // copy, and last.
-                                               const std::function<void()> end = explodeAction;
-                                               end();
-                                           }
-                                       }),
-                                       nullptr, true));
+        timers.push_back(Timer::Create(duration, Timer::Action(off), nullptr, true));
     }
-    if (explodedPartsCount <= 0 && explodeAction) {
-        const std::function<void()> end = explodeAction;
-        end();
-    }
+    // No part listed: the end at once.
+    Finish(state);
 }
 
 void TobbleHeadExplosionFatalityAnimation::DropTimers() {

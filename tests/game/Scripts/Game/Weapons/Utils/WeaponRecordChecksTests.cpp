@@ -12,8 +12,10 @@
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
+#include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponThrowItemLauncher.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
+#include "game/Scripts/Game/Weapons/Typical/WeaponExplosiveItem.h"
 #include "game/Scripts/Game/Weapons/Utils/WeaponRecordChecks.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
@@ -61,6 +63,13 @@ protected:
         });
         Template("T/Dots", [](engine::GameObject& part) {
             part.AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>();
+        });
+        Template("T/Bomb", [](engine::GameObject& part) {
+            part.AddComponent<Game::Weapons::Typical::WeaponExplosiveItem>();
+        });
+        Template("T/Thrower", [](engine::GameObject& part) {
+            part.AddComponent<Game::Weapons::Controls::Spawn::WeaponThrowItemLauncher>()
+                ->itemTemplateVariants = {engine::AssetRef<engine::GameObject>("T/Bomb")};
         });
         Template("T/NoDots", [](engine::GameObject& part) {
             part.AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>()
@@ -121,6 +130,15 @@ TEST_F(RecordChecksTest, SoundListsAndConverterLengthsAreCheckedAgainstTheTempla
         {R"({"weaponTemplate": "T/Dots"})", "", ""},
         {R"({"weaponTemplate": "T/NoDots"})", "T/NoDots",
          "Part.WeaponTouchTurretTrajectoryPredictor.dotsCount"},
+        // An explosive, or a thrower of one, needs the layers of its blast.
+        {R"({"weaponTemplate": "T/Bomb"})", "W/A.json", "damageConfig.physicsDamageData.damageHitSetup.mask"},
+        {R"({"weaponTemplate": "T/Thrower"})", "W/A.json",
+         "damageConfig.physicsDamageData.damageHitSetup.mask"},
+        {R"({"weaponTemplate": "T/Thrower", "damageConfig": {"physicsDamageData": {"damageHitSetup": {"mask": 65}}}})",
+         "", ""},
+        // A head explosion tears off at least one part.
+        {R"({"damageConfig": {"fatalityType": 1}})", "W/A.json", "damageConfig.explodedParts"},
+        {R"({"damageConfig": {"fatalityType": 1, "explodedParts": [{"partType": 1}]}})", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
