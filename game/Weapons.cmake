@@ -102,7 +102,9 @@ tobble_library(game_weapons
     ${_gw}/Typical/ThrowingWeaponItem.cpp
     ${_gw}/Typical/TrajectoryWeaponItem.cpp
     ${_gw}/Typical/WallPhysDamageItem.cpp
+    ${_gw}/Typical/WeaponClingingItem.cpp
     ${_gw}/Typical/WeaponFirearm.cpp
+    ${_gw}/Typical/WeaponPeriodicDamageItem.cpp
     ${_gw}/Typical/WeaponPhysDamageItem.cpp
     ${_gw}/Typical/WeaponPhysDamagePointContactItem.cpp
     ${_gw}/Typical/WeaponPhysPositionedDamageItem.cpp
