@@ -40,6 +40,9 @@ tobble_library(game_weapons
     ${_gw}/Timelines/WeaponTimelineContent.cpp
     ${_gw}/Timelines/WeaponTimelineLauncher.cpp
     ${_gw}/Timelines/WeaponTriggerClampAnimation.cpp
+    ${_gw}/TobbleManipulation/DragTarget.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleDragger.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleHold.cpp
     ${_gw}/Touch/Elements/WeaponInputElement.cpp
     ${_gw}/Touch/Elements/WeaponInputElementEventForValue.cpp
     ${_gw}/Touch/Elements/WeaponInputElementSlider.cpp
