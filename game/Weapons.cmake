@@ -43,6 +43,8 @@ tobble_library(game_weapons
     ${_gw}/TobbleManipulation/DragTarget.cpp
     ${_gw}/TobbleManipulation/WeaponTobbleDragger.cpp
     ${_gw}/TobbleManipulation/WeaponTobbleHold.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleManipulationComposites.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleManipulations.cpp
     ${_gw}/Touch/Elements/WeaponInputElement.cpp
     ${_gw}/Touch/Elements/WeaponInputElementEventForValue.cpp
     ${_gw}/Touch/Elements/WeaponInputElementSlider.cpp
