@@ -75,6 +75,10 @@ engine::Routine WeaponPeriodicDamageItem::DamageRoutine(engine::Ref<Receiver> re
             co_await engine::WaitForNextFrame{};
             t += engine::Time::DeltaTime();
         } else {
+            if (!(period > 0.0f)) {
+                // Refused by the record checks; made outside a template it hits once.
+                co_return;
+            }
             t += period;
             co_await engine::WaitForSeconds(period);
         }
@@ -179,6 +183,9 @@ engine::Routine WeaponAreaPeriodicDamageItem::Run(engine::Ref<Receiver> receiver
         }
         Hit(*live, source.Get(), weaponConfig, partDamage.Get(), bloodSettingsHandler.Get());
         DamageApplied.Invoke(live);
+        if (!(damagePeriod > 0.0f)) {
+            break;
+        }
         co_await engine::WaitForSeconds(damagePeriod);
         t += damagePeriod;
     }

@@ -92,14 +92,20 @@ TEST_F(PeriodicDamageTest, ARunHitsEveryPeriodForItsDuration) {
     EXPECT_EQ(first.times.size(), 5u);
 }
 
-// Duration 0 hits once at the start; the per-frame form hits on every frame of its duration; any
-// stop ends the run.
+// Duration 0 (and, made outside a template, a period of 0) hits once at the start; the per-frame form hits on
+// every frame of its duration; any stop ends the run.
 TEST_F(PeriodicDamageTest, OnceAtZeroDurationEveryFrameWithDeltaTimeAndStopEndsTheRun) {
     TimedReceiver& receiver = Receiver("Receiver");
     WeaponPeriodicDamageItem& once = Item(0.5f, 0.0f);
     once.StartApplyDamage(receiver);
     Run(1.0);
     EXPECT_EQ(receiver.times.size(), 1u);
+
+    TimedReceiver& stuck = Receiver("Stuck");
+    WeaponPeriodicDamageItem& noPeriod = Item(0.0f, 2.0f);
+    noPeriod.StartApplyDamage(stuck);
+    Run(0.5);
+    EXPECT_EQ(stuck.times.size(), 1u) << "a period of 0 hits once instead of on every frame for good";
 
     TimedReceiver& framed = Receiver("Framed");
     WeaponPeriodicDamageItem& perFrame = Item(0.0f, 0.09f, true);
