@@ -19,7 +19,7 @@ namespace Game::Weapons::TobbleManipulation {
 class DragTarget : public engine::ComponentT<DragTarget>, public Common::UpdaterSystem::IUpdatable {
 public:
     static constexpr int MaxOverlapCount = 1;
-    static constexpr float DragLineWidth = 0.08f;
+    static constexpr float DragLineWidth = 0.15f;
 
     DragTarget() = default;
     // Settings are copied; a drag in progress is not.
