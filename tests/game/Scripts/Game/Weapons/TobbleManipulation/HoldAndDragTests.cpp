@@ -14,6 +14,7 @@
 #include "game/Scripts/Game/TobbleModule/FSM/TobbleFsm.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/Weapons/TobbleManipulation/DragTarget.h"
+#include "game/Scripts/Game/Weapons/TobbleManipulation/WeaponTobbleCatch.h"
 #include "game/Scripts/Game/Weapons/TobbleManipulation/WeaponTobbleDragger.h"
 #include "game/Scripts/Game/Weapons/TobbleManipulation/WeaponTobbleHold.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
@@ -229,6 +230,46 @@ TEST_F(DraggerTest, TheMouseDragToolDragsABodyWithALineWhileTheButtonIsDown) {
     Frames(1);
     EXPECT_EQ(tool->TargetJoint(), nullptr);
     EXPECT_FALSE(Must(tool->DragLine()).Enabled());
+}
+
+// The catch holds a body at its own position and follows it as it moves; destroyed, it lets go.
+// The rigid-body hold freezes the first part that enters its trigger and no other until let go.
+TEST_F(HoldAndDragTest, TheCatchFollowsItsPositionAndTheBodyHoldTakesTheFirstPartOnly) {
+    engine::GameObject* crate = Body("Crate", "Default", {6.0f, 4.0f});
+    crate->GetComponent<engine::Rigidbody2D>()->SetGravityScale(1.0f);
+    engine::GameObject* hook = Create("Hook");
+    hook->GetTransform().SetPosition(engine::Vector3(6.0f, 10.0f, 0.0f));
+    auto* hookCatch = hook->AddComponent<Game::Weapons::TobbleManipulation::WeaponTobbleCatch>();
+    hookCatch->Frequency = 5.0f;
+    hookCatch->CatchTobble(crate->GetComponent<engine::BoxCollider2D>());
+    EXPECT_TRUE(hookCatch->IsCatched());
+    Frames(90);
+    auto* crateBody = crate->GetComponent<engine::Rigidbody2D>();
+    EXPECT_NEAR(Must(crateBody).Position().y, 10.0f, 0.5f);
+    hook->GetTransform().SetPosition(engine::Vector3(10.0f, 10.0f, 0.0f));
+    Frames(90);
+    EXPECT_NEAR(Must(crateBody).Position().x, 10.0f, 0.5f);
+    engine::Object::Destroy(hook);
+    Frames(60);
+    EXPECT_LT(Must(crateBody).Position().y, 5.0f) << "falls once let go";
+
+    engine::GameObject* trap = Create("Trap");
+    const engine::Vector2 foot = P(TobbleBodyPartsEnum::LeftFoot).Position();
+    trap->GetTransform().SetPosition(engine::Vector3(foot.x, foot.y, 0.0f));
+    trap->AddComponent<engine::BoxCollider2D>()->SetSize({0.4f, 0.4f});
+    auto* hold = trap->AddComponent<Game::Weapons::TobbleManipulation::WeaponRigidBodyHold>();
+    int actions = 0;
+    hold->Action.Add([&actions] { ++actions; });
+    Frames(3);
+    ASSERT_EQ(hold->HoldPart(), &P(TobbleBodyPartsEnum::LeftFoot));
+    EXPECT_TRUE(P(TobbleBodyPartsEnum::LeftFoot).Holded);
+    EXPECT_EQ(actions, 1);
+    trap->GetTransform().SetPosition(engine::Vector3(foot.x + 50.0f, foot.y, 0.0f));
+    Frames(3);
+    EXPECT_EQ(actions, 1);
+    hold->Unhold();
+    EXPECT_FALSE(P(TobbleBodyPartsEnum::LeftFoot).Holded);
+    EXPECT_EQ(hold->HoldPart(), nullptr);
 }
 
 }  // namespace
