@@ -41,6 +41,7 @@ tobble_library(game_weapons
     ${_gw}/Timelines/WeaponTimelineLauncher.cpp
     ${_gw}/Timelines/WeaponTriggerClampAnimation.cpp
     ${_gw}/TobbleManipulation/DragTarget.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleCaptureTarget.cpp
     ${_gw}/TobbleManipulation/WeaponTobbleCatch.cpp
     ${_gw}/TobbleManipulation/WeaponTobbleCuts.cpp
     ${_gw}/TobbleManipulation/WeaponTobbleDragger.cpp

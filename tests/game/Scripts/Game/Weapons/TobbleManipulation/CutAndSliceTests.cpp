@@ -6,6 +6,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/scene/Object.h"
 #include "game/Scripts/Game/TobbleModule/Split/TobblePartSplit.h"
+#include "game/Scripts/Game/Weapons/TobbleManipulation/WeaponTobbleCaptureTarget.h"
 #include "game/Scripts/Game/Weapons/TobbleManipulation/WeaponTobbleCuts.h"
 #include "tests/game/Scripts/Game/Weapons/TobbleManipulation/ManipulationFixture.h"
 
@@ -109,6 +110,26 @@ TEST_F(CutAndSliceTest, SlicesDrawAboveEachOtherAndAForearmLeavesTheCharacterAli
     }
     EXPECT_EQ(third, 6);
     EXPECT_TRUE(P(TobbleBodyPartsEnum::RightFoot).Cuted);
+}
+
+// The capture target gives the weapon its own mass back when a finger takes it, and keeps it at the
+// end of a touch while no part is captured.
+TEST_F(CutAndSliceTest, TheCaptureTargetKeepsTheDefaultMassWithoutCapturedParts) {
+    engine::GameObject* weapon = Body("Claw", "Default", {5.0f, 8.0f});
+    auto* body = weapon->GetComponent<engine::Rigidbody2D>();
+    body->SetMass(2.0f);
+    auto* item = weapon->AddComponent<Game::GameInput::CommonDraggableItem>();
+    auto* target = weapon->AddComponent<Game::Weapons::TobbleManipulation::WeaponTobbleCaptureTarget>();
+    EXPECT_FLOAT_EQ(target->DefaultWeaponMass(), 2.0f);
+    body->SetMass(7.0f);
+    item->touchStartedEvent.Invoke();
+    EXPECT_FLOAT_EQ(body->Mass(), 2.0f);
+    body->SetMass(7.0f);
+    item->touchEndedEvent.Invoke();
+    EXPECT_FLOAT_EQ(body->Mass(), 7.0f) << "no part captured: the end of the touch changes nothing";
+    target->SetEnabled(false);
+    item->touchStartedEvent.Invoke();
+    EXPECT_FLOAT_EQ(body->Mass(), 7.0f) << "not listening while disabled";
 }
 
 }  // namespace
