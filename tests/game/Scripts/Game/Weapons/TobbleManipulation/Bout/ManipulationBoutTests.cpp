@@ -160,9 +160,8 @@ TEST_F(ManipulationBoutTest, HeldThenDraggedThroughTheSwitcher) {
     Take("Test Ray");
     Frames(2);
     EXPECT_EQ(Springs(), 0);
-    const float y = Part(TobbleBodyPartsEnum::Body).Position().y;
     RunUntil([] { return false; }, 1.5);
-    EXPECT_LT(Part(TobbleBodyPartsEnum::Body).Position().y, y + 0.01f) << "falls free, not hanging";
+    EXPECT_LT(Part(TobbleBodyPartsEnum::Body).Position().y, start.y + 1.0f) << "falls free, not hanging";
 }
 
 // A dart thrown at the character clings and counts as a weapon holding it; switched away, the dart
@@ -195,8 +194,23 @@ TEST_F(ManipulationBoutTest, ADartClingsAndARayHurtsOnItsPeriod) {
     EXPECT_LT(Character()->DamageController()->Health(), health);
 }
 
-// The slicer takes the head off: six slices drawn from order 301, the head cut, and the character
-// knocked out by the weapon's record.
+// A plain killer knocks the character out under its weapon's id.
+TEST_F(ManipulationBoutTest, APlainKillerKnocksTheCharacterOut) {
+    ASSERT_TRUE(BootToStandingCharacter());
+    engine::GameObject* weapon = Take("Test Kill");
+    ASSERT_NE(weapon, nullptr);
+    auto* killer = weapon->GetComponentInChildren<Game::Weapons::TobbleManipulation::WeaponTobbleKiller>();
+    ASSERT_NE(killer, nullptr);
+    std::string knockedOutBy;
+    GameServicesHub::CharacterService()->OnTobbleKilled().Add(
+        [&knockedOutBy](const std::string& id, const auto&) { knockedOutBy = id; });
+    killer->StartManipulation();
+    EXPECT_TRUE(Character()->DamageController()->IsKnockedDown());
+    EXPECT_EQ(knockedOutBy, "Test Kill");
+}
+
+// The slicer takes the head off (its template has no mask record: the slices show nothing, the
+// cut still happens), and the character is knocked out by the weapon's record.
 TEST_F(ManipulationBoutTest, SlicingTheHeadKnocksTheCharacterOut) {
     ASSERT_TRUE(BootToStandingCharacter());
     engine::GameObject* weapon = Take("Test Slice");

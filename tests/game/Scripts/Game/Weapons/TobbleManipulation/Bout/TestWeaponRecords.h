@@ -18,6 +18,7 @@
 #include "game/Scripts/Game/Weapons/TobbleManipulation/WeaponTobbleCuts.h"
 #include "game/Scripts/Game/Weapons/TobbleManipulation/WeaponTobbleDragger.h"
 #include "game/Scripts/Game/Weapons/TobbleManipulation/WeaponTobbleHold.h"
+#include "game/Scripts/Game/Weapons/TobbleManipulation/WeaponTobbleManipulations.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponClingingItem.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPeriodicDamageItem.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
@@ -42,7 +43,8 @@ public:
 // with the records "W/..." written here (their templates "T/..." are registered by Register).
 class TestWeaponRecords {
 public:
-    static constexpr const char* Ids[] = {"Test Hold", "Test Drag", "Test Cling", "Test Ray", "Test Slice"};
+    static constexpr const char* Ids[] = {"Test Hold", "Test Drag",  "Test Cling",
+                                          "Test Ray",  "Test Slice", "Test Kill"};
 
     static void Install(const std::filesystem::path& shipped, const std::filesystem::path& root) {
         namespace fs = std::filesystem;
@@ -132,6 +134,11 @@ public:
             root.AddComponent<RigWeapon>();
             GameObject::Create("Slicer", &root.GetTransform())
                 ->AddComponent<TobbleManipulation::WeaponTobblePartSlicer>();
+        });
+        engine::Templates::Register("T/Kill", [](GameObject& root) {
+            root.AddComponent<RigWeapon>();
+            GameObject::Create("Killer", &root.GetTransform())
+                ->AddComponent<TobbleManipulation::WeaponTobbleKiller>();
         });
     }
 
