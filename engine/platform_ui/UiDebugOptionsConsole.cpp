@@ -6,6 +6,7 @@
 
 #include "engine/platform_ui/OverlayWidgets.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentT.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -144,6 +145,21 @@ struct UiDebugOptionsConsole::State {
 namespace {
 
 using State = UiDebugOptionsConsole::State;
+
+// Shows the pinned values again every frame: what they read may only become available (or change)
+// after the strip was built.
+class StripRefresher : public ComponentT<StripRefresher> {
+public:
+    std::weak_ptr<State> state;
+
+    void Update() override {
+        if (auto alive = state.lock()) {
+            if (Text* pinned = alive->pinnedText.Get()) {
+                pinned->SetText(alive->PinnedValues());
+            }
+        }
+    }
+};
 
 void DestroyShown(Ref<GameObject>& shown) {
     if (GameObject* object = shown.Get()) {
@@ -323,7 +339,7 @@ void BuildStrip(const std::shared_ptr<State>& shared) {
     Text* pinned = overlay::AddLabel(line, "Pinned", "", FontSize(), {0.22f, 0.0f}, {0.98f, 1.0f});
     pinned->SetAlignment(TextAnchor::MiddleRight);
     state.pinnedText = pinned;
-    state.Refresh();
+    strip->GetGameObject().AddComponent<StripRefresher>()->state = shared;
 }
 
 }  // namespace
@@ -347,7 +363,6 @@ void UiDebugOptionsConsole::AddOptionContainer(std::shared_ptr<IDebugOptionConta
 void UiDebugOptionsConsole::RemoveOptionContainer(const std::shared_ptr<IDebugOptionContainer>& container) {
     _state->book.RemoveOptionContainer(container);
     FillPanel(_state);
-    _state->Refresh();
 }
 
 bool UiDebugOptionsConsole::PinOption(const std::string& memberName) {
@@ -361,13 +376,11 @@ bool UiDebugOptionsConsole::PinOption(const std::string& memberName) {
         const float top = static_cast<float>(Screen::Height());
         PinnedStripCreated.Invoke(Rect(0.0f, top - height, width, height));
     }
-    _state->Refresh();
     return true;
 }
 
 void UiDebugOptionsConsole::UnpinOption(const std::string& memberName) {
     _state->book.UnpinOption(memberName);
-    _state->Refresh();
 }
 
 void UiDebugOptionsConsole::OpenPanel() {

@@ -13,8 +13,9 @@ class GameObject;
 // The debug-options console drawn by the engine over the game. After Start, the first pin builds
 // a strip along the top of the screen (an overlay canvas at StripSortingOrder): a dark background
 // (StripBackgroundImageName), a caption (StripLabelTextName) and the pinned options' values, and
-// raises PinnedStripCreated with the strip's screen rectangle. A tap on the strip opens the panel:
-// the options of every container by category, sort order and shown name, one row each: a whole
+// raises PinnedStripCreated with the strip's screen rectangle; the values are read from the next
+// frame on, every frame (a game's options may be readable only once it has started). A tap on the strip opens
+// the panel: the options of every container by category, sort order and shown name, one row each: a whole
 // number with "-" and "+" and a field for typing it (clamped to the option's range), a text, or an
 // action button. Every edit reads the options again, so the rows show what the game now holds.
 // Main thread only.

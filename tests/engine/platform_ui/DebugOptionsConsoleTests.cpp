@@ -113,6 +113,7 @@ TEST_F(DebugOptionsConsoleTest, FirstPinAfterStartBuildsTheStripAtTheTopAndRepor
 
     // The pins go with their container; the strip stays, empty.
     console.RemoveOptionContainer(options);
+    RunFrame();
     EXPECT_EQ(TextOf(Child(strip, "Pinned")), "");
 }
 
