@@ -37,6 +37,10 @@ float RowHeight() {
     return std::max(36.0f, static_cast<float>(Screen::Height()) / 18.0f);
 }
 
+float StripHeight() {
+    return RowHeight() * 0.6f;
+}
+
 int FontSize() {
     return static_cast<int>(RowHeight() * 0.42f);
 }
@@ -257,7 +261,9 @@ void FillPanel(const std::shared_ptr<State>& shared) {
             category = option.category;
             Text* header = LeftLabel(content->GetTransform(), "Category " + category, category, 0.03f, 0.97f);
             header->SetColor(HeaderColor);
-            TopRow(header->GetGameObject(), top, height);
+            // Inset as the rows' labels are.
+            TopRow(header->GetGameObject(), top, height)
+                ->SetSizeDelta({-0.06f * static_cast<float>(Screen::Width()), height});
             top += height;
         }
         BuildRow(shared, content->GetTransform(), option, top, height);
@@ -317,24 +323,29 @@ void BuildStrip(const std::shared_ptr<State>& shared) {
     State& state = *shared;
     Canvas* canvas = overlay::CreateCanvas("Debug Options Strip", UiDebugOptionsConsole::StripSortingOrder);
     state.stripCanvas = &canvas->GetGameObject();
-    const float height = RowHeight() * 0.8f;
-    // The strip's own image is clear: it takes the taps that open the panel also when the caption
-    // and the background have been hidden.
+    const float height = StripHeight();
+    // Only the caption's end of the strip takes touches, so the strip hides as little as it can
+    // of what lies under it (a menu's close button at the top right); the handle is clear and
+    // stays tappable when the caption and the background have been hidden.
     Image* strip = overlay::AddPanel(canvas->GetTransform(), "Strip", Color(0, 0, 0, 0), {0, 0}, {1, 1});
-    strip->SetRaycastTarget(true);
+    strip->SetRaycastTarget(false);
     TopRow(strip->GetGameObject(), 0.0f, height);
     state.strip = &strip->GetGameObject();
-    Button* open = strip->GetGameObject().AddComponent<Button>();
-    open->SetTargetGraphic(strip);
+    Image* handle = overlay::AddPanel(strip->GetTransform(), "Handle", Color(0, 0, 0, 0), {0.0f, 0.0f},
+                                      {UiDebugOptionsConsole::HandleShare, 1.0f});
+    handle->SetRaycastTarget(true);
+    Button* open = handle->GetGameObject().AddComponent<Button>();
+    open->SetTargetGraphic(handle);
     open->OnClick().AddListener([weak = std::weak_ptr<State>(shared)] {
         if (auto alive = weak.lock(); alive && !alive->panel) {
             BuildPanel(alive);
         }
     });
     Transform& line = strip->GetTransform();
-    overlay::AddPanel(line, IDebugOptionsConsole::StripBackgroundImageName, StripColor, {0, 0}, {1, 1});
+    overlay::AddPanel(line, IDebugOptionsConsole::StripBackgroundImageName, StripColor, {0, 0}, {1, 1})
+        ->SetRaycastTarget(false);
     Text* caption = LeftLabel(line, IDebugOptionsConsole::StripLabelTextName,
-                              UiDebugOptionsConsole::StripCaption, 0.02f, 0.2f);
+                              UiDebugOptionsConsole::StripCaption, 0.02f, UiDebugOptionsConsole::HandleShare);
     caption->SetColor(HeaderColor);
     Text* pinned = overlay::AddLabel(line, "Pinned", "", FontSize(), {0.22f, 0.0f}, {0.98f, 1.0f});
     pinned->SetAlignment(TextAnchor::MiddleRight);
@@ -371,7 +382,7 @@ bool UiDebugOptionsConsole::PinOption(const std::string& memberName) {
     }
     if (_state->started && !_state->strip) {
         BuildStrip(_state);
-        const float height = RowHeight() * 0.8f;
+        const float height = StripHeight();
         const float width = static_cast<float>(Screen::Width());
         const float top = static_cast<float>(Screen::Height());
         PinnedStripCreated.Invoke(Rect(0.0f, top - height, width, height));

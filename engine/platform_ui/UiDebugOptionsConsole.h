@@ -24,6 +24,8 @@ public:
     static constexpr int StripSortingOrder = 30500;
     static constexpr int PanelSortingOrder = 30600;
     static constexpr const char* StripCaption = "Debug";
+    // The left share of the strip that takes the tap (the rest lets touches through).
+    static constexpr float HandleShare = 0.2f;
     static constexpr const char* PanelTitle = "Debug options";
 
     UiDebugOptionsConsole();

@@ -875,7 +875,7 @@ void BuildDevCanvas(GameObject& root) {
     barRect->SetAnchorMax({1.0f, 1.0f});
     barRect->SetPivot({0.5f, 1.0f});
     barRect->SetSizeDelta({0.0f, 130.0f});
-    barRect->SetAnchoredPosition({0.0f, -40.0f});
+    barRect->SetAnchoredPosition({0.0f, -70.0f});
     UiKit::AddImage(*bar, "Panel", RowColor)->SetRaycastTarget(true);
     SpanText(*bar, "Title", 0.03f, 0.8f, "Dev menu");
     menu->closeButton = SpanButton(*bar, "Close", 0.86f, 0.97f, "X", nullptr, Color(0.75f, 0.2f, 0.2f, 1.0f));
@@ -884,7 +884,7 @@ void BuildDevCanvas(GameObject& root) {
     listRect->SetAnchorMin({0.0f, 0.0f});
     listRect->SetAnchorMax({1.0f, 1.0f});
     listRect->SetOffsetMin({0.0f, 40.0f});
-    listRect->SetOffsetMax({0.0f, -180.0f});
+    listRect->SetOffsetMax({0.0f, -210.0f});
     RectTransform* contentRect = ScrollingColumn(*list);
     menu->widgetContainer = contentRect;
 
@@ -949,17 +949,17 @@ void BuildObjectSchemeExample(GameObject& root) {
     GameObject* board = GameObject::Create("SchemeBoard", &root.GetTransform());
     board->SetLayer(UiKit::UiLayer);
     RectTransform* boardRect = UiRects::Rect(*board);
-    boardRect->SetSizeDelta({160.0f, 60.0f});
+    boardRect->SetSizeDelta({240.0f, 60.0f});
     board->GetTransform().SetLocalPosition({-1.6f, -0.9f, 0.0f});
     board->GetTransform().SetLocalScale({0.01f, 0.01f, 1.0f});
     Canvas* canvas = board->AddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::WorldSpace);
     Image* badge = SpanImage(*board, "SchemeBadge", 0.0f, 0.3f, Color::White(), false);
-    Span(badge->GetGameObject(), 0.0f, 0.3f, 0.1f, 0.9f);
-    Text* text = AddText(*UiChild(*board, "SchemeText"), "Text", TextAnchor::MiddleCenter, 22);
-    Span(text->GetGameObject(), 0.32f, 0.62f, 0.0f, 1.0f);
-    Text* rich = AddText(*UiChild(*board, "SchemeRichText"), "Rich", TextAnchor::MiddleCenter, 22);
-    Span(rich->GetGameObject(), 0.64f, 1.0f, 0.0f, 1.0f);
+    Span(badge->GetGameObject(), 0.0f, 0.2f, 0.1f, 0.9f);
+    Text* text = AddText(*UiChild(*board, "SchemeText"), "Text", TextAnchor::MiddleCenter, 20);
+    Span(text->GetGameObject(), 0.22f, 0.58f, 0.0f, 1.0f);
+    Text* rich = AddText(*UiChild(*board, "SchemeRichText"), "Rich", TextAnchor::MiddleCenter, 20);
+    Span(rich->GetGameObject(), 0.6f, 1.0f, 0.0f, 1.0f);
     rich->GetGameObject().AddComponent<UIGradient>();
     root.AddComponent<ColorSchemeTestMain>();
 }

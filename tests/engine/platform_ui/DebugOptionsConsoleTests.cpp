@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform_ui/UiDebugOptionsConsole.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/platform_ui/OverlayFixture.h"
@@ -122,7 +123,15 @@ TEST_F(DebugOptionsConsoleTest, TapOnTheStripOpensThePanelByCategoryAndItsRowsEd
     console.AddOptionContainer(options);
     console.PinOption("Coins");
     RunFrame();
-    Tap(CentreOf(console.StripObject()));
+    // Only the strip's left end opens the panel; elsewhere the touch goes to what lies under it.
+    Image* under = AddImage("Under", canvas->GetTransform(), 300, 280, 100, 20);
+    Button* below = under->GetGameObject().AddComponent<Button>();
+    int belowClicks = 0;
+    below->OnClick().AddListener([&belowClicks] { ++belowClicks; });
+    Tap({350, 295});
+    EXPECT_EQ(belowClicks, 1);
+    EXPECT_EQ(console.PanelObject(), nullptr);
+    Tap(CentreOf(Child(console.StripObject(), "Handle")));
     ASSERT_NE(console.PanelObject(), nullptr);
 
     // Categories by name, then options by sort order and shown name.
