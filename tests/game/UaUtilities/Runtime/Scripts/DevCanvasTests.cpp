@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -289,6 +290,8 @@ TEST_F(ObjectColorSchemeTest, ApplyColoursTheTargetOrEveryMarkedObjectAndRevertR
     scheme.target = "SchemeBadge";
     ColorSchemeEditor::ObjectColorSchemePreset red(1);
     red.Colors[0] = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+    scheme.RevertChanges();  // before any application: nothing to restore
+    EXPECT_EQ(badge->GetColor(), engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
     scheme.Apply(red);
     EXPECT_EQ(badge->GetColor(), red.Colors[0]);
     scheme.Apply(ColorSchemeEditor::ObjectColorSchemePreset(1));
