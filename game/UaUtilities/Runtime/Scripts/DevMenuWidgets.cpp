@@ -29,6 +29,16 @@ Events& StaticEvents() {
     return events;
 }
 
+// The edits of an input without a callback of its own, to its kind's DefaultChangeValue (held
+// weakly: a view may outlive the description).
+std::function<void(const std::string&)> ForwardToDefault(const std::shared_ptr<InputWidget>& widget) {
+    return [weak = std::weak_ptr<InputWidget>(widget)](const std::string& text) {
+        if (auto alive = weak.lock()) {
+            alive->DefaultChangeValue(text);
+        }
+    };
+}
+
 }  // namespace
 
 // --- Settings -------------------------------------------------------------------------------------
@@ -193,9 +203,7 @@ BaseDevContent& BaseDevContent::AddInputWidget(const std::string& label, const s
     auto widget = std::make_shared<InputWidget>();
     widget->Label = label;
     widget->defaultValue = defaultValue;
-    InputWidget* raw = widget.get();
-    widget->SetValue =
-        setValue ? std::move(setValue) : [raw](const std::string& text) { raw->DefaultChangeValue(text); };
+    widget->SetValue = setValue ? std::move(setValue) : ForwardToDefault(widget);
     return Add(std::move(widget));
 }
 
@@ -211,8 +219,7 @@ BaseDevContent& BaseDevContent::AddInputIntWidget(const std::string& label, int 
     widget->Label = label;
     widget->defaultValue = std::to_string(defaultValue);
     widget->IntSetValue = std::move(setValue);
-    InputIntWidget* raw = widget.get();
-    widget->SetValue = [raw](const std::string& text) { raw->DefaultChangeValue(text); };
+    widget->SetValue = ForwardToDefault(widget);
     return Add(std::move(widget));
 }
 
@@ -243,8 +250,7 @@ BaseDevContent& BaseDevContent::AddInputFloatWidget(const std::string& label, fl
     }
     widget->defaultValue = shown;
     widget->FloatSetValue = std::move(setValue);
-    InputFloatWidget* raw = widget.get();
-    widget->SetValue = [raw](const std::string& text) { raw->DefaultChangeValue(text); };
+    widget->SetValue = ForwardToDefault(widget);
     return Add(std::move(widget));
 }
 
