@@ -42,6 +42,14 @@ tobble_library(game_weapons
     ${_gw}/Timelines/WeaponTriggerClampAnimation.cpp
     ${_gw}/TobbleManipulation/TobbleFatality/TobbleHeadExplosionFatalityAnimation.cpp
     ${_gw}/TobbleManipulation/TobbleFatality/TobbleShatterSkeletonFatalityAnimation.cpp
+    ${_gw}/TobbleManipulation/DragTarget.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleCaptureTarget.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleCatch.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleCuts.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleDragger.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleHold.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleManipulationComposites.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleManipulations.cpp
     ${_gw}/Touch/Elements/WeaponInputElement.cpp
     ${_gw}/Touch/Elements/WeaponInputElementEventForValue.cpp
     ${_gw}/Touch/Elements/WeaponInputElementSlider.cpp
@@ -107,7 +115,9 @@ tobble_library(game_weapons
     ${_gw}/Typical/WeaponExplosiveBulletItem.cpp
     ${_gw}/Typical/WeaponExplosiveItem.cpp
     ${_gw}/Typical/WeaponExplosiveWaitActivator.cpp
+    ${_gw}/Typical/WeaponClingingItem.cpp
     ${_gw}/Typical/WeaponFirearm.cpp
+    ${_gw}/Typical/WeaponPeriodicDamageItem.cpp
     ${_gw}/Typical/WeaponPhysDamageItem.cpp
     ${_gw}/Typical/WeaponPhysDamagePointContactItem.cpp
     ${_gw}/Typical/WeaponPhysPositionedDamageItem.cpp
