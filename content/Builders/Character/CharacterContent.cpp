@@ -164,13 +164,19 @@ void BuildFace(engine::GameObject& head, TobbleSkeletonPartDataComponent& headDa
     root.tobbleFaceDataComponent = faceData;
 }
 
-// The explosive detector rides on the Body, turned back to the world's axes, with a trigger on each
-// side reaching from the Body's top to the floor the feet stand on. The triggers weigh nothing and
-// sit on a layer that meets only the "Default" objects (the explosives) and the arena.
-void BuildExplosiveDetector(engine::GameObject& body, TobbleDataComponent& data) {
-    engine::GameObject* holder = Child(body, "ExplosiveDetector", 0.0f, 0.0f, -90.0f);
+// The explosive detector follows the Body on a kinematic body of its own under the root (so its
+// triggers belong to no part), with a trigger on each side reaching from the Body's top to the floor
+// the feet stand on. The triggers sit on a layer that meets only the "Default" objects (the
+// explosives) and the arena.
+void BuildExplosiveDetector(engine::GameObject& root, engine::Rigidbody2D& followed,
+                            TobbleDataComponent& data) {
+    engine::GameObject* holder = Child(root, "ExplosiveDetector", 0.0f, BodyY);
     auto* detector =
         holder->AddComponent<Game::TobbleModule::Components::TobbleWeaponExplosiveNearDetector>();
+    auto* carrier = holder->AddComponent<engine::Rigidbody2D>();
+    carrier->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    detector->body = carrier;
+    detector->follow = &followed;
     const int layer = engine::LayerMask::NameToLayer("IgnoreGameplayObjects");
     const auto side = [&](const char* name, float x) {
         engine::GameObject* object = Child(*holder, name, x, -0.5f);
@@ -178,7 +184,6 @@ void BuildExplosiveDetector(engine::GameObject& body, TobbleDataComponent& data)
         auto* box = object->AddComponent<engine::BoxCollider2D>();
         box->SetSize(engine::Vector2(0.6f * L, 1.4f * L));
         box->SetIsTrigger(true);
-        box->SetDensity(0.0f);
         auto* enter = object->AddComponent<Common::Physics2D::Trigger2DEnterSender>();
         enter->triggers = {engine::Ref<Common::Physics2D::ITrigger2DEnter>(detector)};
         enter->thisCollider = box;
@@ -270,8 +275,7 @@ void BuildTobble(engine::GameObject& root) {
     }
     data->skeletonPartDataComponents = allData;
     data->draggableParts = handles;
-    BuildExplosiveDetector(bodies[static_cast<std::size_t>(TobbleBodyPartsEnum::Body)]->GetGameObject(),
-                           *data);
+    BuildExplosiveDetector(root, *bodies[static_cast<std::size_t>(TobbleBodyPartsEnum::Body)], *data);
 
     BuildFace(bodies[static_cast<std::size_t>(TobbleBodyPartsEnum::Head)]->GetGameObject(),
               *partData[static_cast<std::size_t>(TobbleBodyPartsEnum::Head)], *data);

@@ -87,9 +87,8 @@ bool CommonDraggableItem::Catches(const engine::Vector2& handle, const engine::V
             return true;
         }
     }
-    // Triggers on the body (the character's explosive detector) are not its surface.
     for (engine::Collider2D* collider : itemRigidbody->AttachedColliders()) {
-        if (collider != nullptr && !collider->IsTrigger() && collider->OverlapPoint(testPoint)) {
+        if (collider != nullptr && collider->OverlapPoint(testPoint)) {
             return true;
         }
     }

@@ -57,6 +57,14 @@ void TobbleWeaponExplosiveNearDetector::TriggerExit2D(engine::Collider2D& other)
     ExplosiveNearLeave.Invoke(explosive);
 }
 
+void TobbleWeaponExplosiveNearDetector::FixedUpdate() {
+    engine::Rigidbody2D* own = body.Get();
+    const engine::Rigidbody2D* followed = follow.Get();
+    if (own != nullptr && followed != nullptr) {
+        own->MovePosition(followed->Position());
+    }
+}
+
 void TobbleWeaponExplosiveNearDetector::Prune() {
     std::erase_if(nearExplosives, [](const Entry& entry) { return entry.first.Get() == nullptr; });
 }
@@ -75,6 +83,8 @@ void TobbleWeaponExplosiveNearDetector::ListRefs(engine::RefVisitor& refs) {
     engine::ComponentT<TobbleWeaponExplosiveNearDetector>::ListRefs(refs);
     refs(leftSideTrigger);
     refs(rightSideTrigger);
+    refs(follow);
+    refs(body);
 }
 
 }  // namespace Game::TobbleModule::Components
