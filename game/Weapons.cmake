@@ -134,6 +134,7 @@ tobble_library(game_weapons
     ${_gw}/WeaponSwitch/WeaponSwitchEvent.cpp
     ${_gw}/WeaponSwitch/WeaponSwitcher.cpp
     ${_gw}/WeaponSwitch/WeaponTrashBinElement.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/AnimatedPistolContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/BatContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/PistolContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/RockContent.cpp

@@ -439,8 +439,7 @@ TEST_F(ScriptedBoutTest, EveryCatalogueWeaponWithARouteComesIntoTheHand) {
         return;
     }
     // Later weapon work gives these their templates and takes them off this list.
-    const std::set<std::string> waiting = {"Grenade", "Fuel Tank", "Golden Pistol", "Royal Pistol",
-                                           "Lucky Grenade"};
+    const std::set<std::string> waiting = {"Grenade", "Fuel Tank", "Lucky Grenade"};
     const auto container = GameServicesHub::ConfigsService()->WeaponsConfigsContainer();
     ASSERT_NE(container, nullptr);
     int made = 0;

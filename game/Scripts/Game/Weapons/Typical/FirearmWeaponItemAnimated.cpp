@@ -65,6 +65,7 @@ void FirearmWeaponItemAnimated::Initialize(const std::string& weaponId,
     }
     weaponControllerSettings =
         config ? std::dynamic_pointer_cast<Settings>(config->WeaponControllerSettings()) : nullptr;
+    RestBesideCharacter();
 }
 
 void FirearmWeaponItemAnimated::Deinitialize() {
