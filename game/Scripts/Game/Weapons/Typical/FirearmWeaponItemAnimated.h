@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
+#include "game/Scripts/Game/Weapons/Timelines/WeaponAnimationType.h"
 #include "game/Scripts/Game/Weapons/Timelines/WeaponTimelineLauncher.h"
 #include "game/Scripts/Game/Weapons/Typical/FirearmSingleWeaponItemBase.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/LauncherList.h"
@@ -19,17 +20,8 @@
 
 namespace Game::Weapons::Typical {
 
-// The timeline players of an animated gun, by index.
-enum class WeaponAnimationType {
-    None = -1,
-    Start = 0,
-    Shoot = 1,
-    Reload = 2,
-    Idle = 3,
-    Background = 4,
-    PrepareToShoot = 5,
-    Collided = 6,
-};
+// The timeline players of an animated gun are indexed by these values.
+using Timelines::WeaponAnimationType;
 
 // A held gun whose firing cycle is authored as timelines: Start, then a looping Shoot whose own signal
 // fires the shot launchers, Reload once the charge is spent and Idle after a burst, each returning
