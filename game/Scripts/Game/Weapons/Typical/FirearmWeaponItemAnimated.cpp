@@ -79,8 +79,8 @@ void FirearmWeaponItemAnimated::Deinitialize() {
     shotLaunchers.DropAll();
     reloadLaunchers.DropAll();
     DropTimer();
-    // Idle bullets go; those in flight finish their way and are destroyed when they come back to
-    // a pool that no longer lists them.
+    // Idle bullets go; those in flight finish their flight and come back to the pool, which stays
+    // registered while it holds them.
     PoolManager::Instance().ClearPool(BulletsPoolName, false);
     FirearmSingleWeaponItemBase::Deinitialize();
 }

@@ -32,6 +32,16 @@ bool PoolOrWarn(const std::shared_ptr<Pool>& pool, bool& warned, const char* kin
     return false;
 }
 
+// Each live launch point in list order, with its launch angles.
+template <class Shoot>
+void EachPoint(const std::vector<engine::Ref<engine::Transform>>& points, bool isRevert, Shoot&& shoot) {
+    for (const auto& point : points) {
+        if (const engine::Transform* at = point.Get()) {
+            shoot(*at, BulletInitializer::LaunchAngles(*at, isRevert));
+        }
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Pool> AnimatedGunBulletsPool(WeaponItem* weaponItem) {
@@ -58,18 +68,13 @@ void BulletLauncher::Launch(bool isRevert) {
         return;
     }
     WeaponItem* item = weaponItem.Get();
-    for (const auto& point : launchTransfoms) {
-        const engine::Transform* at = point.Get();
-        if (at == nullptr) {
-            continue;
-        }
-        const engine::Vector3 angles = BulletInitializer::LaunchAngles(*at, isRevert);
+    EachPoint(launchTransfoms, isRevert, [&](const engine::Transform& at, const engine::Vector3& angles) {
         for (int i = 0; i < bulletsCount; ++i) {
             engine::GameObject* made = nullptr;
             if (usePool) {
-                made = BulletInitializer::TakeFromPool(bulletsPool, *bullet, item, weaponConfig, *at, angles);
+                made = BulletInitializer::TakeFromPool(bulletsPool, *bullet, item, weaponConfig, at, angles);
             } else {
-                made = engine::Object::Instantiate(bullet.get(), at->Position(),
+                made = engine::Object::Instantiate(bullet.get(), at.Position(),
                                                    engine::Quaternion::Euler(angles));
                 if (made != nullptr) {
                     for (auto* damage : made->GetComponentsInChildren<WeaponPhysDamageItem>(true)) {
@@ -81,7 +86,7 @@ void BulletLauncher::Launch(bool isRevert) {
                 BulletInitializer::InitializeExplosives(*made, item, weaponConfig);
             }
         }
-    }
+    });
 }
 
 void BulletLauncher::ListRefs(engine::RefVisitor& refs) {
@@ -104,23 +109,18 @@ void RandomBulletLauncher::Launch(bool isRevert) {
         return;
     }
     WeaponItem* item = weaponItem.Get();
-    for (const auto& point : launchTransfoms) {
-        const engine::Transform* at = point.Get();
-        if (at == nullptr) {
-            continue;
-        }
-        const engine::Vector3 angles = BulletInitializer::LaunchAngles(*at, isRevert);
+    EachPoint(launchTransfoms, isRevert, [&](const engine::Transform& at, const engine::Vector3& angles) {
         const int drawn = engine::Random::Range(0, static_cast<int>(bulletTemplates.size()));
         const std::shared_ptr<engine::GameObject> bullet =
             bulletTemplates[static_cast<std::size_t>(drawn)].Get();
         if (bullet == nullptr) {
-            continue;
+            return;
         }
         if (engine::GameObject* made =
-                BulletInitializer::TakeFromPool(bulletsPool, *bullet, item, weaponConfig, *at, angles)) {
+                BulletInitializer::TakeFromPool(bulletsPool, *bullet, item, weaponConfig, at, angles)) {
             BulletInitializer::InitializeExplosives(*made, item, weaponConfig);
         }
-    }
+    });
 }
 
 void RandomBulletLauncher::ListRefs(engine::RefVisitor& refs) {
