@@ -36,6 +36,10 @@ tobble_library(game_weapons
     ${_gw}/Particles/WeaponParticlesTobbleSpeechSettings.cpp
     ${_gw}/Particles/WeaponParticlesTobbleTemperatureSetting.cpp
     ${_gw}/Particles/WeaponParticlesTobbleToxicitySetting.cpp
+    ${_gw}/TobbleManipulation/Detection/WeaponRigidBodyHitForceDetection.cpp
+    ${_gw}/TobbleManipulation/Detection/WeaponTobbleCollisionDetection.cpp
+    ${_gw}/TobbleManipulation/Detection/WeaponTobbleContactDetection.cpp
+    ${_gw}/TobbleManipulation/Detection/WeaponTobbleTriggerDetection.cpp
     ${_gw}/Timelines/WeaponAudioRandomClip.cpp
     ${_gw}/Timelines/WeaponTimelineContent.cpp
     ${_gw}/Timelines/WeaponTimelineLauncher.cpp
@@ -65,6 +69,8 @@ tobble_library(game_weapons
     ${_gw}/Touch/WeaponTransformLocalPositionClamper.cpp
     ${_gw}/Touch/WeaponTransformRotationClamper.cpp
     ${_gw}/Touch/WeaponTransformRotationFromTouch.cpp
+    ${_gw}/Typical/Launchers/BulletInitializer.cpp
+    ${_gw}/Typical/Launchers/BulletLauncher.cpp
     ${_gw}/Typical/Launchers/CallbackLauncher.cpp
     ${_gw}/Typical/Launchers/CameraShakeLauncher.cpp
     ${_gw}/Typical/Launchers/CenterOfMassSetterLauncher.cpp
@@ -102,6 +108,7 @@ tobble_library(game_weapons
     ${_gw}/Typical/Launchers/WeaponShootObjectFader.cpp
     ${_gw}/Typical/FirearmMultiWeaponItemBase.cpp
     ${_gw}/Typical/FirearmSingleWeaponItem.cpp
+    ${_gw}/Typical/FirearmWeaponItemAnimated.cpp
     ${_gw}/Typical/FirearmSingleWeaponItemBase.cpp
     ${_gw}/Typical/LandingWeaponItem.cpp
     ${_gw}/Typical/LaunchWeaponItem.cpp
@@ -137,6 +144,7 @@ tobble_library(game_weapons
     ${_gw}/WeaponSwitch/WeaponSwitchEvent.cpp
     ${_gw}/WeaponSwitch/WeaponSwitcher.cpp
     ${_gw}/WeaponSwitch/WeaponTrashBinElement.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/AnimatedPistolContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/BatContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/PistolContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/RockContent.cpp

@@ -14,6 +14,7 @@
 #include "content/Builders/Slots/SlotsContent.h"
 #include "content/Builders/Startup/StartupContent.h"
 #include "content/Builders/Ui/UiContent.h"
+#include "content/Builders/Weapons/AnimatedPistolContent.h"
 #include "content/Builders/Weapons/BatContent.h"
 #include "content/Builders/Weapons/PistolContent.h"
 #include "content/Builders/Weapons/RockContent.h"
@@ -94,6 +95,7 @@ void InstallGame() {
     Content::ArenaContent::Register();
     Content::WeaponEffectsContent::Register();
     Content::PistolContent::Register();
+    Content::AnimatedPistolContent::Register();
     Content::RockContent::Register();
     Content::BatContent::Register();
     Content::DevToolsContent::Register();

@@ -9,6 +9,9 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
+#include "game/Scripts/Game/Weapons/Typical/FirearmWeaponItemAnimated.h"
+#include "game/Scripts/Game/Weapons/Typical/Launchers/BulletInitializer.h"
+#include "game/Scripts/Game/Weapons/Typical/Launchers/BulletLauncher.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPeriodicDamageItem.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
@@ -46,6 +49,53 @@ void RequireAscendingKeys(const std::string& file, const Table& table, const cha
     }
 }
 
+// An animated gun needs its four cycle players, a timeline of the record for every enabled player,
+// and a BulletInitializer on every bullet its launchers take from the pool.
+void CheckAnimatedGun(const std::string& file, const WeaponConfig& config,
+                      const Typical::FirearmWeaponItemAnimated& gun) {
+    const std::string templatePath = config.WeaponTemplate().Path();
+    const std::string holder = gun.GetGameObject().Name() + ".FirearmWeaponItemAnimated.";
+    if (gun.animationLaunchers.size() < 4) {
+        throw engine::ContentException(templatePath, holder + "animationLaunchers",
+                                       "an animated gun needs the Start, Shoot, Reload and Idle players (" +
+                                           std::to_string(gun.animationLaunchers.size()) + " given)");
+    }
+    const auto& effects = config.EffectsConfig();
+    for (const auto& player : gun.animationLaunchers) {
+        if (player == nullptr || player->Disabled) {
+            continue;
+        }
+        if (!effects || !effects->Timelines.Dictionary().ContainsKey(player->timelineAssetName)) {
+            throw engine::ContentException(
+                file, "weaponEffectsConfig.Timelines." + player->timelineAssetName,
+                "the animated gun plays the timeline \"" + player->timelineAssetName + "\"");
+        }
+    }
+    const auto requireInitializer = [&](const engine::AssetRef<engine::GameObject>& bullet) {
+        const std::shared_ptr<engine::GameObject> made = bullet.Get();
+        if (made != nullptr && made->GetComponent<Typical::Launchers::BulletInitializer>() == nullptr) {
+            throw engine::ContentException(
+                bullet.Path(), "BulletInitializer",
+                "a pooled bullet of " + holder + "shotLaunchers needs a BulletInitializer");
+        }
+    };
+    for (const auto* list : {&gun.shotLaunchers, &gun.reloadLaunchers}) {
+        for (const auto& launcher : list->Items()) {
+            if (const auto* single =
+                    dynamic_cast<const Typical::Launchers::BulletLauncher*>(launcher.get())) {
+                if (single->usePool) {
+                    requireInitializer(single->bulletTemplate);
+                }
+            } else if (const auto* random =
+                           dynamic_cast<const Typical::Launchers::RandomBulletLauncher*>(launcher.get())) {
+                for (const auto& bullet : random->bulletTemplates) {
+                    requireInitializer(bullet);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void WeaponRecordChecks::CheckWeapon(const std::string& file, const WeaponConfig& config) {
@@ -78,6 +128,10 @@ void WeaponRecordChecks::CheckWeapon(const std::string& file, const WeaponConfig
                 row->GetGameObject().Name() + ".WeaponTouchTurretTrajectoryPredictor.dotsCount",
                 "dotsCount (" + std::to_string(row->dotsCount) + ") must be at least 1");
         }
+    }
+    for (const auto* gun :
+         weaponTemplate->GetComponentsInChildren<Typical::FirearmWeaponItemAnimated>(true)) {
+        CheckAnimatedGun(file, config, *gun);
     }
     // A run that waits 0 s between hits never advances its time: it would hit on every frame for good.
     for (const auto* item :
