@@ -109,9 +109,14 @@ tobble_library(game_weapons
     ${_gw}/Utils/WeaponInitializationUtils.cpp
     ${_gw}/Utils/WeaponRecordChecks.cpp
     ${_gw}/WeaponActivators/DeactivationSpriteFade.cpp
+    ${_gw}/WeaponActivators/WeaponCameraShake.cpp
+    ${_gw}/WeaponActivators/WeaponRandomSpritePicker.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorByCollision.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorBySpeed.cpp
+    ${_gw}/WeaponActivators/WeaponSoundActivatorByVelocity.cpp
     ${_gw}/WeaponActivators/WeaponTrailActivatorBySpeed.cpp
+    ${_gw}/WeaponActivators/WeaponTrailActivatorByVelocity.cpp
+    ${_gw}/WeaponActivators/WeaponTrailByTransforms.cpp
     ${_gw}/WeaponControllers/FirearmMultiWeaponTouchController.cpp
     ${_gw}/WeaponControllers/FirearmWeaponTouchController.cpp
     ${_gw}/WeaponControllers/LandingWeaponController.cpp
