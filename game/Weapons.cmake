@@ -17,6 +17,7 @@ tobble_library(game_weapons
     ${_gw}/Controls/Spawn/WeaponTurretLauncher.cpp
     ${_gw}/Controls/Spawn/WeaponWhenAllElementsTouchedActivator.cpp
     ${_gw}/Controls/Physics/ShurikenRotator.cpp
+    ${_gw}/Controls/Physics/WeaponJumpToTobbleController.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyBounceNormalizer.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyImpulse.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyImpulseFromContact.cpp
