@@ -29,6 +29,9 @@ tobble_library(game_weapons
     ${_gw}/ElementsLimit/WeaponItemsLimiter.cpp
     ${_gw}/ElementsLimit/WeaponItemsLimiterEvents.cpp
     ${_gw}/ElementsLimit/WeaponLimitedItem.cpp
+    ${_gw}/Misc/WeaponDamagingLineRenderer.cpp
+    ${_gw}/Misc/WeaponSplineTrajectoryFlyer.cpp
+    ${_gw}/Misc/WeaponTargetDesignator.cpp
     ${_gw}/Particles/PooledWeaponParticles.cpp
     ${_gw}/Particles/WeaponParticlesDamageSetting.cpp
     ${_gw}/Particles/WeaponParticlesPhysKickSetting.cpp
