@@ -29,9 +29,17 @@ tobble_library(game_weapons
     ${_gw}/ElementsLimit/WeaponItemsLimiter.cpp
     ${_gw}/ElementsLimit/WeaponItemsLimiterEvents.cpp
     ${_gw}/ElementsLimit/WeaponLimitedItem.cpp
+    ${_gw}/Misc/WeaponChangeTobbleTargetMovement.cpp
     ${_gw}/Misc/WeaponDamagingLineRenderer.cpp
     ${_gw}/Misc/WeaponSplineTrajectoryFlyer.cpp
     ${_gw}/Misc/WeaponTargetDesignator.cpp
+    ${_gw}/Misc/WeaponTobbleAddTemperature.cpp
+    ${_gw}/Misc/WeaponTobbleAudioPitch.cpp
+    ${_gw}/Misc/WeaponTobbleAvoidanceArea.cpp
+    ${_gw}/Misc/WeaponTobbleRespawnSettings.cpp
+    ${_gw}/Misc/WeaponTobbleSettingsUtils.cpp
+    ${_gw}/Misc/WeaponTobbleSpawnBlocker.cpp
+    ${_gw}/Misc/WeaponTobbleStateSettings.cpp
     ${_gw}/Particles/PooledWeaponParticles.cpp
     ${_gw}/Particles/WeaponParticlesDamageSetting.cpp
     ${_gw}/Particles/WeaponParticlesPhysKickSetting.cpp
