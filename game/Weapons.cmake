@@ -36,6 +36,8 @@ tobble_library(game_weapons
     ${_gw}/Misc/WeaponTobbleAddTemperature.cpp
     ${_gw}/Misc/WeaponTobbleAudioPitch.cpp
     ${_gw}/Misc/WeaponTobbleAvoidanceArea.cpp
+    ${_gw}/Misc/WeaponTobbleDeathEvents.cpp
+    ${_gw}/Misc/WeaponTobbleRespawn.cpp
     ${_gw}/Misc/WeaponTobbleRespawnSettings.cpp
     ${_gw}/Misc/WeaponTobbleSettingsUtils.cpp
     ${_gw}/Misc/WeaponTobbleSpawnBlocker.cpp

@@ -11,10 +11,12 @@
 #include "game/Scripts/Game/TobbleModule/FSM/TobbleFsm.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/ITobbleTemperatureHandler.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
+#include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleStateSleepController.h"
 #include "game/Scripts/Game/Weapons/Misc/WeaponTobbleAddTemperature.h"
 #include "game/Scripts/Game/Weapons/Misc/WeaponTobbleAudioPitch.h"
 #include "game/Scripts/Game/Weapons/Misc/WeaponTobbleAvoidanceArea.h"
+#include "game/Scripts/Game/Weapons/Misc/WeaponTobbleDeathEvents.h"
 #include "game/Scripts/Game/Weapons/Misc/WeaponTobbleRespawnSettings.h"
 #include "game/Scripts/Game/Weapons/Misc/WeaponTobbleStateSettings.h"
 #include "tests/game/Scripts/Game/TobbleModule/TobbleEffect/BodyEffectFixture.h"
@@ -118,6 +120,22 @@ TEST_F(CharacterSettingsTest, AForcedSleepTakesItsInterruptionAndGivesItBackWhen
     EXPECT_FALSE(sleep->IsInterruptableWithTobbleDamaged());
     engine::Object::DestroyImmediate(&asleep->GetGameObject());
     EXPECT_TRUE(sleep->IsInterruptableWithTobbleDamaged());
+}
+
+TEST_F(CharacterSettingsTest, DeathEventsTellTheStateAtCreationAndEachKnockOutWhileEnabled) {
+    Tobble& character = Stand();
+    std::vector<std::string> heard;
+    auto* events = Make<WeaponTobbleDeathEvents>("Events", [&](auto& s) {
+        s.SendContitionalEventOnAwake = true;
+        s.OnTobbleIsAliveEvent.AddListener([&] { heard.push_back("alive"); });
+        s.OnTobbleIsKnockedDownEvent.AddListener([&] { heard.push_back("down"); });
+        s.OnTobbleWasKnockedDownEvent.AddListener([&] { heard.push_back("knocked"); });
+    });
+    EXPECT_EQ(heard, (std::vector<std::string>{"alive"}));
+    character.DamageController()->KillTobble("W", nullptr, false, true);
+    characters->isKilled = true;
+    events->SendConditionalEvent();
+    EXPECT_EQ(heard, (std::vector<std::string>{"alive", "knocked", "down"}));
 }
 
 TEST_F(CharacterSettingsTest, TheAvoidanceSideFollowsTheOffsetAndTheRoomToTheWall) {
