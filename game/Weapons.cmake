@@ -26,6 +26,11 @@ tobble_library(game_weapons
     ${_gw}/Controls/Physics/WeaponRigidBodyVelocityKeep.cpp
     ${_gw}/Controls/Physics/WeaponRigidbodyPositionFreezer.cpp
     ${_gw}/Controls/Physics/WeaponRigidbodyVelocity.cpp
+    ${_gw}/Controls/Rotation/RotationMath.cpp
+    ${_gw}/Controls/Rotation/WeaponFlippers.cpp
+    ${_gw}/Controls/Rotation/WeaponRotationConstraintInitializer.cpp
+    ${_gw}/Controls/Rotation/WeaponTransformDirections.cpp
+    ${_gw}/Controls/Rotation/WeaponTransformRotators.cpp
     ${_gw}/ElementsLimit/WeaponItemsLimiter.cpp
     ${_gw}/ElementsLimit/WeaponItemsLimiterEvents.cpp
     ${_gw}/ElementsLimit/WeaponLimitedItem.cpp
