@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "content/Builders/Weapons/BatContent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/Templates.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
+#include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponCameraShake.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByVelocity.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponTrailActivatorByVelocity.h"
@@ -176,6 +179,37 @@ TEST_F(ShakeAndTrailTest, ALineFollowsItsTransformsInWorldOrLocalSpace) {
                   world ? engine::Vector3(1.0f, 5.0f, 0.0f) : engine::Vector3(0.0f, 4.0f, 0.0f));
         b->GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
     }
+}
+
+// The shipped bat's club: a hit shakes the camera (scaled by the contact's impulse) and a fast turn
+// shows its streak.
+TEST_F(ShakeAndTrailTest, TheBatsClubShakesOnItsHitsAndStreaksWhenItTurnsFast) {
+    Game::GameServices::ConfigServices::ConfigsService::RegisterRecordTypes();
+    Content::BatContent::Register();
+    const engine::GameObject* club = engine::Templates::Load(Content::BatContent::Club);
+    ASSERT_NE(club, nullptr);
+    engine::GameObject* copy =
+        engine::Object::Instantiate(club, engine::Vector3(30.0f, 8.0f, 0.0f), engine::Quaternion::Identity());
+    copy->SetActive(true);
+    Body("Block", "Default", {30.0f, 0.0f}, true)
+        ->GetComponent<engine::BoxCollider2D>()
+        ->SetSize({8.0f, 2.0f});
+    auto* body = copy->GetComponent<engine::Rigidbody2D>();
+    body->SetVelocity({0.0f, -30.0f});
+    body->SetAngularVelocity(1000.0f);
+    RunFixed(1);
+    auto* trail = copy->GetComponent<engine::TrailRenderer>();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_TRUE(trail->Emitting());
+    EXPECT_GT(trail->Time(), 0.0f);
+    journal.clear();
+    for (int i = 0; i < 30 && journal.empty(); ++i) {
+        RunFixed(1);
+    }
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), "axis 1 1");
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(journal[1].rfind("once 0.2 ", 0), 0u) << journal[1];
 }
 
 }  // namespace
