@@ -32,6 +32,7 @@
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "game/Scripts/Ui/UiManager/IUiScreenManager.h"
 #include "tests/game/Bout/BootedGameFixture.h"
+#include "tests/game/Bout/TestWeapons.h"
 
 namespace BoutTests {
 namespace {
@@ -42,104 +43,13 @@ using Game::TobbleModule::FSM::TobbleStates;
 using namespace Game::Weapons::Misc;
 constexpr float L = Common::Physics2D::WorldScale::Length;
 
-// The booted game over a copy of the shipped resources whose catalogue has a category of test weapons
-// ("W/..." records over "T/..." templates built here), each a magic item with one presentation part.
+// The booted game with the test weapons.
 class WeaponPresentationBoutTest : public BootedGameFixture {
 protected:
     void SetUp() override {
         BootedGameFixture::SetUp();
-        resources = folder / "resources";
-        std::filesystem::copy(TOBBLE_RESOURCES, resources, std::filesystem::copy_options::recursive);
-        engine::ApplicationPaths::SetResourcesPath(resources.string());
-        engine::Resources::UnloadAll();
-        WriteRecords();
-        RegisterTemplates();
+        TestWeapons::Install(folder);
     }
-
-    void Write(const std::string& path, const std::string& json) const {
-        const auto file = resources / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
-    }
-    void WriteRecords() const {
-        const std::string controller =
-            R"("weaponControllerSettings": {"$type": "SimpleWeaponControllerSettings"})";
-        Write("W/Beam", R"({"weaponTemplate": "T/Beam", "damageConfig": {"damageValue": 1},
-            "weaponEconomicsConfig": {"hitReward": 1}, )" +
-                            controller + "}");
-        for (const char* name : {"Arrow", "Hop", "Settings"}) {
-            Write(std::string("W/") + name,
-                  std::string(R"({"weaponTemplate": "T/)") + name + "\", " + controller + "}");
-        }
-        const auto containerFile = resources / "Configs/Weapons/WeaponsConfigsContainer.json";
-        engine::Json container = engine::Json::parse(std::ifstream(containerFile));
-        engine::Json tests = engine::Json::array();
-        for (const char* name : {"Beam", "Arrow", "Hop", "Settings"}) {
-            tests.push_back({{"key", name}, {"value", std::string("W/") + name}});
-        }
-        container["weaponConfigs"]["list"].push_back({{"key", "Tests"}, {"value", {{"list", tests}}}});
-        std::ofstream(containerFile) << container.dump(2);
-    }
-    static engine::GameObject& Part(engine::GameObject& root, const char* name) {
-        root.AddComponent<Game::Weapons::Typical::MagicWeaponItem>();
-        return *engine::GameObject::Create(name, &root.GetTransform());
-    }
-    static void RegisterTemplates() {
-        engine::Templates::Register("T/Beam", [](engine::GameObject& root) {
-            engine::GameObject& ray = Part(root, "Ray");
-            auto* line = ray.AddComponent<engine::LineRenderer>();
-            line->SetUseWorldSpace(false);
-            line->SetPositionCount(2);
-            line->SetStartWidth(0.1f * L);
-            line->SetEndWidth(0.1f * L);
-            line->SetStartColor(engine::Color(1.0f, 0.2f, 0.2f, 1.0f));
-            line->SetEndColor(engine::Color(1.0f, 0.9f, 0.3f, 1.0f));
-            line->SetSortingOrder(40);
-            auto* beam = ray.AddComponent<WeaponDamagingLineRenderer>();
-            beam->weaponConfig = engine::AssetRef<WeaponDamagingLineRenderer::WeaponConfig>("W/Beam").Get();
-            beam->mask = engine::LayerMask::GetMask({"Tobble"});
-            beam->maxLength = 10.0f * L;
-        });
-        engine::Templates::Register("T/Arrow", [](engine::GameObject& root) {
-            engine::GameObject& arrow = Part(root, "Arrow");
-            arrow.AddComponent<engine::BoxCollider2D>()->SetSize(engine::Vector2(0.4f, 0.1f) * L);
-            auto* body = arrow.AddComponent<engine::Rigidbody2D>();
-            auto* flyer = arrow.AddComponent<WeaponSplineTrajectoryFlyer>();
-            flyer->rig = body;
-            flyer->transformableObject = &arrow.GetTransform();
-            flyer->linearSpeed = 10.0f * L;
-            flyer->rotationTime = 0.05f;
-            flyer->needStopWhenOutOfBounds = true;
-            flyer->boundsMask = engine::LayerMask::GetMask({"Walls"});
-        });
-        engine::Templates::Register("T/Hop", [](engine::GameObject& root) {
-            engine::GameObject& toy = Part(root, "Toy");
-            toy.AddComponent<engine::BoxCollider2D>()->SetSize(engine::Vector2(0.3f, 0.3f) * L);
-            toy.AddComponent<engine::Rigidbody2D>()->SetMass(1.0f);
-            auto* jump = toy.AddComponent<Game::Weapons::Controls::Physics::WeaponJumpToTobbleController>();
-            jump->jumpForce = 2.0f * L;
-            jump->timeBetweenJumps = 0.5f;
-        });
-        engine::Templates::Register("T/Settings", [](engine::GameObject& root) {
-            engine::GameObject& settings = Part(root, "Settings");
-            engine::GameObject* respawnPoint =
-                engine::GameObject::Create("RespawnPoint", &root.GetTransform());
-            respawnPoint->GetTransform().SetLocalPosition(engine::Vector3(2.0f, 1.0f, 0.0f) * L);
-            engine::GameObject* walkTarget = engine::GameObject::Create("WalkTarget", &root.GetTransform());
-            auto* respawn = settings.AddComponent<WeaponTobbleRespawnSettings>();
-            respawn->RespawnTransform = &respawnPoint->GetTransform();
-            respawn->AnimatedRespawn = true;
-            auto* state = settings.AddComponent<WeaponTobbleStateSettings>();
-            state->TobbleState = TobbleStates::Sleep;
-            state->isActivateOnAwake = true;
-            state->isSleepInterruptableWithTobbleDamaged = false;
-            auto* walk = settings.AddComponent<WeaponChangeTobbleTargetMovement>();
-            walk->newTarget = &walkTarget->GetTransform();
-            walk->isOnAwake = true;
-            settings.AddComponent<WeaponTobbleAvoidanceArea>()->minAvoidanceDistance = 3.0f * L;
-        });
-    }
-
     static Tobble* Character() {
         const auto characters = GameServicesHub::CharacterService();
         return characters ? characters->Tobble() : nullptr;
@@ -180,17 +90,12 @@ protected:
         }
         return true;
     }
-    // The test weapon in hand, taken through the switcher; its part.
     template <class T>
     static T* Take(const char* id) {
-        GameServicesHub::WeaponSwitcher()->ActivateWeapon(id);
+        T* part = TestWeapons::Take<T>(id);
         Frame();
-        auto* weapon = GameServicesHub::WeaponSwitcher()->ActiveWeapon();
-        EXPECT_TRUE(weapon != nullptr && weapon->Id() == id) << id;
-        return weapon != nullptr ? weapon->GetGameObject().GetComponentInChildren<T>() : nullptr;
+        return part;
     }
-
-    std::filesystem::path resources;
 };
 
 TEST_F(WeaponPresentationBoutTest, ABeamOnTheCharacterDamagesItAndPaysEveryFrame) {
