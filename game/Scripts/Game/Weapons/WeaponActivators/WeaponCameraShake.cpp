@@ -5,6 +5,7 @@
 #include "engine/physics2d/Collision2D.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/Weapons/Typical/Launchers/CameraShakeLauncher.h"
 
 namespace Game::Weapons::WeaponActivators {
 
@@ -68,15 +69,8 @@ void WeaponCameraShake::StartShake() {
     if (shake == nullptr) {
         return;
     }
-    shake->SetAxisMultiplier(axisXMultiplier, axisYMultiplier);
-    const bool defaults = amplitude < 0.0f && frequency < 0.0f;
-    const float shakeAmplitude = defaults ? DefaultAmplitude : amplitude;
-    const float shakeFrequency = defaults ? DefaultFrequency : frequency;
-    if (time > 0.0f) {
-        shake->ShakeOnce(time, shakeAmplitude, shakeFrequency);
-    } else if (time < 0.0f) {
-        shake->EnableShake(shakeAmplitude, shakeFrequency);
-    }
+    Typical::Launchers::CameraShakeLauncher::StartShake(*shake, time, amplitude, frequency, axisXMultiplier,
+                                                        axisYMultiplier);
 }
 
 void WeaponCameraShake::StartShake(const engine::ContactPoint2D& contact) {

@@ -37,24 +37,32 @@ float TransformScalerInverterByRotation::GetCorrectAngleDegrees(float angle) {
     return CorrectAngleDegrees(angle);
 }
 
+FlipByRotationSettings::Changes FlipByRotationSettings::FlipChanges(const engine::Transform& object) {
+    const float z = CorrectAngleDegrees(object.LocalEulerAngles().z);
+    const auto changed = [z](bool need, float min, float max, bool& flipped) {
+        const bool flip = min <= z && z <= max;
+        if (!need || flip == flipped) {
+            return false;
+        }
+        flipped = flip;
+        return true;
+    };
+    Changes changes;
+    changes.x = changed(needFlipByX, minFlipXRotation, maxFlipXRotation, isFlippedByX);
+    changes.y = changed(needFlipByY, minFlipYRotation, maxFlipYRotation, isFlippedByY);
+    return changes;
+}
+
 void SpriteFlipperByRotation::UpdateFlip() {
     if (!thisTransform || !spriteToFlip) {
         return;
     }
-    const float z = CorrectAngleDegrees(thisTransform->LocalEulerAngles().z);
-    if (needFlipByX) {
-        const bool flip = minFlipXRotation <= z && z <= maxFlipXRotation;
-        if (flip != isFlippedByX) {
-            spriteToFlip->SetFlipX(flip);
-            isFlippedByX = flip;
-        }
+    const Changes changes = FlipChanges(*thisTransform);
+    if (changes.x) {
+        spriteToFlip->SetFlipX(isFlippedByX);
     }
-    if (needFlipByY) {
-        const bool flip = minFlipYRotation <= z && z <= maxFlipYRotation;
-        if (flip != isFlippedByY) {
-            spriteToFlip->SetFlipY(flip);
-            isFlippedByY = flip;
-        }
+    if (changes.y) {
+        spriteToFlip->SetFlipY(isFlippedByY);
     }
 }
 
@@ -62,23 +70,13 @@ void TransformScalerInverterByRotation::UpdateFlip() {
     if (!thisTransform || !transformToFlip) {
         return;
     }
-    const float z = CorrectAngleDegrees(thisTransform->LocalEulerAngles().z);
-    engine::Vector3 scale = transformToFlip->LocalScale();
-    if (needFlipByX) {
-        const bool flip = minFlipXRotation <= z && z <= maxFlipXRotation;
-        if (flip != isFlippedByX) {
-            scale.x = -scale.x;
-            isFlippedByX = flip;
-        }
+    const Changes changes = FlipChanges(*thisTransform);
+    if (changes.x || changes.y) {
+        engine::Vector3 scale = transformToFlip->LocalScale();
+        scale.x = changes.x ? -scale.x : scale.x;
+        scale.y = changes.y ? -scale.y : scale.y;
+        transformToFlip->SetLocalScale(scale);
     }
-    if (needFlipByY) {
-        const bool flip = minFlipYRotation <= z && z <= maxFlipYRotation;
-        if (flip != isFlippedByY) {
-            scale.y = -scale.y;
-            isFlippedByY = flip;
-        }
-    }
-    transformToFlip->SetLocalScale(scale);
 }
 
 }  // namespace Game::Weapons::Controls::Rotation

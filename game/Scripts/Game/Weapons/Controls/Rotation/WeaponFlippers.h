@@ -44,6 +44,18 @@ struct FlipByRotationSettings {
     bool needFlipByY = false;
     float minFlipYRotation = 0.0f;
     float maxFlipYRotation = 0.0f;
+
+protected:
+    // The flips of the x and y axes that change at the object's local z angle (remembered in
+    // isFlippedByX/Y).
+    struct Changes {
+        bool x = false;
+        bool y = false;
+    };
+    Changes FlipChanges(const engine::Transform& object);
+
+    bool isFlippedByX = false;
+    bool isFlippedByY = false;
 };
 
 // Flips a sprite by the object's z angle, each time the answer changes. Every frame.
@@ -65,8 +77,6 @@ public:
 
 private:
     engine::Ref<engine::Transform> thisTransform;
-    bool isFlippedByX = false;
-    bool isFlippedByY = false;
 };
 
 // Mirrors a transform (its local scale) by the object's z angle, each time the answer changes. Every
@@ -89,8 +99,6 @@ public:
 
 private:
     engine::Ref<engine::Transform> thisTransform;
-    bool isFlippedByX = false;
-    bool isFlippedByY = false;
 };
 
 }  // namespace Game::Weapons::Controls::Rotation
