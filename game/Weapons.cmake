@@ -17,6 +17,7 @@ tobble_library(game_weapons
     ${_gw}/Controls/Spawn/WeaponTurretLauncher.cpp
     ${_gw}/Controls/Spawn/WeaponWhenAllElementsTouchedActivator.cpp
     ${_gw}/Controls/Physics/ShurikenRotator.cpp
+    ${_gw}/Controls/Physics/WeaponJumpToTobbleController.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyBounceNormalizer.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyImpulse.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyImpulseFromContact.cpp
@@ -25,9 +26,27 @@ tobble_library(game_weapons
     ${_gw}/Controls/Physics/WeaponRigidBodyVelocityKeep.cpp
     ${_gw}/Controls/Physics/WeaponRigidbodyPositionFreezer.cpp
     ${_gw}/Controls/Physics/WeaponRigidbodyVelocity.cpp
+    ${_gw}/Controls/Rotation/RotationMath.cpp
+    ${_gw}/Controls/Rotation/WeaponFlippers.cpp
+    ${_gw}/Controls/Rotation/WeaponRotationConstraintInitializer.cpp
+    ${_gw}/Controls/Rotation/WeaponTransformDirections.cpp
+    ${_gw}/Controls/Rotation/WeaponTransformRotators.cpp
     ${_gw}/ElementsLimit/WeaponItemsLimiter.cpp
     ${_gw}/ElementsLimit/WeaponItemsLimiterEvents.cpp
     ${_gw}/ElementsLimit/WeaponLimitedItem.cpp
+    ${_gw}/Misc/WeaponChangeTobbleTargetMovement.cpp
+    ${_gw}/Misc/WeaponDamagingLineRenderer.cpp
+    ${_gw}/Misc/WeaponSplineTrajectoryFlyer.cpp
+    ${_gw}/Misc/WeaponTargetDesignator.cpp
+    ${_gw}/Misc/WeaponTobbleAddTemperature.cpp
+    ${_gw}/Misc/WeaponTobbleAudioPitch.cpp
+    ${_gw}/Misc/WeaponTobbleAvoidanceArea.cpp
+    ${_gw}/Misc/WeaponTobbleDeathEvents.cpp
+    ${_gw}/Misc/WeaponTobbleRespawn.cpp
+    ${_gw}/Misc/WeaponTobbleRespawnSettings.cpp
+    ${_gw}/Misc/WeaponTobbleSettingsUtils.cpp
+    ${_gw}/Misc/WeaponTobbleSpawnBlocker.cpp
+    ${_gw}/Misc/WeaponTobbleStateSettings.cpp
     ${_gw}/Particles/PooledWeaponParticles.cpp
     ${_gw}/Particles/WeaponParticlesDamageSetting.cpp
     ${_gw}/Particles/WeaponParticlesPhysKickSetting.cpp
@@ -126,9 +145,14 @@ tobble_library(game_weapons
     ${_gw}/Utils/WeaponInitializationUtils.cpp
     ${_gw}/Utils/WeaponRecordChecks.cpp
     ${_gw}/WeaponActivators/DeactivationSpriteFade.cpp
+    ${_gw}/WeaponActivators/WeaponCameraShake.cpp
+    ${_gw}/WeaponActivators/WeaponRandomSpritePicker.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorByCollision.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorBySpeed.cpp
+    ${_gw}/WeaponActivators/WeaponSoundActivatorByVelocity.cpp
     ${_gw}/WeaponActivators/WeaponTrailActivatorBySpeed.cpp
+    ${_gw}/WeaponActivators/WeaponTrailActivatorByVelocity.cpp
+    ${_gw}/WeaponActivators/WeaponTrailByTransforms.cpp
     ${_gw}/WeaponControllers/FirearmMultiWeaponTouchController.cpp
     ${_gw}/WeaponControllers/FirearmWeaponTouchController.cpp
     ${_gw}/WeaponControllers/LandingWeaponController.cpp

@@ -7,6 +7,7 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponEffectsConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
+#include "game/Scripts/Game/Weapons/Misc/WeaponSplineTrajectoryFlyer.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
 #include "game/Scripts/Game/Weapons/Typical/FirearmWeaponItemAnimated.h"
@@ -161,6 +162,16 @@ void WeaponRecordChecks::CheckWeapon(const std::string& file, const WeaponConfig
                 converter->GetGameObject().Name() + ".WeaponTouchLengthConverter.maxLength",
                 "maxLength (" + std::to_string(converter->maxLength) + ") must be greater than minLength (" +
                     std::to_string(converter->minLength) + ")");
+        }
+    }
+    // A flight at no speed would take forever (a division by zero per leg).
+    for (const auto* flyer :
+         weaponTemplate->GetComponentsInChildren<Misc::WeaponSplineTrajectoryFlyer>(true)) {
+        if (!(flyer->linearSpeed > 0.0f)) {
+            throw engine::ContentException(
+                config.WeaponTemplate().Path(),
+                flyer->GetGameObject().Name() + ".WeaponSplineTrajectoryFlyer.linearSpeed",
+                "linearSpeed (" + std::to_string(flyer->linearSpeed) + ") must be above 0");
         }
     }
 }

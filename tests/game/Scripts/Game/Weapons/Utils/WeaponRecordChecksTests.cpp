@@ -12,6 +12,7 @@
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
+#include "game/Scripts/Game/Weapons/Misc/WeaponSplineTrajectoryFlyer.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPeriodicDamageItem.h"
@@ -62,6 +63,12 @@ protected:
         });
         Template("T/Dots", [](engine::GameObject& part) {
             part.AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>();
+        });
+        Template("T/Flyer", [](engine::GameObject& part) {
+            part.AddComponent<Game::Weapons::Misc::WeaponSplineTrajectoryFlyer>()->linearSpeed = 5.0f;
+        });
+        Template("T/StillFlyer", [](engine::GameObject& part) {
+            part.AddComponent<Game::Weapons::Misc::WeaponSplineTrajectoryFlyer>();
         });
         Template("T/NoDots", [](engine::GameObject& part) {
             part.AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>()
@@ -135,6 +142,9 @@ TEST_F(RecordChecksTest, SoundListsAndConverterLengthsAreCheckedAgainstTheTempla
         {R"({"weaponTemplate": "T/Dots"})", "", ""},
         {R"({"weaponTemplate": "T/NoDots"})", "T/NoDots",
          "Part.WeaponTouchTurretTrajectoryPredictor.dotsCount"},
+        {R"({"weaponTemplate": "T/Flyer"})", "", ""},
+        {R"({"weaponTemplate": "T/StillFlyer"})", "T/StillFlyer",
+         "Part.WeaponSplineTrajectoryFlyer.linearSpeed"},
         {R"({"weaponTemplate": "T/StuckRay"})", "T/StuckRay", "Part.WeaponPeriodicDamageItem.period"},
         {R"({"weaponTemplate": "T/FrameRay"})", "", ""},
         {R"({"weaponTemplate": "T/StuckArea"})", "T/StuckArea",
