@@ -18,8 +18,8 @@ struct Box {
     int left, top, right, bottom;  // y from the top
 };
 
-constexpr int T = 6;  // segment thickness
-constexpr int M = 4;  // margin
+constexpr int T = 9;  // segment thickness
+constexpr int M = 6;  // margin
 constexpr int Mid = DigitPainter::Height / 2;
 
 constexpr std::array<Box, 7> Segments = {{

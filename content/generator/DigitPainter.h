@@ -10,8 +10,8 @@ namespace Content {
 // Deterministic: the same bytes every run.
 class DigitPainter {
 public:
-    static constexpr int Width = 32;
-    static constexpr int Height = 48;
+    static constexpr int Width = 48;
+    static constexpr int Height = 72;
     static constexpr const char* Folder = "content/Resources/Sprites/Weapons/Digits";
 
     // The PNG bytes of one digit (0..9).
