@@ -6,6 +6,7 @@ tobble_library(game_weapons
     ${_gw}/Blood/WeaponBloodParticlesSetting.cpp
     ${_gw}/Blood/WeaponBloodSettingsHandler.cpp
     ${_gw}/Controls/Physics/PinnedItem.cpp
+    ${_gw}/Controls/Spawn/LimitedItemsLauncher.cpp
     ${_gw}/Controls/Spawn/WeaponDeactivationItemsSpawner.cpp
     ${_gw}/Controls/Spawn/WeaponExplosionItemsSpawner.cpp
     ${_gw}/Controls/Spawn/WeaponItemSpawner.cpp
@@ -144,9 +145,12 @@ tobble_library(game_weapons
     ${_gw}/Typical/WeaponPhysPositionedDamageItem.cpp
     ${_gw}/Utils/WeaponInitializationUtils.cpp
     ${_gw}/Utils/WeaponRecordChecks.cpp
+    ${_gw}/WeaponActivators/ArenaActivators.cpp
+    ${_gw}/WeaponActivators/ChildActivator.cpp
     ${_gw}/WeaponActivators/DeactivationSpriteFade.cpp
     ${_gw}/WeaponActivators/WeaponCameraShake.cpp
     ${_gw}/WeaponActivators/WeaponRandomSpritePicker.cpp
+    ${_gw}/WeaponActivators/DestroyEvent.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorByCollision.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorBySpeed.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorByVelocity.cpp
@@ -161,6 +165,14 @@ tobble_library(game_weapons
     ${_gw}/WeaponControllers/ThrowingWeaponTouchController.cpp
     ${_gw}/WeaponControllers/TrajectoryWeaponController.cpp
     ${_gw}/WeaponControllers/WeaponTouchControllersTable.cpp
+    ${_gw}/Misc/VerletPhysSimulation.cpp
+    ${_gw}/Misc/VerlletRope2D.cpp
+    ${_gw}/Misc/WeaponCountdownTimer.cpp
+    ${_gw}/Misc/WeaponGPSTracker.cpp
+    ${_gw}/Misc/WeaponRadialFillController.cpp
+    ${_gw}/SlowMotion/BackgroundFade.cpp
+    ${_gw}/SlowMotion/SlowMotionController.cpp
+    ${_gw}/SlowMotion/WeaponBackgrounWaveFX.cpp
     ${_gw}/WeaponItem.cpp
     ${_gw}/WeaponSwitch/WeaponResetter.cpp
     ${_gw}/WeaponSwitch/WeaponSceneClear.cpp
@@ -174,6 +186,7 @@ tobble_library(game_weapons
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/RockContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WallDamageContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WeaponEffectsContent.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WeaponShadersContent.cpp
   DEPS
     game_destroyers
     game_player_data

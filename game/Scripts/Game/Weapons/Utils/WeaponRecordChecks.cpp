@@ -8,12 +8,16 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponEffectsConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/Weapons/Misc/WeaponSplineTrajectoryFlyer.h"
+#include "game/Scripts/Game/Weapons/Controls/Spawn/LimitedItemsLauncher.h"
+#include "game/Scripts/Game/Weapons/Misc/VerlletRope2D.h"
+#include "game/Scripts/Game/Weapons/Misc/WeaponCountdownTimer.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
 #include "game/Scripts/Game/Weapons/Typical/FirearmWeaponItemAnimated.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/BulletInitializer.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/BulletLauncher.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPeriodicDamageItem.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/ChildActivator.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
 
@@ -97,6 +101,39 @@ void CheckAnimatedGun(const std::string& file, const WeaponConfig& config,
     }
 }
 
+// Pieces whose settings would divide by zero, take from an empty queue or raise from an empty list
+// at run time.
+void CheckCountedPieces(const std::string& templatePath, const engine::GameObject& weaponTemplate) {
+    auto refuse = [&](const engine::Component& piece, const char* field, const std::string& problem) {
+        throw engine::ContentException(templatePath, piece.GetGameObject().Name() + "." + field, problem);
+    };
+    for (const auto* timer : weaponTemplate.GetComponentsInChildren<Misc::WeaponCountdownTimer>(true)) {
+        if (!(timer->stepTime > 0.0f)) {
+            refuse(*timer, "WeaponCountdownTimer.stepTime",
+                   "stepTime (" + std::to_string(timer->stepTime) + ") must be above 0");
+        }
+    }
+    for (const auto* cap :
+         weaponTemplate.GetComponentsInChildren<Controls::Spawn::LimitedItemsLauncher>(true)) {
+        if (cap->maxSpawnedItemsCount < 1) {
+            refuse(*cap, "LimitedItemsLauncher.maxSpawnedItemsCount",
+                   "maxSpawnedItemsCount (" + std::to_string(cap->maxSpawnedItemsCount) +
+                       ") must be at least 1");
+        }
+    }
+    for (const auto* sender :
+         weaponTemplate.GetComponentsInChildren<WeaponActivators::EventsQueueSender>(true)) {
+        if (sender->EventsQueue.empty()) {
+            refuse(*sender, "EventsQueueSender.EventsQueue", "the events queue is empty");
+        }
+    }
+    for (const auto* rope : weaponTemplate.GetComponentsInChildren<Misc::VerlletRope2D>(true)) {
+        if (rope->ropeDir.SqrMagnitude() == 0.0f || rope->ropeLength == 0.0f) {
+            refuse(*rope, "VerlletRope2D.ropeDir", "a rope needs a non-zero ropeDir and ropeLength");
+        }
+    }
+}
+
 }  // namespace
 
 void WeaponRecordChecks::CheckWeapon(const std::string& file, const WeaponConfig& config) {
@@ -174,6 +211,7 @@ void WeaponRecordChecks::CheckWeapon(const std::string& file, const WeaponConfig
                 "linearSpeed (" + std::to_string(flyer->linearSpeed) + ") must be above 0");
         }
     }
+    CheckCountedPieces(config.WeaponTemplate().Path(), *weaponTemplate);
 }
 
 void WeaponRecordChecks::CheckWeapons(
