@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Builders/CrossPromo/CrossPromoContent.h"
+#include "engine/platform/system/RecordingWebView.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/storage/ApplicationPaths.h"
+#include "engine/storage/File.h"
+#include "game/CrosspromoPlugin/Runtime/Scripts/AbTest/CrossPromoAbTestData.h"
+#include "game/CrosspromoPlugin/Runtime/Scripts/AdService/CrossPromoAdvertisingServiceImplementor.h"
+#include "game/CrosspromoPlugin/Runtime/Scripts/ApiClient/CrossPromoSettings.h"
+#include "game/CrosspromoPlugin/Runtime/Scripts/Service/CrossPromoService.h"
+#include "game/CrosspromoPlugin/Runtime/Scripts/Views/InterstitialViewController.h"
+#include "tests/game/AdvertisingPlugin/Runtime/Scripts/AdvertisingFixture.h"
+
+namespace AdvertisingTesting {
+namespace {
+
+using namespace Modules::CrossPromo;
+
+std::string TestClip(const std::string& file) {
+    const auto bytes = engine::File::ReadAllBytes(std::string(TOBBLE_TEST_VIDEOS_DIR) + "/" + file);
+    return {bytes.begin(), bytes.end()};
+}
+
+// The ad manager over a mediation stand-in and the cross-promotion ad service against the loopback
+// promotion service, which serves a real clip, a page and a JPEG end card; the interstitial is the
+// shipped template with the real decoder, driven by taps and fixed frames.
+class InterstitialViewTest : public AdvertisingFixture {
+protected:
+    void SetUp() override {
+        AdvertisingFixture::SetUp();
+        engine::ApplicationPaths::SetPersistentDataPath((folder / "persistent").string());
+        InternalSettings::Instance()->endpoint = server.Url("/api");
+        CrossPromoSettings::Instance()->androidSettings = {"app", "key"};
+        Content::CrossPromoContent::Register();
+        engine::Application::SetUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        data->interstitialDelay = 0.0F;
+        first->interstitial->ready = true;
+        crossPromoData = std::make_shared<CrossPromoAbTestData>();
+        crossPromoData->SetxPromoFirstInterstitialShowNumber(1);
+    }
+    void TearDown() override {
+        engine::Application::SetUrlOpener(nullptr);
+        AdvertisingFixture::TearDown();
+        engine::ApplicationPaths::ResetToDefaults();
+    }
+    // One promotion with the given creatives ("VIDEO", "PLAYABLE", "IMAGE").
+    void Serve(const std::vector<std::string>& creatives, const std::string& storeUrl = {}) {
+        engine::Json arts = engine::Json::array();
+        for (const auto& type : creatives) {
+            const std::string path = type == "VIDEO" ? "/v.mp4" : type == "PLAYABLE" ? "/p.html" : "/b.jpg";
+            arts.push_back({{"ContentType", type},
+                            {"PortraitUrl", server.Url(path)},
+                            {"LandscapeUrl", server.Url(path)}});
+        }
+        const engine::Json promotions{{"xPromo_Inter",
+                                       {{{"AppName", "Other Game"},
+                                         {"AppBundleId", "com.maker.other"},
+                                         {"AppId", "other-app"},
+                                         {"StoreId", "com.maker.other"},
+                                         {"StoreUrl", storeUrl},
+                                         {"Priority", 1},
+                                         {"PromotionName", "spring"},
+                                         {"Arts", arts}}}}};
+        server.Enqueue("/api/promotions/v2/grouped", 200, promotions.dump());
+        server.Enqueue("/v.mp4", 200, TestClip("portrait.mp4"), {{"ETag", "\"v\""}});
+        server.Enqueue("/p.html", 200, "<title>Other</title>", {{"ETag", "\"p\""}});
+        server.Enqueue("/b.jpg", 200, TestClip("endcard.jpg"), {{"ETag", "\"b\""}});
+    }
+    // Starts the manager, shows the cross-promotion interstitial and waits for its video to play.
+    InterstitialViewController* Show() {
+        auto service = std::make_shared<CrossPromoAdvertisingServiceImplementor>(
+            facts, [this] { return crossPromoData; });
+        Start({first, service}, {data, crossPromoData});
+        if (!Until([&] { return manager->IsCrossPromoInterstitialAvailable("Default"); })) {
+            return nullptr;
+        }
+        manager->TryShowAdByModule(AdModule::Interstitial, "Default", Record());
+        InterstitialViewController* view = nullptr;
+        Until([&] {
+            view = engine::Object::FindObjectOfType<InterstitialViewController>();
+            return view != nullptr && (view->videoPlayer->IsPlaying() || !view->IsVideoExists());
+        });
+        return view;
+    }
+    // Fixed frames of a tenth of a second.
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::FrameDriver::RunFrame(0.1);
+        }
+    }
+    static bool Shown(const engine::Ref<engine::Button>& button) {
+        return button && button->GetGameObject().ActiveInHierarchy();
+    }
+    static void Tap(const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(Shown(button));
+        button->OnClick().Invoke();
+    }
+
+    void TapTheVideo(bool closeOnClick);
+
+    std::shared_ptr<CrossPromoAbTestData> crossPromoData;
+    std::vector<std::string> opened;
+};
+
+// A looping video with a page and an end card: the skip button at 4 s (the delay of a video that
+// more follows), the page without our buttons, its "close", the end card drawn from its JPEG with
+// the skip button, skip leaves the close button, close reports once and the view goes.
+TEST_F(InterstitialViewTest, TheAdPlaysItsVideoPageAndEndCardInTurn) {
+    crossPromoData->SetxPromoInterstitialIsVideoLooped(true);
+    Serve({"VIDEO", "PLAYABLE", "IMAGE"});
+    InterstitialViewController* view = Show();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsNeedShowSkipButton());
+    EXPECT_EQ(view->TimeToWait(), 4.0F);
+    EXPECT_EQ(view->QueueSize(), 3u);
+    const auto texture =
+        std::dynamic_pointer_cast<engine::Texture2D>(view->videoPlayer->OutputImage()->GetTexture());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 90);
+    EXPECT_EQ(texture->Height(), 160);
+
+    Frames(37);
+    EXPECT_FALSE(Shown(view->skipButton));
+    EXPECT_FALSE(Shown(view->closeButton));
+    EXPECT_TRUE(view->videoPlayer->IsPlaying()) << "looping past its 2 s";
+    Frames(4);  // the delay started with the show, a little before the video
+    ASSERT_TRUE(Shown(view->skipButton));
+    EXPECT_FALSE(Shown(view->closeButton));
+    Tap(view->skipButton);
+    EXPECT_EQ(view->CurrentQueueIndex(), 1);
+    EXPECT_FALSE(view->timeRemainVisible);
+    auto* page = dynamic_cast<engine::RecordingWebView*>(view->WebView().WebView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->IsVisible());
+    EXPECT_EQ(page->Url().rfind("file://", 0), 0u);
+    EXPECT_FALSE(Shown(view->skipButton));
+    EXPECT_FALSE(Shown(view->closeButton));
+
+    page->SimulateMessage("xpromo://close");
+    EXPECT_EQ(view->CurrentQueueIndex(), 2);
+    EXPECT_FALSE(view->WebView().HasWebView()) << "hidden, then destroyed";
+    ASSERT_TRUE(view->bannerImage->GetGameObject().ActiveInHierarchy());
+    const engine::Texture* card = view->bannerImage->MainTexture();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Width(), 90);
+    EXPECT_EQ(card->Height(), 160);
+    EXPECT_NEAR(view->aspectFitter->AspectRatio(), 90.0F / 160.0F, 1e-4F);
+    EXPECT_TRUE(Shown(view->skipButton));
+
+    Tap(view->skipButton);
+    EXPECT_TRUE(Shown(view->closeButton));
+    EXPECT_TRUE(results.empty());
+    Tap(view->closeButton);
+    view->CloseAd(true);  // a second close reports nothing more
+    ASSERT_TRUE(Until([&] { return !results.empty(); }));
+    Frames(1);
+    EXPECT_EQ(results, std::vector<Result>{Result::Success});
+    EXPECT_EQ(engine::Object::FindObjectOfType<InterstitialViewController>(), nullptr);
+    EXPECT_TRUE(opened.empty());
+}
+
+// The countdown of the skip delay follows playback time (rounded, halves to even) and empties its
+// ring; a clip shorter than the delay moves on at its end, and the page shows no button of ours.
+TEST_F(InterstitialViewTest, TheCountdownFollowsTheVideoAndAShortVideoMovesOnAtItsEnd) {
+    Serve({"VIDEO", "PLAYABLE", "IMAGE"});
+    InterstitialViewController* view = Show();
+    ASSERT_NE(view, nullptr);
+    Frames(4);
+    EXPECT_TRUE(view->timeRemainVisible);
+    EXPECT_EQ(view->durationText->GetText(), "4") << "3.6 s left";
+    EXPECT_NEAR(view->timerImage->FillAmount(), 0.9F, 1e-3F);
+    Frames(11);
+    EXPECT_EQ(view->durationText->GetText(), "2") << "2.5 s left";
+    EXPECT_EQ(InterstitialViewController::CountdownText(1.5), "2");
+    EXPECT_EQ(InterstitialViewController::CountdownText(3.5), "4");
+    EXPECT_FALSE(view->videoPlayer->IsWatched);
+
+    Frames(5);  // the clip's end at 2 s
+    EXPECT_TRUE(view->videoPlayer->IsWatched);
+    EXPECT_EQ(view->CurrentQueueIndex(), 1);
+    EXPECT_FALSE(view->timeRemainVisible);
+    Frames(30);
+    EXPECT_FALSE(Shown(view->skipButton)) << "the delay does not reach over the page";
+    EXPECT_FALSE(Shown(view->closeButton));
+}
+
+// A tap on the video opens the store by id (the id wins over the URL) and, with close-on-click,
+// closes the ad as clicked; without it the ad moves on to the next creative.
+void InterstitialViewTest::TapTheVideo(bool closeOnClick) {
+    crossPromoData->SetxPromoInterstitialCloseOnCLick(closeOnClick);
+    Serve({"VIDEO", "IMAGE"}, "https://store.example/other");
+    InterstitialViewController* view = Show();
+    ASSERT_NE(view, nullptr);
+    Frames(3);
+    Tap(view->videoOverlayButton);
+    EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=com.maker.other"});
+    if (!closeOnClick) {
+        EXPECT_TRUE(results.empty());
+        EXPECT_EQ(view->CurrentQueueIndex(), 1);
+        EXPECT_TRUE(view->bannerImage->GetGameObject().ActiveInHierarchy());
+        Tap(view->skipButton);
+        Tap(view->closeButton);
+    }
+    ASSERT_TRUE(Until([&] { return !results.empty(); }));
+    EXPECT_EQ(results, std::vector<Result>{Result::Success});
+}
+
+TEST_F(InterstitialViewTest, ATapOnTheVideoOpensTheStoreAndClosesTheAd) {
+    TapTheVideo(true);
+}
+
+TEST_F(InterstitialViewTest, ATapOnTheVideoOpensTheStoreAndMovesOnWithoutCloseOnClick) {
+    TapTheVideo(false);
+}
+
+// The store link escapes what is not a plain id character; an empty id falls back to the URL.
+TEST_F(InterstitialViewTest, TheStoreLinkEscapesTheIdAndFallsBackToTheUrl) {
+    ViewController::OpenStore("com.maker&x=1 y", "https://store.example/a");
+    ViewController::OpenStore(" ", "https://store.example/a");
+    ViewController::OpenStore("", "");
+    EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.maker%26x%3D1%20y",
+                                                "https://store.example/a"}));
+}
+
+}  // namespace
+}  // namespace AdvertisingTesting
