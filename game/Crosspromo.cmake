@@ -18,6 +18,7 @@ tobble_library(game_crosspromo
     ${_xp}/Service/CrossPromoService.cpp
     ${_xp}/Views/AdVideoPlayer.cpp
     ${_xp}/Views/AdWebView.cpp
+    ${_xp}/Views/InGameVideoViewController.cpp
     ${_xp}/Views/InterstitialViewController.cpp
     ${_xp}/Views/ViewController.cpp
   DEPS

@@ -9,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/CrosspromoPlugin/Runtime/Scripts/Views/AdWebView.h"
+#include "game/CrosspromoPlugin/Runtime/Scripts/Views/InGameVideoViewController.h"
 #include "game/CrosspromoPlugin/Runtime/Scripts/Views/InterstitialViewController.h"
 
 namespace Content {
@@ -18,6 +19,8 @@ namespace {
 using namespace engine;
 using namespace Content::UiKit;
 using Modules::CrossPromo::AdVideoPlayer;
+using Modules::CrossPromo::InGamePlacementData;
+using Modules::CrossPromo::InGameVideoViewController;
 using Modules::CrossPromo::InterstitialViewController;
 using Modules::CrossPromo::TypeOfCreative;
 
@@ -106,6 +109,73 @@ void BuildInterstitialView(GameObject& root) {
     disc->GetGameObject().SetActive(false);
 }
 
+// A strip across the top or the bottom of its parent, of the given height.
+RectTransform* Strip(GameObject& object, bool top, float height) {
+    auto* rect = object.GetComponent<RectTransform>();
+    const float edge = top ? 1.0f : 0.0f;
+    rect->SetAnchorMin({0.0f, edge});
+    rect->SetAnchorMax({1.0f, edge});
+    rect->SetPivot({0.5f, edge});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    rect->SetSizeDelta({0.0f, height});
+    return rect;
+}
+
+// The window at its default layout (400 x 480 at its parent's centre); the placement's remote
+// settings lay it out again when it is enabled.
+void BuildInGameVideoWindow(GameObject& root) {
+    const InGamePlacementData defaults;
+    auto* window = Place(root, {0.0f, 0.0f}, defaults.windowSize);
+    auto* view = root.AddComponent<InGameVideoViewController>();
+    view->view = window;
+    view->background = FullImage(root, "Background", Color::White(), false);
+
+    GameObject* area = StretchedChild(root, "Content");
+    auto* areaRect = area->GetComponent<RectTransform>();
+    areaRect->SetOffsetMin(defaults.windowOffsetMin);
+    areaRect->SetOffsetMax(defaults.windowOffsetMax);
+    view->content = areaRect;
+
+    GameObject* video = StretchedChild(*area, "Video");
+    auto* videoRect = video->GetComponent<RectTransform>();
+    videoRect->SetOffsetMin({0.0f, defaults.footerHeight});
+    videoRect->SetOffsetMax({0.0f, -defaults.headerHeight});
+    auto* picture = video->AddComponent<RawImage>();
+    auto* fitter = video->AddComponent<AspectRatioFitter>();
+    fitter->SetAspectMode(AspectRatioFitter::AspectMode::FitInParent);
+    auto* platformPlayer = video->AddComponent<VideoPlayer>();
+    platformPlayer->Player().SetLooping(true);
+    auto* player = video->AddComponent<AdVideoPlayer>();
+    player->SetElements(platformPlayer, picture, fitter);
+    view->videoPlayer = player;
+    Image* tapArea = FullImage(*area, "TapArea", Color(0, 0, 0, 0), true);
+    view->button = tapArea->GetGameObject().AddComponent<Button>();
+
+    GameObject* top = Child(*area, "Header");
+    view->header = Strip(*top, true, defaults.headerHeight);
+    view->headerBack = AddImage(*top, "", Color(0, 0, 0, 0));
+    view->title = Label(*top, "Title", "Try our other game", defaults.header.size, {0.0f, 0.0f},
+                        {360.0f, defaults.headerHeight}, Color::Black());
+
+    GameObject* bottom = Child(*area, "Footer");
+    view->footer = Strip(*bottom, false, defaults.footerHeight);
+    view->footerBack = AddImage(*bottom, "", Color(0, 0, 0, 0));
+    view->appNameText = Label(*bottom, "AppName", "", defaults.footer.size, {-50.0f, 0.0f},
+                              {260.0f, defaults.footerHeight}, Color::Black());
+    Image* play = ButtonPanel(*bottom, "PlayButton", "Panel", Color::White(), {-45.0f, 0.0f},
+                              defaults.buttonSize, {1.0f, 0.5f});
+    view->playButton = play->GetGameObject().GetComponent<Button>();
+    view->playButtonTransform = play->GetGameObject().GetComponent<RectTransform>();
+    view->buttonImage = play;
+    view->playButtonText = Label(play->GetGameObject(), "Label", "PLAY", defaults.buttonText.size,
+                                 {0.0f, 0.0f}, defaults.buttonSize, Color::Black());
+
+    Image* spinner =
+        Picture(root, "Preloader", "Ring", Color(0.5f, 0.5f, 0.5f, 1.0f), {0.0f, 0.0f}, {96.0f, 96.0f});
+    view->preloader = &spinner->GetGameObject();
+    spinner->GetGameObject().SetActive(false);
+}
+
 void BuildWebView(GameObject& root) {
     root.AddComponent<Modules::CrossPromo::WebViewObject>();
 }
@@ -115,6 +185,7 @@ void BuildWebView(GameObject& root) {
 void CrossPromoContent::Register() {
     Templates::Register(InterstitialViewPath, &BuildInterstitialView);
     Templates::Register(WebViewPath, &BuildWebView);
+    Templates::Register(InGameVideoWindowPath, &BuildInGameVideoWindow);
 }
 
 }  // namespace Content
