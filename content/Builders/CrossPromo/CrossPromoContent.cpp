@@ -136,10 +136,12 @@ void BuildInGameVideoWindow(GameObject& root) {
     areaRect->SetOffsetMax(defaults.windowOffsetMax);
     view->content = areaRect;
 
-    GameObject* video = StretchedChild(*area, "Video");
-    auto* videoRect = video->GetComponent<RectTransform>();
+    // Between the header and the footer; the picture keeps the clip's aspect inside it.
+    GameObject* videoArea = StretchedChild(*area, "VideoArea");
+    auto* videoRect = videoArea->GetComponent<RectTransform>();
     videoRect->SetOffsetMin({0.0f, defaults.footerHeight});
     videoRect->SetOffsetMax({0.0f, -defaults.headerHeight});
+    GameObject* video = StretchedChild(*videoArea, "Video");
     auto* picture = video->AddComponent<RawImage>();
     auto* fitter = video->AddComponent<AspectRatioFitter>();
     fitter->SetAspectMode(AspectRatioFitter::AspectMode::FitInParent);

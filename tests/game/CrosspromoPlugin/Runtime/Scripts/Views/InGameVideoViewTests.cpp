@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "content/Builders/CrossPromo/CrossPromoContent.h"
+#include "content/generator/TestVideos.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -18,6 +21,8 @@
 #include "game/CrosspromoPlugin/Runtime/Scripts/Service/CrossPromoService.h"
 #include "game/CrosspromoPlugin/Runtime/Scripts/Views/InGameVideoViewController.h"
 #include "tests/game/AdvertisingPlugin/Runtime/Scripts/AdvertisingFixture.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowFixture.h"
 
 namespace AdvertisingTesting {
 namespace {
@@ -142,6 +147,34 @@ TEST(InGameVideoColourTest, ColourTextsParseOrGiveTransparentBlack) {
     EXPECT_EQ(InGameVideoViewController::ConvertToColor("white"), engine::Color::White());
     EXPECT_EQ(InGameVideoViewController::ConvertToColor("#00000000"), engine::Color(0, 0, 0, 0));
     EXPECT_EQ(InGameVideoViewController::ConvertToColor("not a colour"), engine::Color(0, 0, 0, 0));
+}
+
+// The window at its default layout on a phone-shaped screen.
+class InGameVideoWindowTest : public TobbleTestSupport::WindowFixture<InGameVideoViewTest, 540, 960> {};
+
+// 400 x 480 in the middle of the screen: the white background around the playing clip, the
+// promoted game's name in the footer beside the play button.
+TEST_F(InGameVideoWindowTest, TheWindowsDefaultLayoutIsOnScreen) {
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->GetTransform().SetPosition({0, 0, -10});
+    eye->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color(0.3f, 0.3f, 0.3f, 1.0f));
+    StartService();
+    InGameVideoViewController* view = MakeScreen();
+    ASSERT_TRUE(Until([&] { return CrossPromoService::Instance()->IsAdAvailable(AdType::InGameVideo); }));
+    screen->SetActive(true);
+    ASSERT_TRUE(Until([&] { return view->IsPlaying() && view->videoPlayer->IsPlaying(); }));
+    Frames(3);
+    engine::DecodedImage shot;
+    ASSERT_TRUE(TobbleTestSupport::ReadScreenshot("crosspromo-window", shot));
+    const auto at = [&](int x, int y) { return shot.pixels[static_cast<std::size_t>(959 - y) * 540 + x]; };
+    EXPECT_NEAR(at(20, 480).g, 77, 2) << "outside the window";
+    EXPECT_EQ(at(75, 250), engine::Color32(255, 255, 255, 255)) << "the window's background, top left";
+    const auto frame = Content::TestVideos::FrameColour(3);
+    const auto middle = at(270, 480);
+    EXPECT_NEAR(middle.r, frame.r, 16);
+    EXPECT_NEAR(middle.g, frame.g, 16);
+    EXPECT_NEAR(middle.b, frame.b, 16);
+    CrossPromoService::Instance()->RemoveAdClosed(closedHandler);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "content/Builders/CrossPromo/CrossPromoContent.h"
+#include "content/generator/TestVideos.h"
 #include "engine/platform/system/RecordingWebView.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Application.h"
@@ -20,6 +23,8 @@
 #include "game/CrosspromoPlugin/Runtime/Scripts/Service/CrossPromoService.h"
 #include "game/CrosspromoPlugin/Runtime/Scripts/Views/InterstitialViewController.h"
 #include "tests/game/AdvertisingPlugin/Runtime/Scripts/AdvertisingFixture.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WindowFixture.h"
 
 namespace AdvertisingTesting {
 namespace {
@@ -233,6 +238,68 @@ TEST_F(InterstitialViewTest, TheStoreLinkEscapesTheIdAndFallsBackToTheUrl) {
     ViewController::OpenStore("", "");
     EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.maker%26x%3D1%20y",
                                                 "https://store.example/a"}));
+}
+
+// The same ad drawn in a phone-shaped window on a private X server.
+class InterstitialWindowTest : public TobbleTestSupport::WindowFixture<InterstitialViewTest, 540, 960> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+        eye->GetTransform().SetPosition({0, 0, -10});
+        eye->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color(0.3f, 0.3f, 0.3f, 1.0f));
+    }
+    // The pixel at (x, y) from the top-left corner of the shot.
+    static engine::Color32 At(const engine::DecodedImage& image, int x, int y) {
+        return image.pixels[static_cast<std::size_t>(image.height - 1 - y) * image.width + x];
+    }
+    // A dark disc in the top-right corner with a white mark in its middle.
+    static void ExpectDiscWithMark(const engine::DecodedImage& image, const char* what) {
+        const engine::Color32 disc = At(image, 490, 70);
+        const engine::Color32 mark = At(image, 490, 50);
+        EXPECT_LT(disc.r + disc.g + disc.b, 3 * 80) << what;
+        EXPECT_GT(mark.r + mark.g + mark.b, 3 * 230) << what;
+    }
+    static void ExpectNear(const engine::Color32& actual, const Content::TestVideos::Rgb& expected,
+                           const char* what) {
+        EXPECT_NEAR(actual.r, expected.r, 16) << what;
+        EXPECT_NEAR(actual.g, expected.g, 16) << what;
+        EXPECT_NEAR(actual.b, expected.b, 16) << what;
+    }
+};
+
+// At 1.0 s the whole portrait screen shows frame 10 of the clip under the countdown "3"; after the
+// clip and the page, the end card fills the screen, and skip leaves the close button.
+TEST_F(InterstitialWindowTest, TheVideoFrameTheCountdownAndTheEndCardAreOnScreen) {
+    Serve({"VIDEO", "PLAYABLE", "IMAGE"});
+    InterstitialViewController* view = Show();
+    ASSERT_NE(view, nullptr);
+    Frames(10);
+    EXPECT_EQ(view->durationText->GetText(), "3");
+    engine::DecodedImage shot;
+    ASSERT_TRUE(TobbleTestSupport::ReadScreenshot("crosspromo-video", shot));
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    ExpectNear(At(shot, 270, 480), Content::TestVideos::FrameColour(10), "frame 10 in the middle");
+    ExpectNear(At(shot, 270, 900), Content::TestVideos::FrameColour(10), "and down to the bottom");
+    ExpectDiscWithMark(shot, "the countdown, top right");
+
+    Frames(10);  // the clip's end: the page follows
+    auto* page = dynamic_cast<engine::RecordingWebView*>(view->WebView().WebView());
+    ASSERT_NE(page, nullptr);
+    page->SimulateMessage("xpromo://close");
+    Frames(1);
+    Tap(view->skipButton);
+    Frames(1);
+    ASSERT_TRUE(Shown(view->closeButton));
+    ASSERT_TRUE(TobbleTestSupport::ReadScreenshot("crosspromo-endcard", shot));
+    ExpectNear(At(shot, 270, 480), Content::TestVideos::EndCardColour(), "the end card");
+    ExpectDiscWithMark(shot, "the close button, top right");
+    Tap(view->closeButton);
+    ASSERT_TRUE(Until([&] { return !results.empty(); }));
 }
 
 }  // namespace
