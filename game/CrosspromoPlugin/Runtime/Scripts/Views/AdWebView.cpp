@@ -31,7 +31,7 @@ bool IsInside(const std::string& path, const std::string& root) {
         return false;
     }
     const auto relative = file.lexically_relative(folder);
-    return !relative.empty() && *relative.begin() != ".." && relative.is_relative();
+    return !relative.empty() && relative != "." && *relative.begin() != ".." && relative.is_relative();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "content/Builders/CrossPromo/CrossPromoContent.h"
 #include "content/generator/TestVideos.h"
 #include "engine/platform/system/RecordingWebView.h"
+#include "engine/platform/system/WebViews.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
@@ -58,6 +60,7 @@ protected:
     }
     void TearDown() override {
         engine::Application::SetUrlOpener(nullptr);
+        engine::WebViews::SetFactory(nullptr);
         AdvertisingFixture::TearDown();
         engine::ApplicationPaths::ResetToDefaults();
     }
@@ -200,6 +203,75 @@ TEST_F(InterstitialViewTest, TheCountdownFollowsTheVideoAndAShortVideoMovesOnAtI
     Frames(30);
     EXPECT_FALSE(Shown(view->skipButton)) << "the delay does not reach over the page";
     EXPECT_FALSE(Shown(view->closeButton));
+}
+
+// A platform web view whose pages never finish loading.
+class StalledWebView final : public engine::RecordingWebView {
+public:
+    void Load(const std::string& url) override { OnPageStarted.Invoke(url); }
+};
+
+// A page that never loads would leave nothing on screen and no button: after its bound the view
+// moves on as the page's "close" would; a page whose file is gone is skipped at once.
+TEST_F(InterstitialViewTest, APageThatNeverLoadsIsLeftAfterItsBound) {
+    engine::WebViews::SetFactory([] { return std::make_unique<StalledWebView>(); });
+    Serve({"VIDEO", "PLAYABLE", "IMAGE"});
+    InterstitialViewController* view = Show();
+    ASSERT_NE(view, nullptr);
+    Frames(20);  // the clip's end
+    EXPECT_EQ(view->CurrentQueueIndex(), 1);
+    EXPECT_FALSE(view->WebView().IsShowReady());
+    Frames(49);
+    EXPECT_EQ(view->CurrentQueueIndex(), 1) << "still within the bound";
+    Frames(2);
+    EXPECT_EQ(view->CurrentQueueIndex(), 2);
+    EXPECT_TRUE(view->bannerImage->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(Shown(view->skipButton));
+    engine::WebViews::SetFactory(nullptr);
+}
+
+TEST_F(InterstitialViewTest, APageWhoseFileIsGoneIsSkipped) {
+    Serve({"VIDEO", "PLAYABLE", "IMAGE"});
+    auto service =
+        std::make_shared<CrossPromoAdvertisingServiceImplementor>(facts, [this] { return crossPromoData; });
+    Start({first, service}, {data, crossPromoData});
+    ASSERT_TRUE(Until([&] { return manager->IsCrossPromoInterstitialAvailable("Default"); }));
+    const auto pages = folder / "persistent" / "xpromo-cache" / "data" / "Interstitial" / "html";
+    for (const auto& entry : std::filesystem::directory_iterator(pages)) {
+        std::filesystem::remove(entry.path());
+    }
+    manager->TryShowAdByModule(AdModule::Interstitial, "Default", Record());
+    InterstitialViewController* view = nullptr;
+    ASSERT_TRUE(Until([&] {
+        view = engine::Object::FindObjectOfType<InterstitialViewController>();
+        return view != nullptr && view->videoPlayer->IsPlaying();
+    }));
+    EXPECT_FALSE(view->WebView().HasWebView());
+    Frames(20);  // the clip's end: the page step finds nothing to show and the end card follows
+    EXPECT_EQ(view->CurrentQueueIndex(), 2);
+    EXPECT_TRUE(view->bannerImage->GetGameObject().ActiveInHierarchy());
+}
+
+// The web view loads only pages inside the creative cache's folder.
+TEST_F(InterstitialViewTest, TheWebViewLoadsOnlyPagesInsideTheCache) {
+    const std::string root = (folder / "cache").string();
+    std::filesystem::create_directories(folder / "cache" / "data");
+    engine::File::WriteAllText(root + "/data/page.html", "<title>Other</title>");
+    engine::File::WriteAllText((folder / "outside.html").string(), "<title>Outside</title>");
+    AdWebView webView;
+    webView.Create({0, 0, 540, 960});
+    auto* platform = dynamic_cast<engine::RecordingWebView*>(webView.WebView());
+    ASSERT_NE(platform, nullptr);
+    for (const std::string& refused : {(folder / "outside.html").string(), root + "/../outside.html", root,
+                                       std::string("/etc/hostname")}) {
+        webView.LoadFromFile(refused, root);
+        EXPECT_TRUE(platform->Url().empty()) << refused;
+    }
+    webView.LoadFromFile(root + "/data/page.html", root);
+    EXPECT_EQ(platform->Url(), "file://" + root + "/data/page.html");
+    EXPECT_TRUE(webView.IsShowReady());
+    webView.DestroyWebView();
+    EXPECT_FALSE(webView.HasWebView());
 }
 
 // A tap on the video opens the store by id (the id wins over the URL) and, with close-on-click,
