@@ -97,7 +97,7 @@ void UiWebView::Build() {
 }
 
 void UiWebView::Send(const std::string& path) {
-    OnMessageReceived.Invoke(WebViewMessage::Parse("uniwebview://" + path));
+    OnMessageReceived.Invoke(WebViewMessage::Parse("webview://" + path));
 }
 
 void UiWebView::Show(bool, float, std::function<void()> completed) {

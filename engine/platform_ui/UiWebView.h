@@ -12,7 +12,7 @@ class GameObject;
 
 // The desktop's web view. There is no HTML engine here: a loaded local page ("file://" and an
 // existing file) shows as a panel in the view's frame with the page's <title> and two buttons that
-// send the page's messages "close" and "open" (as "uniwebview://close" and "uniwebview://open");
+// send the page's messages "close" and "open" (as "webview://close" and "webview://open");
 // anything else fails to load. Fades complete at once. Main thread only.
 class UiWebView final : public IWebView {
 public:

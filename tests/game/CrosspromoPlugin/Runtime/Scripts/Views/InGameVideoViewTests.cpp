@@ -52,7 +52,11 @@ protected:
         server.Enqueue("/w.mp4", 200, std::string(clip.begin(), clip.end()), {{"ETag", "\"w\""}});
         crossPromoData = std::make_shared<CrossPromoAbTestData>();
     }
+    // The service's connection and loading cycles end with the test that started them.
     void TearDown() override {
+        const auto crossPromo = CrossPromoService::Instance();
+        crossPromo->Disconnect();
+        EXPECT_TRUE(Until([&] { return crossPromo->Status() == ConnectionStatus::Disconnected; }));
         if (screen != nullptr) {
             engine::Object::DestroyImmediate(screen);
         }

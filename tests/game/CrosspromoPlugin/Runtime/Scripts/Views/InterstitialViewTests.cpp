@@ -58,7 +58,11 @@ protected:
         crossPromoData = std::make_shared<CrossPromoAbTestData>();
         crossPromoData->SetxPromoFirstInterstitialShowNumber(1);
     }
+    // The service's connection and loading cycles end with the test that started them.
     void TearDown() override {
+        const auto crossPromo = CrossPromoService::Instance();
+        crossPromo->Disconnect();
+        EXPECT_TRUE(Until([&] { return crossPromo->Status() == ConnectionStatus::Disconnected; }));
         engine::Application::SetUrlOpener(nullptr);
         engine::WebViews::SetFactory(nullptr);
         AdvertisingFixture::TearDown();
