@@ -40,6 +40,14 @@ tobble_library(game_weapons
     ${_gw}/Timelines/WeaponTimelineContent.cpp
     ${_gw}/Timelines/WeaponTimelineLauncher.cpp
     ${_gw}/Timelines/WeaponTriggerClampAnimation.cpp
+    ${_gw}/TobbleManipulation/DragTarget.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleCaptureTarget.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleCatch.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleCuts.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleDragger.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleHold.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleManipulationComposites.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleManipulations.cpp
     ${_gw}/Touch/Elements/WeaponInputElement.cpp
     ${_gw}/Touch/Elements/WeaponInputElementEventForValue.cpp
     ${_gw}/Touch/Elements/WeaponInputElementSlider.cpp
@@ -102,7 +110,9 @@ tobble_library(game_weapons
     ${_gw}/Typical/ThrowingWeaponItem.cpp
     ${_gw}/Typical/TrajectoryWeaponItem.cpp
     ${_gw}/Typical/WallPhysDamageItem.cpp
+    ${_gw}/Typical/WeaponClingingItem.cpp
     ${_gw}/Typical/WeaponFirearm.cpp
+    ${_gw}/Typical/WeaponPeriodicDamageItem.cpp
     ${_gw}/Typical/WeaponPhysDamageItem.cpp
     ${_gw}/Typical/WeaponPhysDamagePointContactItem.cpp
     ${_gw}/Typical/WeaponPhysPositionedDamageItem.cpp

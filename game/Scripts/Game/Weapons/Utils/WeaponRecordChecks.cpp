@@ -9,6 +9,7 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
+#include "game/Scripts/Game/Weapons/Typical/WeaponPeriodicDamageItem.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
 
@@ -76,6 +77,26 @@ void WeaponRecordChecks::CheckWeapon(const std::string& file, const WeaponConfig
                 config.WeaponTemplate().Path(),
                 row->GetGameObject().Name() + ".WeaponTouchTurretTrajectoryPredictor.dotsCount",
                 "dotsCount (" + std::to_string(row->dotsCount) + ") must be at least 1");
+        }
+    }
+    // A run that waits 0 s between hits never advances its time: it would hit on every frame for good.
+    for (const auto* item :
+         weaponTemplate->GetComponentsInChildren<Typical::WeaponPeriodicDamageItem>(true)) {
+        if (!item->useDeltaTime && item->duration > 0.0f && !(item->period > 0.0f)) {
+            throw engine::ContentException(
+                config.WeaponTemplate().Path(),
+                item->GetGameObject().Name() + ".WeaponPeriodicDamageItem.period",
+                "period (" + std::to_string(item->period) + ") must be above 0 for a duration above 0");
+        }
+    }
+    for (const auto* area :
+         weaponTemplate->GetComponentsInChildren<Typical::WeaponAreaPeriodicDamageItem>(true)) {
+        if (area->damageDuration > 0.0f && !(area->damagePeriod > 0.0f)) {
+            throw engine::ContentException(
+                config.WeaponTemplate().Path(),
+                area->GetGameObject().Name() + ".WeaponAreaPeriodicDamageItem.damagePeriod",
+                "damagePeriod (" + std::to_string(area->damagePeriod) +
+                    ") must be above 0 for a damageDuration above 0");
         }
     }
     for (const auto* converter :

@@ -14,6 +14,7 @@
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
+#include "game/Scripts/Game/Weapons/Typical/WeaponPeriodicDamageItem.h"
 #include "game/Scripts/Game/Weapons/Utils/WeaponRecordChecks.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
@@ -65,6 +66,19 @@ protected:
         Template("T/NoDots", [](engine::GameObject& part) {
             part.AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>()
                 ->dotsCount = 0;
+        });
+        using Game::Weapons::Typical::WeaponAreaPeriodicDamageItem;
+        using Game::Weapons::Typical::WeaponPeriodicDamageItem;
+        Template("T/StuckRay", [](engine::GameObject& part) {
+            part.AddComponent<WeaponPeriodicDamageItem>()->duration = 2.0f;
+        });
+        Template("T/FrameRay", [](engine::GameObject& part) {
+            auto* ray = part.AddComponent<WeaponPeriodicDamageItem>();
+            ray->duration = 2.0f;
+            ray->useDeltaTime = true;
+        });
+        Template("T/StuckArea", [](engine::GameObject& part) {
+            part.AddComponent<WeaponAreaPeriodicDamageItem>()->damageDuration = 1.0f;
         });
     }
     void TearDown() override {
@@ -121,6 +135,10 @@ TEST_F(RecordChecksTest, SoundListsAndConverterLengthsAreCheckedAgainstTheTempla
         {R"({"weaponTemplate": "T/Dots"})", "", ""},
         {R"({"weaponTemplate": "T/NoDots"})", "T/NoDots",
          "Part.WeaponTouchTurretTrajectoryPredictor.dotsCount"},
+        {R"({"weaponTemplate": "T/StuckRay"})", "T/StuckRay", "Part.WeaponPeriodicDamageItem.period"},
+        {R"({"weaponTemplate": "T/FrameRay"})", "", ""},
+        {R"({"weaponTemplate": "T/StuckArea"})", "T/StuckArea",
+         "Part.WeaponAreaPeriodicDamageItem.damagePeriod"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
