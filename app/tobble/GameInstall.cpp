@@ -4,6 +4,7 @@
 
 #include "content/Builders/Arenas/ArenaContent.h"
 #include "content/Builders/Character/CharacterContent.h"
+#include "content/Builders/CrossPromo/CrossPromoContent.h"
 #include "content/Builders/DevTools/DevToolsContent.h"
 #include "content/Builders/Hud/HudContent.h"
 #include "content/Builders/Menu/MenuContent.h"
@@ -94,6 +95,8 @@ void InstallGame() {
     Content::CharacterContent::Register();
     Content::ArenaContent::Register();
     Content::WeaponEffectsContent::Register();
+    // Registered for an application that lists the cross-promotion ad service; this one does not.
+    Content::CrossPromoContent::Register();
     Content::PistolContent::Register();
     Content::AnimatedPistolContent::Register();
     Content::RockContent::Register();
