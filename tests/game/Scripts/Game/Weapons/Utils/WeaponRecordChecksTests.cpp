@@ -13,11 +13,16 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
 #include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponThrowItemLauncher.h"
+#include "game/Scripts/Game/Weapons/Controls/Spawn/LimitedItemsLauncher.h"
+#include "game/Scripts/Game/Weapons/Misc/VerlletRope2D.h"
+#include "game/Scripts/Game/Weapons/Misc/WeaponCountdownTimer.h"
+#include "game/Scripts/Game/Weapons/Misc/WeaponSplineTrajectoryFlyer.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponExplosiveItem.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPeriodicDamageItem.h"
 #include "game/Scripts/Game/Weapons/Utils/WeaponRecordChecks.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/ChildActivator.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -71,6 +76,12 @@ protected:
         Template("T/Thrower", [](engine::GameObject& part) {
             part.AddComponent<Game::Weapons::Controls::Spawn::WeaponThrowItemLauncher>()
                 ->itemTemplateVariants = {engine::AssetRef<engine::GameObject>("T/Bomb")};
+        });
+        Template("T/Flyer", [](engine::GameObject& part) {
+            part.AddComponent<Game::Weapons::Misc::WeaponSplineTrajectoryFlyer>()->linearSpeed = 5.0f;
+        });
+        Template("T/StillFlyer", [](engine::GameObject& part) {
+            part.AddComponent<Game::Weapons::Misc::WeaponSplineTrajectoryFlyer>();
         });
         Template("T/NoDots", [](engine::GameObject& part) {
             part.AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>()
@@ -153,6 +164,9 @@ TEST_F(RecordChecksTest, SoundListsAndConverterLengthsAreCheckedAgainstTheTempla
         // A head explosion tears off at least one part.
         {R"({"damageConfig": {"fatalityType": 1}})", "W/A.json", "damageConfig.explodedParts"},
         {R"({"damageConfig": {"fatalityType": 1, "explodedParts": [{"partType": 1}]}})", "", ""},
+        {R"({"weaponTemplate": "T/Flyer"})", "", ""},
+        {R"({"weaponTemplate": "T/StillFlyer"})", "T/StillFlyer",
+         "Part.WeaponSplineTrajectoryFlyer.linearSpeed"},
         {R"({"weaponTemplate": "T/StuckRay"})", "T/StuckRay", "Part.WeaponPeriodicDamageItem.period"},
         {R"({"weaponTemplate": "T/FrameRay"})", "", ""},
         {R"({"weaponTemplate": "T/StuckArea"})", "T/StuckArea",
@@ -169,6 +183,47 @@ TEST_F(RecordChecksTest, SoundListsAndConverterLengthsAreCheckedAgainstTheTempla
                 [&] { WeaponRecordChecks::CheckWeapon("W/A.json", config); },
                 ::testing::Message() << "expected a ContentException")) {
             EXPECT_EQ(error->File(), c.file);
+            EXPECT_EQ(error->Key(), c.key);
+        }
+    }
+}
+
+// Settings that would divide by zero or take from nothing at run time are refused with the template.
+TEST_F(RecordChecksTest, CountsCapsQueuesAndRopesNeedSomethingToCount) {
+    using Game::Weapons::Controls::Spawn::LimitedItemsLauncher;
+    using Game::Weapons::Misc::VerlletRope2D;
+    using Game::Weapons::Misc::WeaponCountdownTimer;
+    using Game::Weapons::WeaponActivators::EventsQueueSender;
+    Template("T/Pieces", [](engine::GameObject& part) {
+        part.AddComponent<WeaponCountdownTimer>();
+        part.AddComponent<LimitedItemsLauncher>()->maxSpawnedItemsCount = 1;
+        part.AddComponent<EventsQueueSender>()->EventsQueue.resize(1);
+        part.AddComponent<VerlletRope2D>();
+    });
+    Template("T/NoStep",
+             [](engine::GameObject& part) { part.AddComponent<WeaponCountdownTimer>()->stepTime = 0.0f; });
+    Template("T/NoCap", [](engine::GameObject& part) { part.AddComponent<LimitedItemsLauncher>(); });
+    Template("T/NoEvents", [](engine::GameObject& part) { part.AddComponent<EventsQueueSender>(); });
+    Template("T/NoRope",
+             [](engine::GameObject& part) { part.AddComponent<VerlletRope2D>()->ropeLength = 0.0f; });
+    struct Case {
+        const char* path;
+        const char* key;  // "" when the template passes
+    };
+    for (const Case& c : {Case{"T/Pieces", ""}, Case{"T/NoStep", "Part.WeaponCountdownTimer.stepTime"},
+                          Case{"T/NoCap", "Part.LimitedItemsLauncher.maxSpawnedItemsCount"},
+                          Case{"T/NoEvents", "Part.EventsQueueSender.EventsQueue"},
+                          Case{"T/NoRope", "Part.VerlletRope2D.ropeDir"}}) {
+        SCOPED_TRACE(c.path);
+        const WeaponConfig config = Record(std::string(R"({"weaponTemplate": ")") + c.path + R"("})");
+        if (std::string(c.key).empty()) {
+            EXPECT_NO_THROW(WeaponRecordChecks::CheckWeapon("W/A.json", config));
+            continue;
+        }
+        if (const auto error = TobbleTestSupport::Caught<engine::ContentException>(
+                [&] { WeaponRecordChecks::CheckWeapon("W/A.json", config); },
+                ::testing::Message() << "expected a ContentException")) {
+            EXPECT_EQ(error->File(), c.path);
             EXPECT_EQ(error->Key(), c.key);
         }
     }

@@ -160,8 +160,11 @@ TEST_F(ManipulationBoutTest, HeldThenDraggedThroughTheSwitcher) {
     Take("Test Ray");
     Frames(2);
     EXPECT_EQ(Springs(), 0);
-    RunUntil([] { return false; }, 1.5);
-    EXPECT_LT(Part(TobbleBodyPartsEnum::Body).Position().y, start.y + 1.0f) << "falls free, not hanging";
+    // The dragger's last target height is random: a free character lands from wherever it was
+    // let go, a hanging one would stay in the air.
+    EXPECT_TRUE(
+        RunUntil([] { return State() == TobbleStates::JustGrounded || State() == TobbleStates::Idle; }, 4.0))
+        << "falls free, not hanging";
 }
 
 // A dart thrown at the character clings and counts as a weapon holding it; switched away, the dart
