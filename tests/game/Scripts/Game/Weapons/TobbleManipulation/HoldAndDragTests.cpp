@@ -261,14 +261,20 @@ TEST_F(HoldAndDragTest, TheCatchFollowsItsPositionAndTheBodyHoldTakesTheFirstPar
     int actions = 0;
     hold->Action.Add([&actions] { ++actions; });
     Frames(3);
-    ASSERT_EQ(hold->HoldPart(), &P(TobbleBodyPartsEnum::LeftFoot));
-    EXPECT_TRUE(P(TobbleBodyPartsEnum::LeftFoot).Holded);
+    // The trap touches the foot and may touch the shin above it in the same step; whichever the
+    // contacts report first is held, and only that one.
+    auto& leftFoot = P(TobbleBodyPartsEnum::LeftFoot);
+    auto& leftShin = P(TobbleBodyPartsEnum::LeftShin);
+    const auto* held = hold->HoldPart();
+    ASSERT_TRUE(held == &leftFoot || held == &leftShin);
+    EXPECT_TRUE(held->Holded);
+    EXPECT_NE(leftFoot.Holded, leftShin.Holded) << "one part only";
     EXPECT_EQ(actions, 1);
     trap->GetTransform().SetPosition(engine::Vector3(foot.x + 50.0f, foot.y, 0.0f));
     Frames(3);
     EXPECT_EQ(actions, 1);
     hold->Unhold();
-    EXPECT_FALSE(P(TobbleBodyPartsEnum::LeftFoot).Holded);
+    EXPECT_FALSE(leftFoot.Holded || leftShin.Holded);
     EXPECT_EQ(hold->HoldPart(), nullptr);
 }
 
