@@ -134,7 +134,7 @@ FutureEnumerator UserDataDeleteFuture() {
     // Saving stops first (a pending change is written and the save thread drained), then the files
     // are wiped: no later pass can write the old tree back over them.
     if (auto context = std::dynamic_pointer_cast<Game::BusinessLogic::Base::PlayerContextService>(
-            Services::GetService<Game::BusinessLogic::Base::IContextService>())) {
+            GameServicesHub::PlayerContextService())) {
         context->StopSaving();
         Game::BusinessLogic::Utils::DataUtils::RemoveFileData();
     } else {
@@ -326,7 +326,7 @@ void AppStart::RefreshAdvertisingNecessaryInfo() {
 
 void AppStart::ContextInitialize() {
     auto context = std::dynamic_pointer_cast<Game::BusinessLogic::Base::PlayerContextService>(
-        Services::GetService<Game::BusinessLogic::Base::IContextService>());
+        GameServicesHub::PlayerContextService());
     if (!context) {
         Skip("IContextService", std::string("player collections (") + PlayerCollections + ")");
         return;
