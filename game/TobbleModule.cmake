@@ -23,6 +23,7 @@ tobble_library(game_tobble
     ${_tm}/Configs/Speeches/TobbleSpeechesForDamageType.cpp
     ${_tm}/Configs/TobbleSpeechContainerConfig.cpp
     ${_tm}/Configs/TobbleAnimationsConfig.cpp
+    ${_tm}/Configs/TobbleBloodConfig.cpp
     ${_tm}/Configs/WeightedAnimation.cpp
     ${_tm}/DistanceTriggers/DistanceTrigger.cpp
     ${_tm}/DistanceTriggers/TobbleDistanceTrigger.cpp
