@@ -3,7 +3,9 @@
 set(_gw ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Weapons)
 tobble_library(game_weapons
   SOURCES
+    ${_gw}/Blood/WeaponBloodItemSpotsSetting.cpp
     ${_gw}/Blood/WeaponBloodParticlesSetting.cpp
+    ${_gw}/Blood/WeaponBloodScreenSpotsSetting.cpp
     ${_gw}/Blood/WeaponBloodSettingsHandler.cpp
     ${_gw}/Controls/Physics/PinnedItem.cpp
     ${_gw}/Controls/Spawn/WeaponDeactivationItemsSpawner.cpp

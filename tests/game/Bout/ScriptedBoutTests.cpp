@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "content/Builders/Damage/DamageContent.h"
 #include "engine/base/Json.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
@@ -16,15 +17,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/ContentReader.h"
 #include "engine/storage/File.h"
 #include "engine/ui/RectTransform.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/BaseAdvertisingManager.h"
 #include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
 #include "game/Scripts/Common/Physics2D/WorldScale.h"
+#include "game/Scripts/Game/BusinessLogic/Base/Entities.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
-#include "game/Scripts/Game/BusinessLogic/Models/WeaponFragment.h"
 #include "game/Scripts/Game/Environment/SceneBounds.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
@@ -40,6 +42,7 @@
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
+#include "game/Scripts/Initial/AppStart.h"
 #include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
 #include "game/Scripts/Ui/Screens/Main/MainUi.h"
 #include "game/Scripts/Ui/Screens/Main/TrashBinView.h"
@@ -505,6 +508,31 @@ TEST_F(ScriptedBoutTest, HitsOfTheShippedWeaponsLogNoWarning) {
     HoldAboveTheBody([&health] { return Health() <= health - 36.0f; }, 5.0);
     EXPECT_LE(Health(), health - 36.0f) << "three shots hurt";
     EXPECT_EQ(Complaints(), std::vector<std::string>{}) << "pistol";
+}
+
+// The pistol's hits splash blood on the arena, the first hit after the weapon is switched in at
+// once (the screen spots of all weapons then wait three hits).
+TEST_F(ScriptedBoutTest, PistolHitsSplashBloodOnTheArena) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    Switcher()->ActivateWeapon("Pistol");
+    ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));
+    auto spots = [] {
+        std::size_t count = 0;
+        for (const engine::SpriteRenderer* renderer :
+             engine::Object::FindObjectsOfType<engine::SpriteRenderer>()) {
+            count +=
+                renderer->Enabled() && renderer->SortingOrder() == Content::DamageContent::ScreenSpotOrder;
+        }
+        return count;
+    };
+    EXPECT_EQ(spots(), 0u);
+    const float health = Health();
+    HoldAboveTheBody([health] { return Health() < health; }, 5.0);
+    ASSERT_LT(Health(), health) << "a shot hurt";
+    EXPECT_EQ(spots(), 1u) << Journal();
 }
 
 // The pistol through two bouts: its knock-out, then its shots hurt the respawned character too.
