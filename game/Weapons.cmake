@@ -116,6 +116,7 @@ tobble_library(game_weapons
     ${_gw}/WeaponActivators/WeaponTrailActivatorBySpeed.cpp
     ${_gw}/WeaponControllers/FirearmMultiWeaponTouchController.cpp
     ${_gw}/WeaponControllers/FirearmWeaponTouchController.cpp
+    ${_gw}/WeaponControllers/FirearmWeaponTouchControllerPhysics.cpp
     ${_gw}/WeaponControllers/LandingWeaponController.cpp
     ${_gw}/WeaponControllers/LaunchWeaponController.cpp
     ${_gw}/WeaponControllers/MeleeWeaponController.cpp
