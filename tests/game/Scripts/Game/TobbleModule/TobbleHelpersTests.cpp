@@ -9,6 +9,7 @@
 #include "game/Scripts/Game/TobbleModule/Components/TobbleClone.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobblePartAngleLimiter.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleRopeRender.h"
+#include "game/Scripts/Game/TobbleModule/Configs/CharacterAppearanceConfigs.h"
 #include "game/Scripts/Game/TobbleModule/Configs/CharacterBodyPartPhysicsConfig.h"
 #include "game/Scripts/Game/TobbleModule/Configs/TobbleAnimationsConfig.h"
 #include "game/Scripts/Game/TobbleModule/Configs/WeightedAnimation.h"
@@ -150,6 +151,47 @@ TEST(TobbleAnimationsConfigTest, TypedListsAnswerEachGetter) {
     TobbleAnimationsConfig empty;
     EXPECT_FALSE(empty.GetWeaponReactionAnimation(WeaponReactionType::Avoidance));
     EXPECT_FALSE(empty.GetRandomIdleAnimation());
+}
+
+// The appearance records read their members by name and keep their defaults otherwise.
+TEST(TobbleAppearanceConfigsTest, RecordsReadByNameAndKeepTheirDefaults) {
+    const engine::Json json = engine::ContentReader::Parse(R"({
+        "skin": {"head": "Sprites/Character/Head", "eyes_died": "Sprites/Character/EyesDied"},
+        "character": {"leftLegSkinSprite": "Sprites/Character/Leg"},
+        "ropes": {"jointFlipped": "Sprites/Character/Joint"},
+        "boots": {"rightBoot": "Sprites/Character/Boot"},
+        "collection": {"name": "Classic", "platform": "Templates/Character/Platform"}
+    })",
+                                                           "Appearance.json");
+    struct All {
+        TobbleSkinConfig skin;
+        CharacterSkinConfig character;
+        CharacterRopesConfig ropes;
+        CharacterBootsConfig boots;
+        CharacterHandDecorConfig decor;
+        CharacterCollectionConfig collection;
+        void ReadFields(engine::ContentReader& reader) {
+            reader.Field("skin", skin);
+            reader.Field("character", character);
+            reader.Field("ropes", ropes);
+            reader.Field("boots", boots);
+            reader.Field("decor", decor);
+            reader.Field("collection", collection);
+        }
+    } all;
+    engine::ContentReader reader("Appearance.json", json);
+    reader.Read(all);
+    EXPECT_EQ(all.skin.head.Path(), "Sprites/Character/Head");
+    EXPECT_EQ(all.skin.eyes_died.Path(), "Sprites/Character/EyesDied");
+    EXPECT_FALSE(all.skin.body.HasPath());
+    EXPECT_TRUE(all.skin.isShowRopes) << "ropes show by default";
+    EXPECT_EQ(all.character.LeftLegSkinSprite().Path(), "Sprites/Character/Leg");
+    EXPECT_FALSE(all.character.HeadSkinSprite().HasPath());
+    EXPECT_EQ(all.ropes.JointFlipped().Path(), "Sprites/Character/Joint");
+    EXPECT_EQ(all.boots.RightBoot().Path(), "Sprites/Character/Boot");
+    EXPECT_FALSE(all.decor.handDecorLeftArm.HasPath());
+    EXPECT_EQ(all.collection.Name(), "Classic");
+    EXPECT_EQ(all.collection.Platform().Path(), "Templates/Character/Platform");
 }
 
 class TobbleRopeTest : public engine::testing::SceneFixture {};
