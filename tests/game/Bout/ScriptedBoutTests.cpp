@@ -15,6 +15,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/ContentReader.h"
@@ -620,6 +621,18 @@ TEST_F(ScriptedBoutTest, PistolShotsHurtTheCharacterAgainAfterItsKnockOut) {
     ASSERT_TRUE(knockedOut) << "health " << Health() << Journal();
     ASSERT_TRUE(CloseTheKoPopupAndRespawn()) << Journal();
     EXPECT_EQ(InHand(), "Pistol") << "given back after the knock-out";
+    // The respawn's dust puffs at the body and the feet.
+    std::size_t puffs = 0;
+    for (const TobbleBodyPartsEnum part :
+         {TobbleBodyPartsEnum::Body, TobbleBodyPartsEnum::LeftFoot, TobbleBodyPartsEnum::RightFoot}) {
+        for (const engine::ParticleSystem* system :
+             engine::Object::FindObjectsOfType<engine::ParticleSystem>()) {
+            const engine::Vector3 at = system->GetTransform().Position();
+            puffs += system->IsPlaying() && system->GetGameObject().Name().starts_with("DustPuff") &&
+                     (engine::Vector2(at.x, at.y) - PartPosition(part)).Magnitude() < 0.5f;
+        }
+    }
+    EXPECT_GE(puffs, 3u) << "the respawn effects";
     const float health = Health();
     EXPECT_FLOAT_EQ(health, 120.0f) << "level 1 hit points";
     ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));
