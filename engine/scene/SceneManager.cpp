@@ -16,9 +16,21 @@ Event<Scene> SceneManager::SceneUnloaded;
 
 namespace {
 
+// The operation of an asynchronous scene load: done when the load has been applied.
+class SceneLoadOperation : public AsyncOperation {
+public:
+    void Finish() { Complete(); }
+};
+
+struct PendingLoad {
+    std::string name;
+    LoadSceneMode mode;
+    std::shared_ptr<SceneLoadOperation> operation;
+};
+
 struct SceneRegistry {
     std::map<std::string, SceneManager::Builder, std::less<>> builders;
-    std::vector<std::pair<std::string, LoadSceneMode>> pending;
+    std::vector<PendingLoad> pending;
 };
 
 }  // namespace
@@ -48,19 +60,26 @@ bool SceneManager::IsRegistered(std::string_view name) {
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    LoadSceneAsync(name, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     if (!IsRegistered(name)) {
         Log::Error("Scene '" + std::string(name) +
                    "' couldn't be loaded because it has not been registered.");
-        return;
+        return nullptr;
     }
-    Scenes().pending.emplace_back(std::string(name), mode);
+    auto operation = std::make_shared<SceneLoadOperation>();
+    Scenes().pending.push_back({std::string(name), mode, operation});
+    return operation;
 }
 
 void SceneManager::ApplyPendingLoads() {
     auto pending = std::move(Scenes().pending);
     Scenes().pending.clear();
-    for (auto& [name, mode] : pending) {
-        LoadSceneNow(name, mode);
+    for (auto& load : pending) {
+        LoadSceneNow(load.name, load.mode);
+        load.operation->Finish();
     }
 }
 

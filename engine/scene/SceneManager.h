@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/base/AsyncOperation.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Scene.h"
 
@@ -25,6 +27,10 @@ public:
     static bool IsRegistered(std::string_view name);
 
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    // As LoadScene, with the operation that is done once the scene has loaded at the start of the
+    // next frame. An unknown name logs LoadScene's error and gives nothing.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     // Unknown names raise ArgumentException ("Scene '<name>' couldn't be loaded").
     static Scene LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // An empty loaded scene (it becomes active when no scene is).

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/storage/AsyncOperation.h"
+#include "engine/base/AsyncOperation.h"
 
 namespace engine {
 

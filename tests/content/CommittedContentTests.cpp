@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,32 @@ TEST_F(CommittedContentTest, EveryWorldSpriteIsDrawnAtTheWorldScale) {
         }
     }
     EXPECT_GT(count, 40);
+}
+
+// A weapon that marks the character where it hits also leaves its blood spots there: its damage
+// items ask for both records on every hit, and a missing one is skipped with a warning.
+TEST_F(CommittedContentTest, EveryWeaponThatMarksTheCharacterAlsoBloodiesIt) {
+    int marking = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("content/Resources/Configs/Weapons")) {
+        std::ifstream in(entry.path());
+        const Json record = Json::parse(in);
+        const Json* marks = nullptr;
+        if (record.contains("damageConfig") && record["damageConfig"].contains("markDataDict")) {
+            marks = &record["damageConfig"]["markDataDict"]["list"];
+        }
+        if (marks == nullptr) {
+            continue;
+        }
+        const auto has = [marks](const char* key) {
+            return std::any_of(marks->begin(), marks->end(),
+                               [key](const Json& mark) { return mark["key"] == key; });
+        };
+        if (has("MarkData")) {
+            ++marking;
+            EXPECT_TRUE(has("BloodMarkData")) << entry.path();
+        }
+    }
+    EXPECT_GE(marking, 8);
 }
 
 }  // namespace

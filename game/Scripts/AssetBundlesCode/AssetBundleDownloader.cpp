@@ -157,7 +157,8 @@ engine::Task<> AssetBundleDownloader::Download(Attempt attempt) {
     _requests[command.BundleName] = request.get();
     request->Send();
     engine::BundleDownload* const pending = request.get();
-    co_await engine::Tasks::WaitUntil([pending] { return pending->IsDone(); });
+    const auto isDone = [pending] { return pending->IsDone(); };
+    co_await engine::Tasks::WaitUntil(isDone);
 
     const bool networkError = request->IsNetworkError();
     const bool httpError = request->IsHttpError();
@@ -190,7 +191,8 @@ engine::Task<> AssetBundleDownloader::Download(Attempt attempt) {
                 service->RemoveFromCache(command.BundleName);
             }
             if (attempt.number < MAX_RETRY_COUNT) {
-                co_await InternalHandle({attempt.command, attempt.number + 1});
+                Attempt next{attempt.command, attempt.number + 1};
+                co_await InternalHandle(std::move(next));
                 co_return;
             }
         }
@@ -202,7 +204,8 @@ engine::Task<> AssetBundleDownloader::Download(Attempt attempt) {
             CustomDebug::LogWarningFormat("Retrying [{0}] in [{1}] seconds...", url, wait);
             release();
             co_await engine::Tasks::Delay(wait * 1000, engine::TimeClock::Realtime);
-            co_await InternalHandle({attempt.command, attempt.number + 1});
+            Attempt next{attempt.command, attempt.number + 1};
+            co_await InternalHandle(std::move(next));
             co_return;
         }
     }

@@ -1,5 +1,7 @@
 #include "game/Scripts/AssetBundlesCode/AssetBundleLink.h"
 
+#include <filesystem>
+
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Stopwatch.h"
@@ -130,6 +132,31 @@ void AssetBundleLink::ProcessBundle(const AssetBundle& bundle) {
             callback(answer);
         }
     }
+}
+
+engine::Task<std::shared_ptr<engine::AsyncOperation>> AssetBundleLink::LoadSceneAsync(
+    engine::LoadSceneMode mode) {
+    if (!IsScene()) {
+        throw engine::InvalidOperationException(
+            "You can't use LoadSceneAsync with non-scene asset bundles! " + Describe());
+    }
+    const std::string path = assetPath;
+    const std::string sceneName = std::filesystem::path(path).stem().string();
+    const std::weak_ptr<AssetBundleLink*> alive = self;
+    co_await LoadAsync(PrioritizationStrategy::PrioritizeRemote, false, false);
+    // The bundle must hold the scene: every scene of the application is registered, so loading by
+    // name alone would load it from nowhere.
+    const auto link = alive.lock();
+    std::shared_ptr<engine::AsyncOperation> operation;
+    if (link && (*link)->assetBundle && (*link)->assetBundle->Contains(path)) {
+        operation = engine::SceneManager::LoadSceneAsync(sceneName, mode);
+    }
+    if (!operation) {
+        CustomDebug::LogError("Error while loading the scene " + sceneName + " from " + path);
+        throw engine::InvalidOperationException("The scene " + sceneName + " could not be loaded from " +
+                                                path);
+    }
+    co_return operation;
 }
 
 engine::Task<std::optional<AssetBundleLink::BundleAnswer>> AssetBundleLink::DownloadAndCache(bool required) {

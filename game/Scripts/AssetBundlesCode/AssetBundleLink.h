@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/base/AsyncOperation.h"
 #include "engine/bundles/BundleAssetTypes.h"
+#include "engine/scene/SceneManager.h"
 #include "game/Scripts/AssetBundlesCode/AssetBundleDownloadCommand.h"
 #include "game/Scripts/Game/GameServices/AssetBundleServices/IAssetBundlesService.h"
 
@@ -57,6 +59,11 @@ public:
     engine::Task<engine::BundleAsset> LoadAsync(
         PrioritizationStrategy strategy = PrioritizationStrategy::PrioritizeRemote,
         bool tryUpdateManifest = false, bool required = false);
+    // Scene links only: loads the bundle, then the scene its path names (the file name without
+    // ".scene"), in `mode`; the task gives the scene's load operation. A bundle that did not load
+    // or holds no such scene, or an unregistered scene, faults the task after an error line.
+    engine::Task<std::shared_ptr<engine::AsyncOperation>> LoadSceneAsync(
+        engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
     // Nothing when the bundle is cached or downloading already.
     engine::Task<std::optional<BundleAnswer>> DownloadAndCache(bool required);
 

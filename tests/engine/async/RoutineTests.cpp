@@ -180,7 +180,8 @@ TEST_F(RoutineTests, WaitsOnPredicatesInstructionsAndTasks) {
     TaskCompletionSource<int> source;
     std::vector<std::string> trace;
     auto body = [&]() -> Routine {
-        co_await WaitUntil([&] { return open; });
+        const auto isOpen = [&] { return open; };
+        co_await WaitUntil(isOpen);
         trace.push_back("until");
         co_await std::make_shared<Countdown>();
         trace.push_back("instruction");

@@ -129,10 +129,11 @@ TEST_F(TaskTests, WorkerRunContinuesOnTheMainThreadAtTheNextFrame) {
     std::atomic<int> workerThread{0};
     int resumedThread = 0;
     auto body = [&]() -> Task<int> {
-        const int value = co_await Tasks::Run([&] {
+        const auto work = [&] {
             workerThread = Thread::CurrentManagedThreadId();
             return 7;
-        });
+        };
+        const int value = co_await Tasks::Run(work);
         resumedThread = Thread::CurrentManagedThreadId();
         co_return value;
     };
@@ -258,7 +259,8 @@ TEST_F(TaskTests, PooledSourceIsReusedAndCancellationReleasesIt) {
     bool canceled = false;
     auto waiter = [&]() -> Task<> {
         try {
-            co_await PolledSource::Create([] { return false; }, source.Token());
+            const auto never = [] { return false; };
+            co_await PolledSource::Create(never, source.Token());
         } catch (const OperationCanceledException&) {
             canceled = true;
         }

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/bundles/BundleCache.h"
+#include "engine/bundles/BundleFile.h"
+#include "engine/bundles/BundleHash.h"
 #include "engine/net/AtomicFileWriter.h"
 #include "engine/platform/android/SharedPreferencesFile.h"
 #include "engine/storage/File.h"
@@ -38,6 +41,9 @@ struct WriterCase {
     std::function<void(const std::string& folder, std::int64_t generation)> write;
     std::function<std::optional<std::int64_t>(const std::string& folder)> read;
     std::vector<std::string> finalFiles;
+    // For a writer whose files live below the folder: the leftovers there (else the folder's own
+    // files that are not final ones).
+    std::function<std::vector<std::string>(const std::string& folder)> leftovers;
 };
 
 WriterCase PreferenceStoreCase() {
@@ -63,6 +69,7 @@ WriterCase PreferenceStoreCase() {
             return KillHarness::GenerationOf(store.GetString("payload")) == generation ? generation : -1;
         },
         {"prefs.db", "prefs.db-journal", "prefs.db-wal", "prefs.db-shm"},
+        nullptr,
     };
 }
 
@@ -84,6 +91,7 @@ WriterCase AtomicFileCase() {
             return KillHarness::GenerationOf(File::ReadAllText(folder + "/data.txt"));
         },
         {"data.txt"},
+        nullptr,
     };
 }
 
@@ -110,6 +118,7 @@ WriterCase SharedPreferencesCase() {
             return std::to_string(read) == *generation ? read : -1;
         },
         {"prefs.json"},
+        nullptr,
     };
 }
 
@@ -140,6 +149,63 @@ WriterCase DownloadCase() {
             return KillHarness::GenerationOf(File::ReadAllText(folder + "/download.bin"));
         },
         {"download.bin"},
+        nullptr,
+    };
+}
+
+// The bundle cache as a download fills it: each generation a new version of bundle "b" (its
+// payload in one entry), kept under its content hash, then the older versions cleared. Every
+// version left must pass its checks; the newest one found is the generation read back.
+WriterCase BundleCacheCase() {
+    return {
+        [](const std::string& folder, std::int64_t generation) {
+            const std::string payload = KillHarness::Payload(generation);
+            const auto bytes = BundleFile::Write(
+                "b", {{"data.txt", std::vector<std::uint8_t>(payload.begin(), payload.end())}});
+            const BundleHash hash = BundleHash::Of(bytes);
+            const BundleCache cache(folder);
+            if (!cache.Store("b", hash, bytes)) {
+                throw std::runtime_error("Store failed");
+            }
+            cache.ClearOtherCachedVersions("b", hash);
+        },
+        [](const std::string& folder) -> std::optional<std::int64_t> {
+            const BundleCache cache(folder);
+            const std::vector<BundleHash> versions = cache.GetCachedVersions("b");
+            if (versions.empty()) {
+                return std::nullopt;
+            }
+            std::int64_t newest = -1;
+            for (const BundleHash& version : versions) {
+                const auto file = cache.Load("b", version, 0, true);
+                const auto data = file ? file->Read("data.txt") : std::nullopt;
+                if (!data) {
+                    return -1;  // a version that fails its checks
+                }
+                newest = std::max(newest, KillHarness::GenerationOf(std::string_view(
+                                              reinterpret_cast<const char*>(data->data()), data->size())));
+            }
+            return newest;
+        },
+        {"Bundles"},
+        [](const std::string& folder) {
+            std::vector<std::string> left;
+            const std::filesystem::path versions = std::filesystem::path(folder) / "Bundles" / "b";
+            if (!std::filesystem::is_directory(versions)) {
+                return left;
+            }
+            for (const auto& entry : std::filesystem::directory_iterator(versions)) {
+                if (!BundleHash::TryParse(entry.path().filename().string())) {
+                    left.push_back(entry.path().filename().string());
+                }
+            }
+            // Older versions a killed clean-up had not removed yet also count.
+            const std::size_t versionCount = BundleCache(folder).GetCachedVersions("b").size();
+            for (std::size_t i = 1; i < versionCount; ++i) {
+                left.push_back("an older version");
+            }
+            return left;
+        },
     };
 }
 
@@ -193,20 +259,20 @@ TEST_P(WriterKillTest, TemporariesStayBounded) {
     const WriterCase writer = GetParam().make();
     harness.Run([&](std::int64_t generation) { writer.write(folder.Path(), generation); },
                 [&](std::int64_t, std::int64_t) {
-                    const std::vector<std::string> left = Leftovers(folder.Path(), writer.finalFiles);
+                    const std::vector<std::string> left = writer.leftovers
+                                                              ? writer.leftovers(folder.Path())
+                                                              : Leftovers(folder.Path(), writer.finalFiles);
                     EXPECT_LE(left.size(), kTemporaryBound)
                         << left.size() << " leftover files, e.g. " << (left.empty() ? "" : left.front());
                 });
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, WriterKillTest,
-                         ::testing::Values(Writer{"PreferenceStore", PreferenceStoreCase},
-                                           Writer{"AtomicFile", AtomicFileCase},
-                                           Writer{"SharedPreferencesFile", SharedPreferencesCase},
-                                           Writer{"DownloadWriter", DownloadCase}),
-                         [](const ::testing::TestParamInfo<Writer>& param) {
-                             return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Writers, WriterKillTest,
+    ::testing::Values(Writer{"PreferenceStore", PreferenceStoreCase}, Writer{"AtomicFile", AtomicFileCase},
+                      Writer{"SharedPreferencesFile", SharedPreferencesCase},
+                      Writer{"DownloadWriter", DownloadCase}, Writer{"BundleCache", BundleCacheCase}),
+    [](const ::testing::TestParamInfo<Writer>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace engine::testing

@@ -54,6 +54,27 @@ TEST_F(SceneManagerTest, AdditiveLoadHappensNextFrameAndKeepsTheActiveScene) {
     EXPECT_TRUE(sees->sawSibling);
 }
 
+// The asynchronous form: done, with Completed raised once, when the load applies next frame; an
+// unknown name gives no operation.
+TEST_F(SceneManagerTest, AnAsynchronousLoadIsDoneWhenTheSceneHasLoaded) {
+    const auto operation = SceneManager::LoadSceneAsync("Other", LoadSceneMode::Additive);
+    ASSERT_NE(operation, nullptr);
+    int completed = 0;
+    operation->Completed.Add([&] {
+        ++completed;
+        EXPECT_NE(GameObject::Find("OtherRoot"), nullptr);
+    });
+    EXPECT_FALSE(operation->IsDone());
+    RunFrame();
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_EQ(operation->Progress(), 1.0f);
+    RunFrame();
+    EXPECT_EQ(completed, 1);
+
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Scene 'Nowhere' couldn't be loaded"));
+}
+
 TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsSurvivors) {
     GameObject* survivor = GameObject::Create("Survivor");
     Object::DontDestroyOnLoad(survivor);

@@ -57,7 +57,8 @@ const char* EnvironmentName(BuildEnvironment::EnvironmentType type) {
 template <class T>
 engine::Task<std::shared_ptr<T>> LoadResource(const std::string& path) {
     const auto request = engine::Resources::LoadAsync<T>(path);
-    co_await engine::Tasks::WaitUntil([request] { return request->IsDone(); });
+    const auto isDone = [request] { return request->IsDone(); };
+    co_await engine::Tasks::WaitUntil(isDone);
     co_return request->Asset();
 }
 
@@ -141,9 +142,10 @@ engine::Task<> AssetBundlesService::InitializeService(std::function<void()> onCo
         co_return;
     }
     useHash = true;
-    co_await GetManifest(Utility::PlatformName, [](const std::shared_ptr<AssetBundlesCode::Manifest>&) {
+    const ManifestCallback logComplete = [](const std::shared_ptr<AssetBundlesCode::Manifest>&) {
         CustomDebug::Log("COMPLETE");
-    });
+    };
+    co_await GetManifest(Utility::PlatformName, logComplete);
     if (onComplete) {
         onComplete();
     }
@@ -235,7 +237,8 @@ engine::Task<> AssetBundlesService::LoadManifestAsync(std::string manifestName, 
     request->SetRequestHeader("Access-Control-Allow-Headers", "*");
     request->SetTimeout(MANIFEST_DOWNLOAD_TIMEOUT);
     request->Send();
-    co_await engine::Tasks::WaitUntil([request] { return request->IsDone(); });
+    const auto isDone = [request] { return request->IsDone(); };
+    co_await engine::Tasks::WaitUntil(isDone);
 
     const std::string cachedPath =
         engine::Path::Combine(engine::ApplicationPaths::PersistentDataPath(), manifestName + "_cached");

@@ -39,7 +39,8 @@ engine::Task<> WeaponSwitchAnimation::WaitForEnd(engine::Ref<engine::PlayableDir
     if (!IsPlaying(director)) {
         co_return;
     }
-    co_await engine::Tasks::WaitUntil([director] { return !IsPlaying(director); });
+    const auto ended = [director] { return !IsPlaying(director); };
+    co_await engine::Tasks::WaitUntil(ended);
 }
 
 }  // namespace Game::Weapons::WeaponSwitch

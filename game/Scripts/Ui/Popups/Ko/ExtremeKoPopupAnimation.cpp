@@ -59,9 +59,10 @@ Steps ExtremeKoPopupAnimation::AnimateKo() {
         const float kx = imageRect->AnchoredPosition().x;
         const float w = imageRect->SizeDelta().x;
         const float y = highlightRect->AnchoredPosition().y;
-        co_yield FutureUtils::Delay(
-            SweepDelay,
-            KoAnimationSteps::MoveFromTo(highlightRect, {kx - w / 1.5f, y}, {kx + w / 1.5f, y}, SweepTime))
+        const engine::Vector2 from{kx - w / 1.5f, y};
+        const engine::Vector2 to{kx + w / 1.5f, y};
+        co_yield FutureUtils::Delay(SweepDelay,
+                                    KoAnimationSteps::MoveFromTo(highlightRect, from, to, SweepTime))
             ->Run();
     }
 }

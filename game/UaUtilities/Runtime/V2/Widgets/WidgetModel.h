@@ -103,5 +103,9 @@ engine::Json VectorJson(const engine::Vector2& value);
 engine::Json VectorJson(const engine::Vector3& value);
 engine::Vector2 ReadVector2(const engine::Json& json);
 engine::Vector3 ReadVector3(const engine::Json& json);
+// A saved number read as the widget's type; a value the type cannot hold (1e30 as a whole
+// number, a non-number) throws, so the caller reports the entry as malformed.
+int ReadSavedInt(const engine::Json& json);
+float ReadSavedFloat(const engine::Json& json);
 
 }  // namespace UaMenu

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/Exceptions.h"
 #include "engine/ui/Outline.h"
 #include "game/CairnetPlugin/Runtime/Serialization/ColorConverter.h"
 #include "game/UaUtilities/Runtime/V2/DevContent.h"
@@ -98,12 +99,37 @@ engine::Json VectorJson(const engine::Vector3& value) {
     return json;
 }
 
+int ReadSavedInt(const engine::Json& json) {
+    if (!json.is_number()) {
+        return json.get<int>();  // throws the type error
+    }
+    const double number = json.get<double>();
+    if (!(number >= static_cast<double>(std::numeric_limits<int>::min()) &&
+          number <= static_cast<double>(std::numeric_limits<int>::max()))) {
+        throw engine::ArgumentOutOfRangeException("Value",
+                                                  "The saved number " + json.dump() + " is not an int");
+    }
+    return static_cast<int>(number);
+}
+
+float ReadSavedFloat(const engine::Json& json) {
+    if (!json.is_number()) {
+        return json.get<float>();  // throws the type error
+    }
+    const double number = json.get<double>();
+    if (!(std::abs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        throw engine::ArgumentOutOfRangeException("Value",
+                                                  "The saved number " + json.dump() + " is not a float");
+    }
+    return static_cast<float>(number);
+}
+
 engine::Vector2 ReadVector2(const engine::Json& json) {
-    return {json.at("x").get<float>(), json.at("y").get<float>()};
+    return {ReadSavedFloat(json.at("x")), ReadSavedFloat(json.at("y"))};
 }
 
 engine::Vector3 ReadVector3(const engine::Json& json) {
-    return {json.at("x").get<float>(), json.at("y").get<float>(), json.at("z").get<float>()};
+    return {ReadSavedFloat(json.at("x")), ReadSavedFloat(json.at("y")), ReadSavedFloat(json.at("z"))};
 }
 
 namespace {
@@ -204,7 +230,7 @@ engine::Json DropdownModel::ToJson() const {
 
 void DropdownModel::ApplyMember(const std::string& name, const engine::Json& json) {
     if (name == "Value") {
-        SetValue(json.get<int>());
+        SetValue(ReadSavedInt(json));
     } else {
         WidgetModel::ApplyMember(name, json);
     }
@@ -268,7 +294,7 @@ engine::Json IntInputModel::ToJson() const {
 
 void IntInputModel::ApplyMember(const std::string& name, const engine::Json& json) {
     if (name == "Value") {
-        SetValue(json.get<int>());
+        SetValue(ReadSavedInt(json));
     } else {
         WidgetModel::ApplyMember(name, json);
     }
@@ -299,7 +325,7 @@ engine::Json FloatInputModel::ToJson() const {
 
 void FloatInputModel::ApplyMember(const std::string& name, const engine::Json& json) {
     if (name == "Value") {
-        SetValue(json.get<float>());
+        SetValue(ReadSavedFloat(json));
     } else {
         WidgetModel::ApplyMember(name, json);
     }
@@ -331,7 +357,7 @@ engine::Json RadioModel::ToJson() const {
 
 void RadioModel::ApplyMember(const std::string& name, const engine::Json& json) {
     if (name == "Value") {
-        SetValue(json.get<int>());
+        SetValue(ReadSavedInt(json));
     } else {
         WidgetModel::ApplyMember(name, json);
     }
@@ -381,11 +407,11 @@ engine::Json SliderModel::ToJson() const {
 
 void SliderModel::ApplyMember(const std::string& name, const engine::Json& json) {
     if (name == "Min") {
-        SetMin(json.get<float>());
+        SetMin(ReadSavedFloat(json));
     } else if (name == "Max") {
-        SetMax(json.get<float>());
+        SetMax(ReadSavedFloat(json));
     } else if (name == "Value") {
-        SetValue(json.get<float>());
+        SetValue(ReadSavedFloat(json));
     } else if (name == "WholeNumbers") {
         SetWholeNumbers(json.get<bool>());
     } else {
@@ -438,7 +464,7 @@ engine::Json SwitchModel::ToJson() const {
 
 void SwitchModel::ApplyMember(const std::string& name, const engine::Json& json) {
     if (name == "Value") {
-        SetValue(json.get<int>());
+        SetValue(ReadSavedInt(json));
     } else {
         WidgetModel::ApplyMember(name, json);
     }

@@ -171,17 +171,27 @@ TEST_F(DevContentTest, ForeignMalformedAndMismatchedDataAreIgnored) {
     Relaunch();
     WriteUaData(
         R"({"appVersion": "1.0.0", "widget_1": {"Label": "kept", "Value": "not a number", "Placeholder": 1},
-                   "widget_2": {"Value": 3, "Unknown": true}})");
+                   "widget_2": {"Value": 3, "Unknown": true}, "widget_3": {"Value": 1e30},
+                   "widget_4": {"Value": -1e300}})");
     engine::ScopedLogCapture logged;
     DevContent::SetIsSerializationEnabled(true);
     auto whole = std::make_shared<IntInputModel>();
     auto other = std::make_shared<IntInputModel>();
+    auto huge = std::make_shared<IntInputModel>();
+    auto tiny = std::make_shared<FloatInputModel>();
     Menu().AddWidget(whole);
     Menu().AddWidget(other);
+    Menu().AddWidget(huge);
+    Menu().AddWidget(tiny);
     EXPECT_EQ(whole->Label(), "kept");
     EXPECT_EQ(whole->Value(), 0);
     EXPECT_TRUE(logged->Contains(engine::LogLevel::Warning, "widget_1"));
     EXPECT_EQ(other->Value(), 3);
+    // Numbers the widget's type cannot hold are malformed entries, not wrapped values.
+    EXPECT_EQ(huge->Value(), 0);
+    EXPECT_TRUE(logged->Contains(engine::LogLevel::Warning, "widget_3"));
+    EXPECT_EQ(tiny->Value(), 0.0f);
+    EXPECT_TRUE(logged->Contains(engine::LogLevel::Warning, "widget_4"));
 }
 
 // Ids follow the order of adding: swapped widgets swap values. Saving enabled after the widgets were

@@ -7,7 +7,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/storage/AsyncOperation.h"
+#include "engine/base/AsyncOperation.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Asset/ResourceKind.h"
 
 namespace Modules::General::HelperClasses::detail {

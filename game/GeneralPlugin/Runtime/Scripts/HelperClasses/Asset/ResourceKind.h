@@ -5,7 +5,7 @@
 #include <string>
 #include <typeindex>
 
-#include "engine/storage/AsyncOperation.h"
+#include "engine/base/AsyncOperation.h"
 #include "engine/storage/Resources.h"
 
 namespace Modules::General::HelperClasses {

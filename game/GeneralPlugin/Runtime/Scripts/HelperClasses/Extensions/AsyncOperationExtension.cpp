@@ -5,7 +5,7 @@
 #include "engine/async/Routine.h"
 #include "engine/async/Routines.h"
 #include "engine/net/WebRequest.h"
-#include "engine/storage/AsyncOperation.h"
+#include "engine/base/AsyncOperation.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/SharedBehaviour.h"
 
 namespace {

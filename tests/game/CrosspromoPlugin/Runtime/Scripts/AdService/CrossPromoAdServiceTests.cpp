@@ -66,7 +66,11 @@ protected:
         data->interstitialDelay = 0.0F;
         first->interstitial->ready = true;
     }
+    // The service's connection and loading cycles end with the test that started them.
     void TearDown() override {
+        const auto crossPromo = CrossPromoService::Instance();
+        crossPromo->Disconnect();
+        EXPECT_TRUE(Until([&] { return crossPromo->Status() == ConnectionStatus::Disconnected; }));
         HeldInterstitialView::shown.clear();
         AdvertisingFixture::TearDown();
         engine::ApplicationPaths::ResetToDefaults();

@@ -28,7 +28,15 @@ protected:
         ASSERT_TRUE(Until([&] { return client->IsReady(); }));
         cache = std::make_shared<ContentProvider>((folder / "cache").string(), client);
     }
+    // What a test started ends here: a cycle or connection left waiting would keep its coroutine,
+    // and everything it holds, alive past the test.
     void TearDown() override {
+        if (director) {
+            const auto shutdown = director->ShutdownLoadingCycle();
+            EXPECT_TRUE(Until([&] { return shutdown.IsCompleted(); }));
+        }
+        client->Disconnect();
+        EXPECT_TRUE(Until([&] { return client->Status() == ConnectionStatus::Disconnected; }));
         director.reset();
         source.reset();
         cache.reset();

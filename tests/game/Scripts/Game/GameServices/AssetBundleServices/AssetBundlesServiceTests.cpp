@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/File.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/AssetBundlesCode/AssetBundleDownloaderComponent.h"
+#include "game/Scripts/AssetBundlesCode/AssetBundleLink.h"
+#include "game/Scripts/Basement/State/GameState.h"
 #include "tests/game/Scripts/Game/GameServices/AssetBundleServices/BundleServiceFixture.h"
 
 namespace {
@@ -160,6 +165,8 @@ using Settings = AssetBundlesService::DownloadSettings;
 using Strategy = AssetBundlesCode::PrioritizationStrategy;
 using AssetBundlesCode::AssetBundle;
 using AssetBundlesCode::AssetBundleDownloadInfo;
+using AssetBundlesCode::AssetBundleLink;
+using Game::GameServices::AssetBundleServices::IAssetBundlesService;
 
 // Three bundles: "scene" needs "arena", which needs "shared".
 class BundleRequestsTest : public BundleServiceFixture {
@@ -168,7 +175,10 @@ protected:
         BundleServiceFixture::SetUp();
         shared = MakeBundle("shared", "s");
         arena = MakeBundle("arena", "a");
-        scene = MakeBundle("scene", "c");
+        scene.name = "scene";
+        scene.bytes = engine::BundleFile::Write("scene", {{"Scenes/Arena.scene", {}}, {"data.txt", {'c'}}});
+        scene.hash = engine::BundleHash::Of(scene.bytes);
+        scene.crc = engine::Hash::Crc32(scene.bytes);
         missing = MakeBundle("missing", "m");  // listed, never served
         ServeManifest(ManifestOf({shared, arena, scene, missing}, {{}, {"shared"}, {"arena"}}));
         Serve(shared);
@@ -325,6 +335,39 @@ TEST_F(BundleRequestsTest, ProgressListsAndCounts) {
     EXPECT_EQ(service->GetBytesToDownload("missing"), 0U);
     ASSERT_TRUE(Until([&] { return task.IsCompleted(); }));
     EXPECT_NE(task.Result().first, nullptr);
+}
+
+// A scene link loads its bundle, then the scene the bundle holds; a scene the bundle lacks, a
+// bundle that never came and a link to an asset all fault the task.
+TEST_F(BundleRequestsTest, SceneLinksLoadTheSceneTheirBundleHolds) {
+    Modules::General::Services::CreateServiceSingleton<IAssetBundlesService, AssetBundlesService>(service);
+    engine::SceneManager::RegisterScene("Arena",
+                                        [](engine::Scene) { engine::GameObject::Create("ArenaRoot"); });
+    engine::SceneManager::RegisterScene("Elsewhere", [](engine::Scene) {});
+
+    AssetBundleLink link("Scenes/Arena.scene", "scene");
+    auto loading = link.LoadSceneAsync(engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(Until([&] { return loading.IsCompleted(); }));
+    const auto operation = loading.Result();
+    ASSERT_NE(operation, nullptr);
+    ASSERT_TRUE(Until([&] { return operation->IsDone(); }));
+    EXPECT_NE(engine::GameObject::Find("ArenaRoot"), nullptr);
+    EXPECT_TRUE(link.IsLoaded());
+
+    const struct {
+        const char* path;
+        const char* bundle;
+    } refused[] = {
+        {"Scenes/Elsewhere.scene", "scene"}, {"Scenes/Arena.scene", "missing"}, {"data.txt", "scene"}};
+    for (const auto& c : refused) {
+        AssetBundleLink other(c.path, c.bundle);
+        auto task = other.LoadSceneAsync();
+        ASSERT_TRUE(Until([&] { return task.IsCompleted(); })) << c.path;
+        EXPECT_TRUE(task.IsFaulted()) << c.path << " in " << c.bundle;
+    }
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
+                              "Error while loading the scene Elsewhere from Scenes/Elsewhere.scene"));
+    Basement::GameState::Forget();
 }
 
 }  // namespace

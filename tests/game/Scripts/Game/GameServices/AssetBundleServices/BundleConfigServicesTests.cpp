@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "content/generator/BundlePacker.h"
 #include "engine/storage/TextAsset.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/Scripts/AssetBundlesCode/AssetBundleLink.h"
@@ -20,20 +21,17 @@ using namespace Game::GameServices::AssetBundleServices;
 using AssetBundlesCode::AssetBundleLink;
 using Modules::General::Services;
 
-std::vector<std::uint8_t> Text(const std::string& text) {
-    return {text.begin(), text.end()};
-}
-
-ServedBundle Pack(const std::string& name, engine::BundleFile::Content entries) {
+// A bundle of the shipped sample as the packer made it.
+ServedBundle Served(const Content::PackedBundle& packed) {
     ServedBundle b;
-    b.name = name;
-    b.bytes = engine::BundleFile::Write(name, entries);
-    b.hash = engine::BundleHash::Of(b.bytes);
-    b.crc = engine::Hash::Crc32(b.bytes);
+    b.name = packed.name;
+    b.bytes = packed.bytes;
+    b.hash = packed.hash;
+    b.crc = packed.crc;
     return b;
 }
 
-// The sample content behind the loopback server, one asset-bundle service registered for the
+// The shipped sample bundles behind the loopback server, one asset-bundle service registered for the
 // links, and the configs service naming the shipped preload list.
 class BundleConfigServicesTest : public BundleServiceFixture {
 protected:
@@ -52,18 +50,14 @@ protected:
         Services::CreateServiceSingleton<Game::GameServices::ConfigServices::IConfigsService,
                                          Game::GameServices::ConfigServices::ConfigsService>(configs);
 
-        shared = Pack("shared", {{"preview.png", Text("\x89PNG")}});
-        arena =
-            Pack("defaultarena",
-                 {{"Assets/Configs/Arenas/DefaultArena.asset",
-                   Text(R"({"$type": "ArenaConfig", "previewSprite": null, "template": "Arenas/DefaultArena",
-                                "particleEffectPosition": {"x": 0, "y": 2, "z": 0}})")},
-                  {"notes.txt", Text("hello")}});
-        tobble = Pack("Tobble.asset",
-                      {{"Assets/Configs/Characters/Tobble.asset",
-                        Text(R"({"$type": "CharacterConfig", "characterTemplate": "Characters/Tobble",
-                                 "characterPhysicsConfig": "Configs/Character/CharacterPhysicsConfig"})")}});
-        ServeManifest(ManifestOf({shared, arena, tobble}, {{}, {"shared"}, {}}));
+        // content/Bundles as scripts/pack-bundles packs it.
+        const auto packed = Content::BundlePacker::Pack(std::filesystem::path(TOBBLE_CONTENT) / "Bundles");
+        for (const auto& bundle : packed.bundles) {
+            (bundle.name == "shared"         ? shared
+             : bundle.name == "defaultarena" ? arena
+                                             : tobble) = Served(bundle);
+        }
+        ServeManifest(packed.manifest);
         Serve(shared);
         Serve(arena);
         Serve(tobble);
@@ -141,7 +135,7 @@ TEST_F(BundleConfigServicesTest, LinksLoadOnceShareAPendingLoadAndRefuseWhatThey
     ASSERT_TRUE(Until([&] { return answers == 2; }));
     EXPECT_EQ(service->GetBundleReferenceCount("defaultarena"), 1);
     ASSERT_NE(link.GetAsset<engine::TextAsset>(), nullptr);
-    EXPECT_EQ(link.GetAsset<engine::TextAsset>()->Text(), "hello");
+    EXPECT_EQ(link.GetAsset<engine::TextAsset>()->Text(), "The default arena, delivered as a bundle.\n");
     EXPECT_EQ(link.GetAsset<Game::BusinessLogic::Descriptions::EnvironmentDescriptions::ArenaConfig>(),
               nullptr);
     bool atOnce = false;

@@ -1,4 +1,4 @@
-#include "engine/storage/AsyncOperation.h"
+#include "engine/base/AsyncOperation.h"
 
 namespace engine {
 
