@@ -31,7 +31,6 @@
 #include "game/Scripts/Game/TobbleModule/Components/TobbleFaceDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobblePuppetDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleReturnTorque.h"
-#include "game/Scripts/Game/TobbleModule/Components/TobbleShadow.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleSkeletonPartDataComponent.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleBodyPartsNames.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleHelper.h"
@@ -69,9 +68,6 @@ struct PartLayout {
 // 330 N m per radian against several parts' 523.6 each. The inertias keep the explicit torque spring
 // stable at the 0.02 s step (dt^2 k / I well below 4) for the small parts; the scale leaves that ratio.
 constexpr float BodyY = 1.2f;
-// The shadow lies behind every part (10 and up) and in front of the trash bin's back (0), which the
-// flying character passes in front of.
-constexpr int ShadowOrder = 1;
 constexpr std::array<PartLayout, 12> Layout{{
     {TobbleBodyPartsEnum::Body, TobbleBodyPartsEnum::Body, 0.0f, 1.2f, 90.0f, Shape::Capsule, 0.8f, 0.5f,
      "Body", 10.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f},
@@ -247,15 +243,6 @@ void BuildTobble(engine::GameObject& root) {
 
     BuildFace(bodies[static_cast<std::size_t>(TobbleBodyPartsEnum::Head)]->GetGameObject(),
               *partData[static_cast<std::size_t>(TobbleBodyPartsEnum::Head)], *data);
-
-    // The shadow on the floor below the body, behind the character and over the arena's floor; it
-    // fades as the body rises.
-    engine::GameObject* shadow = Child(root, "Shadow", 0.0f, 0.0f);
-    AddSprite(*shadow, "Shadow", ShadowOrder);
-    auto* shadowFollower = shadow->AddComponent<Game::TobbleModule::Components::TobbleShadow>();
-    shadowFollower->bodyTransform =
-        &bodies[static_cast<std::size_t>(TobbleBodyPartsEnum::Body)]->GetTransform();
-    shadowFollower->traceLayer = engine::LayerMask::GetMask({"Ground"});
 
     // The body rig: its root where the Body is, one bone follower per part at the part's pose.
     engine::GameObject* rig = Child(root, "BodyRig", 0.0f, BodyY);

@@ -578,26 +578,6 @@ TEST_F(ScriptedBoutTest, AnOlderSaveIsMergedOnceIntoThePlayerModels) {
         context->GetChild<Models::SavesRestoreIosModel>(Entities::SavesRestoreIos)->IsSavesRestored());
 }
 
-// The standing character's shadow lies on the floor straight below its body, nearly opaque.
-TEST_F(ScriptedBoutTest, TheShadowLiesOnTheFloorBelowTheBody) {
-    BootToIdle();
-    if (HasFatalFailure()) {
-        return;
-    }
-    auto* data = Character() != nullptr ? Character()->DataComponent() : nullptr;
-    ASSERT_NE(data, nullptr);
-    engine::Transform* shadow = data->GetTransform().Find("Shadow");
-    ASSERT_NE(shadow, nullptr);
-    const auto* renderer = shadow->GetGameObject().GetComponent<engine::SpriteRenderer>();
-    ASSERT_NE(renderer, nullptr);
-    const engine::Vector2 body = PartPosition(TobbleBodyPartsEnum::Body);
-    const engine::Vector2 feet = PartPosition(TobbleBodyPartsEnum::LeftFoot);
-    EXPECT_NEAR(shadow->Position().x, body.x, 1e-3f);
-    EXPECT_LT(shadow->Position().y, feet.y) << "on the floor, below the feet";
-    EXPECT_GT(shadow->Position().y, feet.y - 1.0f);
-    EXPECT_GT(renderer->GetColor().a, 0.5f);
-}
-
 // The pistol's hits splash blood on the arena, the first hit after the weapon is switched in at
 // once (the screen spots of all weapons then wait three hits).
 TEST_F(ScriptedBoutTest, PistolHitsSplashBloodOnTheArena) {
