@@ -83,8 +83,10 @@ function(_tobble_links_to target library out)
   endwhile()
 endfunction()
 
-# tobble_test(<target> SOURCES <files...> [DEPS <targets...>])
-# One GoogleTest executable per library; every TEST becomes a ctest case. The main
+# tobble_test(<target> SOURCES <files...> [DEPS <targets...>] [FIXTURES <ctest fixtures...>])
+# One GoogleTest executable per library; every TEST becomes a ctest case, requiring the FIXTURES
+# given (TobbleTestVideos: the clips of content/generator in TOBBLE_TEST_VIDEOS_DIR, a compile
+# definition of the suite). The main
 # (tests/engine/runtime/TestMain.cpp) makes one engine for the run. A suite that links the game
 # also forgets the whole game around each of its tests (tests/support/ForgetGameListener.cpp).
 #
@@ -112,7 +114,7 @@ set(TOBBLE_UNITY_ALONE
   tests/game/Scripts/Ui/Screens/Menu/Tabs/DailyRewardTabTests.cpp
 )
 function(tobble_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;FIXTURES" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   if(TOBBLE_UNITY_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TOBBLE_UNITY_TEST_BATCH})
@@ -135,7 +137,15 @@ function(tobble_test target)
   # relocations (under the sanitizers over a quarter of a booted-game test's size) are resolved at link.
   target_link_options(${target} PRIVATE -no-pie)
   include(GoogleTest)
-  gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+  if(ARG_FIXTURES)
+    if("TobbleTestVideos" IN_LIST ARG_FIXTURES)
+      target_compile_definitions(${target} PRIVATE TOBBLE_TEST_VIDEOS_DIR="${TOBBLE_TEST_VIDEOS_DIR}")
+    endif()
+    gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+      PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
+  else()
+    gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # tobble_bench(<target> SOURCES <files...> [DEPS <targets...>])

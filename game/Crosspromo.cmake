@@ -16,6 +16,11 @@ tobble_library(game_crosspromo
     ${_xp}/Common/CrossPromoUtils.cpp
     ${_xp}/Data/AdSourcesConfiguration.cpp
     ${_xp}/Service/CrossPromoService.cpp
+    ${_xp}/Views/AdVideoPlayer.cpp
+    ${_xp}/Views/AdWebView.cpp
+    ${_xp}/Views/InGameVideoViewController.cpp
+    ${_xp}/Views/InterstitialViewController.cpp
+    ${_xp}/Views/ViewController.cpp
   DEPS
     game_abtest
     game_advertising
@@ -30,4 +35,18 @@ tobble_library(game_crosspromo
     engine_scene
     engine_platform
     engine_storage
+    engine_ui
+    engine_video
+)
+
+# The cross-promotion templates (content/Builders/CrossPromo).
+tobble_library(game_crosspromo_content
+  SOURCES
+    ${PROJECT_SOURCE_DIR}/content/Builders/CrossPromo/CrossPromoContent.cpp
+  DEPS
+    game_crosspromo
+    game_ui_kit_content
+    engine_ui
+    engine_video
+    engine_scene
 )

@@ -1,8 +1,15 @@
-# The developer tools: the capture menu (its controller, widgets, frame and stock panels).
+# The developer tools: the capture menu (its controller, widgets, frame and stock panels), the
+# older developer menu and its object colour schemes.
 set(_dt ${CMAKE_CURRENT_SOURCE_DIR}/UaUtilities/Runtime)
 tobble_library(game_devtools
   SOURCES
+    ${_dt}/ColorSchemesEditor/ObjectColorScheme.cpp
+    ${_dt}/ColorSchemesEditor/Test/ColorSchemeTestMain.cpp
     ${_dt}/Common/ExampleMotion.cpp
+    ${_dt}/Scripts/DevCanvas.cpp
+    ${_dt}/Scripts/DevMenuWidgets.cpp
+    ${_dt}/Scripts/Views/UIColorSchemesWidget.cpp
+    ${_dt}/Scripts/Views/UIWidgetViews.cpp
     ${_dt}/V2/ColorScheme/ColorScheme.cpp
     ${_dt}/V2/DevContent.cpp
     ${_dt}/V2/Example/TestDevContent.cpp

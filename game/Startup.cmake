@@ -73,6 +73,7 @@ tobble_library(game_startup_content
   DEPS
     game_initial
     game_scenes
+    game_weapons
     game_services_hub
     engine_render
     engine_ui

@@ -8,6 +8,7 @@ tobble_library(game_weapons
     ${_gw}/Blood/WeaponBloodScreenSpotsSetting.cpp
     ${_gw}/Blood/WeaponBloodSettingsHandler.cpp
     ${_gw}/Controls/Physics/PinnedItem.cpp
+    ${_gw}/Controls/Spawn/LimitedItemsLauncher.cpp
     ${_gw}/Controls/Spawn/WeaponDeactivationItemsSpawner.cpp
     ${_gw}/Controls/Spawn/WeaponExplosionItemsSpawner.cpp
     ${_gw}/Controls/Spawn/WeaponItemSpawner.cpp
@@ -19,6 +20,7 @@ tobble_library(game_weapons
     ${_gw}/Controls/Spawn/WeaponTurretLauncher.cpp
     ${_gw}/Controls/Spawn/WeaponWhenAllElementsTouchedActivator.cpp
     ${_gw}/Controls/Physics/ShurikenRotator.cpp
+    ${_gw}/Controls/Physics/WeaponJumpToTobbleController.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyBounceNormalizer.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyImpulse.cpp
     ${_gw}/Controls/Physics/WeaponRigidBodyImpulseFromContact.cpp
@@ -27,9 +29,27 @@ tobble_library(game_weapons
     ${_gw}/Controls/Physics/WeaponRigidBodyVelocityKeep.cpp
     ${_gw}/Controls/Physics/WeaponRigidbodyPositionFreezer.cpp
     ${_gw}/Controls/Physics/WeaponRigidbodyVelocity.cpp
+    ${_gw}/Controls/Rotation/RotationMath.cpp
+    ${_gw}/Controls/Rotation/WeaponFlippers.cpp
+    ${_gw}/Controls/Rotation/WeaponRotationConstraintInitializer.cpp
+    ${_gw}/Controls/Rotation/WeaponTransformDirections.cpp
+    ${_gw}/Controls/Rotation/WeaponTransformRotators.cpp
     ${_gw}/ElementsLimit/WeaponItemsLimiter.cpp
     ${_gw}/ElementsLimit/WeaponItemsLimiterEvents.cpp
     ${_gw}/ElementsLimit/WeaponLimitedItem.cpp
+    ${_gw}/Misc/WeaponChangeTobbleTargetMovement.cpp
+    ${_gw}/Misc/WeaponDamagingLineRenderer.cpp
+    ${_gw}/Misc/WeaponSplineTrajectoryFlyer.cpp
+    ${_gw}/Misc/WeaponTargetDesignator.cpp
+    ${_gw}/Misc/WeaponTobbleAddTemperature.cpp
+    ${_gw}/Misc/WeaponTobbleAudioPitch.cpp
+    ${_gw}/Misc/WeaponTobbleAvoidanceArea.cpp
+    ${_gw}/Misc/WeaponTobbleDeathEvents.cpp
+    ${_gw}/Misc/WeaponTobbleRespawn.cpp
+    ${_gw}/Misc/WeaponTobbleRespawnSettings.cpp
+    ${_gw}/Misc/WeaponTobbleSettingsUtils.cpp
+    ${_gw}/Misc/WeaponTobbleSpawnBlocker.cpp
+    ${_gw}/Misc/WeaponTobbleStateSettings.cpp
     ${_gw}/Particles/PooledWeaponParticles.cpp
     ${_gw}/Particles/WeaponParticlesDamageSetting.cpp
     ${_gw}/Particles/WeaponParticlesPhysKickSetting.cpp
@@ -38,10 +58,22 @@ tobble_library(game_weapons
     ${_gw}/Particles/WeaponParticlesTobbleSpeechSettings.cpp
     ${_gw}/Particles/WeaponParticlesTobbleTemperatureSetting.cpp
     ${_gw}/Particles/WeaponParticlesTobbleToxicitySetting.cpp
+    ${_gw}/TobbleManipulation/Detection/WeaponRigidBodyHitForceDetection.cpp
+    ${_gw}/TobbleManipulation/Detection/WeaponTobbleCollisionDetection.cpp
+    ${_gw}/TobbleManipulation/Detection/WeaponTobbleContactDetection.cpp
+    ${_gw}/TobbleManipulation/Detection/WeaponTobbleTriggerDetection.cpp
     ${_gw}/Timelines/WeaponAudioRandomClip.cpp
     ${_gw}/Timelines/WeaponTimelineContent.cpp
     ${_gw}/Timelines/WeaponTimelineLauncher.cpp
     ${_gw}/Timelines/WeaponTriggerClampAnimation.cpp
+    ${_gw}/TobbleManipulation/DragTarget.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleCaptureTarget.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleCatch.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleCuts.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleDragger.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleHold.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleManipulationComposites.cpp
+    ${_gw}/TobbleManipulation/WeaponTobbleManipulations.cpp
     ${_gw}/Touch/Elements/WeaponInputElement.cpp
     ${_gw}/Touch/Elements/WeaponInputElementEventForValue.cpp
     ${_gw}/Touch/Elements/WeaponInputElementSlider.cpp
@@ -59,6 +91,8 @@ tobble_library(game_weapons
     ${_gw}/Touch/WeaponTransformLocalPositionClamper.cpp
     ${_gw}/Touch/WeaponTransformRotationClamper.cpp
     ${_gw}/Touch/WeaponTransformRotationFromTouch.cpp
+    ${_gw}/Typical/Launchers/BulletInitializer.cpp
+    ${_gw}/Typical/Launchers/BulletLauncher.cpp
     ${_gw}/Typical/Launchers/CallbackLauncher.cpp
     ${_gw}/Typical/Launchers/CameraShakeLauncher.cpp
     ${_gw}/Typical/Launchers/CenterOfMassSetterLauncher.cpp
@@ -96,6 +130,7 @@ tobble_library(game_weapons
     ${_gw}/Typical/Launchers/WeaponShootObjectFader.cpp
     ${_gw}/Typical/FirearmMultiWeaponItemBase.cpp
     ${_gw}/Typical/FirearmSingleWeaponItem.cpp
+    ${_gw}/Typical/FirearmWeaponItemAnimated.cpp
     ${_gw}/Typical/FirearmSingleWeaponItemBase.cpp
     ${_gw}/Typical/LandingWeaponItem.cpp
     ${_gw}/Typical/LaunchWeaponItem.cpp
@@ -104,16 +139,26 @@ tobble_library(game_weapons
     ${_gw}/Typical/ThrowingWeaponItem.cpp
     ${_gw}/Typical/TrajectoryWeaponItem.cpp
     ${_gw}/Typical/WallPhysDamageItem.cpp
+    ${_gw}/Typical/WeaponClingingItem.cpp
     ${_gw}/Typical/WeaponFirearm.cpp
+    ${_gw}/Typical/WeaponPeriodicDamageItem.cpp
     ${_gw}/Typical/WeaponPhysDamageItem.cpp
     ${_gw}/Typical/WeaponPhysDamagePointContactItem.cpp
     ${_gw}/Typical/WeaponPhysPositionedDamageItem.cpp
     ${_gw}/Utils/WeaponInitializationUtils.cpp
     ${_gw}/Utils/WeaponRecordChecks.cpp
+    ${_gw}/WeaponActivators/ArenaActivators.cpp
+    ${_gw}/WeaponActivators/ChildActivator.cpp
     ${_gw}/WeaponActivators/DeactivationSpriteFade.cpp
+    ${_gw}/WeaponActivators/WeaponCameraShake.cpp
+    ${_gw}/WeaponActivators/WeaponRandomSpritePicker.cpp
+    ${_gw}/WeaponActivators/DestroyEvent.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorByCollision.cpp
     ${_gw}/WeaponActivators/WeaponSoundActivatorBySpeed.cpp
+    ${_gw}/WeaponActivators/WeaponSoundActivatorByVelocity.cpp
     ${_gw}/WeaponActivators/WeaponTrailActivatorBySpeed.cpp
+    ${_gw}/WeaponActivators/WeaponTrailActivatorByVelocity.cpp
+    ${_gw}/WeaponActivators/WeaponTrailByTransforms.cpp
     ${_gw}/WeaponControllers/FirearmMultiWeaponTouchController.cpp
     ${_gw}/WeaponControllers/FirearmWeaponTouchController.cpp
     ${_gw}/WeaponControllers/FirearmWeaponTouchControllerPhysics.cpp
@@ -123,6 +168,14 @@ tobble_library(game_weapons
     ${_gw}/WeaponControllers/ThrowingWeaponTouchController.cpp
     ${_gw}/WeaponControllers/TrajectoryWeaponController.cpp
     ${_gw}/WeaponControllers/WeaponTouchControllersTable.cpp
+    ${_gw}/Misc/VerletPhysSimulation.cpp
+    ${_gw}/Misc/VerlletRope2D.cpp
+    ${_gw}/Misc/WeaponCountdownTimer.cpp
+    ${_gw}/Misc/WeaponGPSTracker.cpp
+    ${_gw}/Misc/WeaponRadialFillController.cpp
+    ${_gw}/SlowMotion/BackgroundFade.cpp
+    ${_gw}/SlowMotion/SlowMotionController.cpp
+    ${_gw}/SlowMotion/WeaponBackgrounWaveFX.cpp
     ${_gw}/WeaponItem.cpp
     ${_gw}/WeaponSwitch/WeaponResetter.cpp
     ${_gw}/WeaponSwitch/WeaponSceneClear.cpp
@@ -130,11 +183,13 @@ tobble_library(game_weapons
     ${_gw}/WeaponSwitch/WeaponSwitchEvent.cpp
     ${_gw}/WeaponSwitch/WeaponSwitcher.cpp
     ${_gw}/WeaponSwitch/WeaponTrashBinElement.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/AnimatedPistolContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/BatContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/PistolContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/RockContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WallDamageContent.cpp
     ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WeaponEffectsContent.cpp
+    ${PROJECT_SOURCE_DIR}/content/Builders/Weapons/WeaponShadersContent.cpp
   DEPS
     game_destroyers
     game_player_data

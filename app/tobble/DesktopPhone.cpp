@@ -33,6 +33,11 @@ DesktopPhone::DesktopPhone(bool headless, PhoneDialogs questions)
     if (questions == PhoneDialogs::Recorded) {
         recorded = std::make_shared<engine::RecordingSystemDialogs>();
         asked = recorded;
+        recordedConsole = std::make_shared<engine::RecordingDebugOptionsConsole>();
+        debugOptionsConsole = recordedConsole;
+    } else {
+        drawnConsole = std::make_shared<engine::UiDebugOptionsConsole>();
+        debugOptionsConsole = drawnConsole;
     }
     android = std::make_unique<engine::FakeAndroidSide>(engine::JavaVm::Instance(), asked);
     android->FollowPause(engine::Application::PauseChanged);

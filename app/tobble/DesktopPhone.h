@@ -11,6 +11,7 @@
 #include "engine/platform/purchasing/DesktopStore.h"
 #include "engine/platform/system/RecordingSystemDialogs.h"
 #include "engine/platform_ui/UiAdOverlay.h"
+#include "engine/platform_ui/UiDebugOptionsConsole.h"
 #include "engine/platform_ui/UiSystemDialogs.h"
 
 namespace tobble {
@@ -52,10 +53,18 @@ public:
     const std::shared_ptr<engine::DesktopLocalNotifications>& Notifications() const noexcept {
         return notifications;
     }
-    // The debug-options console slot (the recording console: it keeps and operates the options
-    // without drawing them).
-    const std::shared_ptr<engine::RecordingDebugOptionsConsole>& DebugOptionsConsole() const noexcept {
+    // The debug-options console slot: drawn over the game when the phone draws its questions,
+    // else the recording console, which keeps and operates the options without drawing them.
+    const std::shared_ptr<engine::IDebugOptionsConsole>& DebugOptionsConsole() const noexcept {
         return debugOptionsConsole;
+    }
+    // The console behind the slot as what it is; nullptr for the other kind.
+    const std::shared_ptr<engine::RecordingDebugOptionsConsole>& RecordedDebugOptionsConsole()
+        const noexcept {
+        return recordedConsole;
+    }
+    const std::shared_ptr<engine::UiDebugOptionsConsole>& DrawnDebugOptionsConsole() const noexcept {
+        return drawnConsole;
     }
 
 private:
@@ -68,8 +77,9 @@ private:
     std::shared_ptr<engine::DesktopAnalyticsSdk> analytics;
     std::shared_ptr<engine::DesktopAttributionSdk> attribution;
     std::shared_ptr<engine::DesktopLocalNotifications> notifications;
-    std::shared_ptr<engine::RecordingDebugOptionsConsole> debugOptionsConsole =
-        std::make_shared<engine::RecordingDebugOptionsConsole>();
+    std::shared_ptr<engine::RecordingDebugOptionsConsole> recordedConsole;
+    std::shared_ptr<engine::UiDebugOptionsConsole> drawnConsole;
+    std::shared_ptr<engine::IDebugOptionsConsole> debugOptionsConsole;
 };
 
 }  // namespace tobble

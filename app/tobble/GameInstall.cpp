@@ -4,6 +4,7 @@
 
 #include "content/Builders/Arenas/ArenaContent.h"
 #include "content/Builders/Character/CharacterContent.h"
+#include "content/Builders/CrossPromo/CrossPromoContent.h"
 #include "content/Builders/DevTools/DevToolsContent.h"
 #include "content/Builders/Hud/HudContent.h"
 #include "content/Builders/Menu/MenuContent.h"
@@ -14,6 +15,7 @@
 #include "content/Builders/Slots/SlotsContent.h"
 #include "content/Builders/Startup/StartupContent.h"
 #include "content/Builders/Ui/UiContent.h"
+#include "content/Builders/Weapons/AnimatedPistolContent.h"
 #include "content/Builders/Weapons/BatContent.h"
 #include "content/Builders/Weapons/PistolContent.h"
 #include "content/Builders/Weapons/RockContent.h"
@@ -93,7 +95,10 @@ void InstallGame() {
     Content::CharacterContent::Register();
     Content::ArenaContent::Register();
     Content::WeaponEffectsContent::Register();
+    // Registered for an application that lists the cross-promotion ad service; this one does not.
+    Content::CrossPromoContent::Register();
     Content::PistolContent::Register();
+    Content::AnimatedPistolContent::Register();
     Content::RockContent::Register();
     Content::BatContent::Register();
     Content::DevToolsContent::Register();

@@ -38,6 +38,8 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/input/Input.h"
 #include "engine/platform/system/Device.h"
+#include "engine/platform/system/WebViews.h"
+#include "engine/platform_ui/UiWebView.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render_sdl/SdlWindow.h"
@@ -381,6 +383,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         window->SetReadBack(!options.screenshot.empty());
+        // Pages are drawn on screen; headless runs keep the recording web view.
+        engine::WebViews::SetFactory([] { return std::make_unique<engine::UiWebView>(); });
         // Sound is optional: without an audio device the game runs silent on the null back-end.
         if (auto audio = engine::SdlAudioBackend::Open()) {
             engine::AudioSystem::SetBackend(std::move(audio));

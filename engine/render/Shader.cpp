@@ -53,6 +53,14 @@ std::shared_ptr<Shader> Shader::Register(std::string name,
     return shader;
 }
 
+std::shared_ptr<Shader> Shader::Register(std::string name,
+                                         std::vector<std::pair<std::string, ShaderPropertyType>> properties,
+                                         ShaderProgram program, int renderQueue) {
+    auto shader = Register(std::move(name), std::move(properties), renderQueue);
+    shader->_program = std::make_shared<const ShaderProgram>(std::move(program));
+    return shader;
+}
+
 int Shader::PropertyToID(std::string_view name) {
     Registry& reg = Reg();
     auto [it, added] = reg.ids.try_emplace(std::string(name), static_cast<int>(reg.names.size()));

@@ -88,6 +88,44 @@ private:
     bool _tieInside = false;
 };
 
+// The inputs of a content shader's per-pixel function: property values looked up as the GL device
+// binds them (the renderer's block over the material; unset: 0, white, zero) and the grab copy.
+class SoftwareFragment final : public ShaderFragment {
+public:
+    SoftwareFragment(const DrawCommand& command, const std::vector<Color32>* grab, int width, int height)
+        : _command(command), _grab(grab), _width(width), _height(height) {}
+
+    float Float(int id) const override {
+        const float* value = _command.overrides != nullptr ? _command.overrides->FindFloat(id) : nullptr;
+        value = value != nullptr ? value : _command.material->Values().FindFloat(id);
+        return value != nullptr ? *value : 0.0f;
+    }
+    Color ColorValue(int id) const override {
+        const Color* value = _command.overrides != nullptr ? _command.overrides->FindColor(id) : nullptr;
+        value = value != nullptr ? value : _command.material->Values().FindColor(id);
+        return value != nullptr ? *value : Color::White();
+    }
+    Vector4 VectorValue(int id) const override {
+        const Vector4* value = _command.overrides != nullptr ? _command.overrides->FindVector(id) : nullptr;
+        value = value != nullptr ? value : _command.material->Values().FindVector(id);
+        return value != nullptr ? *value : Vector4();
+    }
+    Color Grab(const Vector2& targetUv) const override {
+        if (_grab == nullptr || _width <= 0 || _height <= 0) {
+            return Color(0, 0, 0, 0);
+        }
+        const int x = std::clamp(static_cast<int>(std::floor(targetUv.x * _width)), 0, _width - 1);
+        const int y = std::clamp(static_cast<int>(std::floor(targetUv.y * _height)), 0, _height - 1);
+        return Color((*_grab)[static_cast<std::size_t>(y) * _width + x]);
+    }
+
+private:
+    const DrawCommand& _command;
+    const std::vector<Color32>* _grab;
+    int _width;
+    int _height;
+};
+
 }  // namespace
 
 void SoftwareRenderDevice::Target::Resize(int w, int h) {
@@ -158,6 +196,18 @@ void SoftwareRenderDevice::Execute(const RenderPass& pass) {
 
 void SoftwareRenderDevice::DrawTriangles(Target& target, const RenderPass& pass, const DrawCommand& command) {
     const Shading shading = ShadingOf(command);
+    const ShaderProgram* program =
+        command.op == DrawOp::Draw && command.material != nullptr && command.material->GetShader()
+            ? command.material->GetShader()->Program()
+            : nullptr;
+    if (program != nullptr && !program->pixel) {
+        program = nullptr;
+    }
+    if (program != nullptr && program->grabsFrame) {
+        _grab = target.color;
+    }
+    SoftwareFragment fragment(command, program != nullptr && program->grabsFrame ? &_grab : nullptr,
+                              target.width, target.height);
     const Rect& vp = pass.viewport;
     auto toPixel = [&](const Vector3& world) {
         const Vector4 clip = pass.viewProjection * Vector4(world.x, world.y, world.z, 1.0f);
@@ -213,7 +263,15 @@ void SoftwareRenderDevice::DrawTriangles(Target& target, const RenderPass& pass,
                 }
                 const Color vertex = Color(a.color) * wa + Color(b.color) * wb + Color(c.color) * wc;
                 Color src;
-                if (shading.postTint) {
+                if (program != nullptr) {
+                    fragment.uv = {u * shading.scale.x + shading.offset.x,
+                                   v * shading.scale.y + shading.offset.y};
+                    fragment.texel = texel;
+                    fragment.vertexColor = vertex;
+                    fragment.screenUv = {static_cast<float>(px / target.width),
+                                         static_cast<float>(py / target.height)};
+                    src = program->pixel(fragment);
+                } else if (shading.postTint) {
                     const Color tinted = texel * shading.tint;
                     src = Color::Lerp(texel, tinted, shading.intensity);
                     src.a = texel.a;

@@ -9,8 +9,9 @@
 namespace engine {
 
 // A CPU back-end that rasterises passes the way the OpenGL one draws them (alpha blending, the
-// stencil for masks, render-texture targets, the built-in shaders' colour maths), at nearest-texel
-// sampling. Headless tests use it to check what would be visible where; it is not fast.
+// stencil for masks, render-texture targets, the built-in shaders' colour maths, content shaders'
+// per-pixel functions), at nearest-texel sampling. Headless tests use it to check what would be visible
+// where; it is not fast.
 class SoftwareRenderDevice final : public IRenderDevice {
 public:
     std::string_view Name() const override { return "software"; }
@@ -35,6 +36,7 @@ private:
     void DrawTriangles(Target& target, const RenderPass& pass, const DrawCommand& command);
 
     Target _screen;
+    std::vector<Color32> _grab;  // the target before a draw of a shader that grabs the frame
     std::unordered_map<std::uint64_t, Target> _textures;
 };
 

@@ -99,6 +99,14 @@ GlRenderDevice::~GlRenderDevice() {
     for (Program* program : {&_sprite, &_stencil, &_blit, &_postTint}) {
         glDeleteProgram(program->id);
     }
+    for (auto& [shader, content] : _content) {
+        if (!content.failed) {
+            glDeleteProgram(content.program.id);
+        }
+    }
+    if (_grab != 0) {
+        glDeleteTextures(1, &_grab);
+    }
     glDeleteTextures(1, &_white);
     glDeleteBuffers(1, &_vbo);
     glDeleteBuffers(1, &_ebo);
@@ -124,10 +132,14 @@ GlRenderDevice::Program GlRenderDevice::Build(std::string_view fragment) {
     }
     program.viewProjection = glGetUniformLocation(program.id, "uViewProjection");
     program.mainTexST = glGetUniformLocation(program.id, "_MainTex_ST");
+    program.grab = glGetUniformLocation(program.id, "_GrabTexture");
     glUseProgram(program.id);
     const GLint sampler = glGetUniformLocation(program.id, "_MainTex");
     if (sampler >= 0) {
         glUniform1i(sampler, 0);
+    }
+    if (program.grab >= 0) {
+        glUniform1i(program.grab, 1);
     }
     return program;
 }
@@ -141,8 +153,53 @@ GlRenderDevice::Program& GlRenderDevice::ProgramFor(const Material* material) {
         if (name == Shader::BlitCopy) {
             return _blit;
         }
+        const std::shared_ptr<Shader>& shader = material->GetShader();
+        const ShaderProgram* source = shader->Program();
+        if (source != nullptr && !source->glslFragment.empty()) {
+            auto [found, added] = _content.try_emplace(shader.get());
+            ContentProgram& content = found->second;
+            if (added || content.shader != shader) {
+                if (!added && !content.failed) {
+                    glDeleteProgram(content.program.id);
+                }
+                content.shader = shader;
+                content.failed = false;
+                try {
+                    content.program = Build(source->glslFragment);
+                    content.program.grabsFrame = source->grabsFrame;
+                } catch (const std::runtime_error& error) {
+                    content.failed = true;
+                    Log::Error("[Render] shader \"" + name + "\" is drawn as a sprite: " + error.what());
+                }
+            }
+            if (!content.failed) {
+                return content.program;
+            }
+        }
     }
     return _sprite;
+}
+
+void GlRenderDevice::GrabTarget(int width, int height) {
+    glActiveTexture(GL_TEXTURE1);
+    if (_grab == 0) {
+        glGenTextures(1, &_grab);
+    }
+    glBindTexture(GL_TEXTURE_2D, _grab);
+    if (width != _grabWidth || height != _grabHeight) {
+        _grabWidth = width;
+        _grabHeight = height;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    // The scissor limits the copy too; the whole target is wanted.
+    glDisable(GL_SCISSOR_TEST);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 GLint GlRenderDevice::Uniform(Program& program, int propertyId) {
@@ -327,7 +384,6 @@ void GlRenderDevice::Execute(const RenderPass& pass) {
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    (void)width, (void)height;
     const GLint x = static_cast<GLint>(pass.viewport.x);
     const GLint y = static_cast<GLint>(pass.viewport.y);
     const GLsizei w = static_cast<GLsizei>(pass.viewport.width);
@@ -396,6 +452,9 @@ void GlRenderDevice::Execute(const RenderPass& pass) {
                 glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             }
             ApplyMaterial(program, command);
+            if (program.grabsFrame) {
+                GrabTarget(width, height);
+            }
         }
         Bind(command.texture, 0);
         glDrawElements(

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,12 +15,15 @@ struct SDL_Window;
 namespace engine {
 
 class Material;
+class Shader;
 class Texture;
 
 // The desktop back-end: OpenGL 3.3 core through libepoxy, on the window's context. It streams each
 // pass's vertices into one buffer, draws its commands with the built-in programs (sprite, stencil
-// mask, blit, post tint), keeps GPU copies of textures by id (re-uploading after Apply, freeing when
-// a texture dies), renders camera targets into framebuffers and presents with a buffer swap.
+// mask, blit, post tint) and the programs content shaders bring (compiled on first use; one that
+// fails to compile is logged once and drawn with the sprite program), keeps GPU copies of textures by id
+// (re-uploading after Apply, freeing when a texture dies), renders camera targets into framebuffers and
+// presents with a buffer swap.
 class GlRenderDevice final : public IRenderDevice {
 public:
     // The window's GL context must be current.
@@ -44,6 +48,8 @@ private:
         GLint viewProjection = -1;
         GLint mainTexST = -1;
         GLint alphaCutoff = -1;
+        GLint grab = -1;  // _GrabTexture: a copy of the target before the draw
+        bool grabsFrame = false;
         std::unordered_map<int, GLint> uniforms;  // by property id
     };
     struct GpuTexture {
@@ -61,6 +67,7 @@ private:
 
     Program Build(std::string_view fragment);
     Program& ProgramFor(const Material* material);
+    void GrabTarget(int width, int height);
     GLint Uniform(Program& program, int propertyId);
     GLuint Bind(const Texture* texture, int unit);
     GpuTarget& TargetFor(const RenderPass& pass);
@@ -72,6 +79,15 @@ private:
     Program _stencil;
     Program _blit;
     Program _postTint;
+    struct ContentProgram {
+        std::shared_ptr<const Shader> shader;  // keeps the key's address from being reused
+        Program program;
+        bool failed = false;
+    };
+    std::unordered_map<const Shader*, ContentProgram> _content;
+    GLuint _grab = 0;
+    int _grabWidth = 0;
+    int _grabHeight = 0;
     GLuint _vao = 0;
     GLuint _vbo = 0;
     GLuint _ebo = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -16,7 +17,13 @@ void Image::SetFillAmount(float amount) {
 }
 
 const Texture* Image::MainTexture() const {
-    return _sprite && !_sprite->IsDestroyed() ? _sprite->GetTexture().get() : nullptr;
+    if (_sprite && !_sprite->IsDestroyed()) {
+        return _sprite->GetTexture().get();
+    }
+    // Without a sprite the material's main texture is drawn (a picture set on an image's own
+    // material); the material keeps it alive.
+    const auto& material = GetMaterial();
+    return material ? material->GetTexture("_MainTex").get() : nullptr;
 }
 
 void Image::SetNativeSize() {

@@ -9,10 +9,10 @@ namespace engine {
 class Sprite;
 
 // A sprite drawn into its rectangle, whole or partly filled (progress bars, countdown rings).
-// Without a sprite it draws its colour. Sliced images with a sprite border draw nine slices: the
-// corners at the border's size, the edges stretched along one axis, the middle along both (the
-// border shrinks in proportion when the rectangle is smaller than both borders); tiled images, and
-// sliced ones without a border, draw stretched like simple ones.
+// Without a sprite it draws its colour, over its material's main texture when that has one. Sliced images
+// with a sprite border draw nine slices: the corners at the border's size, the edges stretched along one
+// axis, the middle along both (the border shrinks in proportion when the rectangle is smaller than both
+// borders); tiled images, and sliced ones without a border, draw stretched like simple ones.
 class Image final : public ComponentT<Image, Graphic> {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
@@ -40,6 +40,7 @@ public:
     // Sizes the rectangle to the sprite's pixels at the canvas's reference pixels per unit.
     void SetNativeSize();
 
+    // The sprite's texture; without a sprite, the material's "_MainTex" (nullptr when neither).
     const Texture* MainTexture() const override;
 
 protected:

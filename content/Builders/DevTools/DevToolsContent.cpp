@@ -6,6 +6,7 @@
 #include "content/Builders/Common/UiKit.h"
 #include "content/Builders/Common/UiRects.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/render/TrailRenderer.h"
@@ -24,13 +25,20 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UIGradient.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/UaUtilities/Runtime/ColorSchemesEditor/ObjectColorScheme.h"
+#include "game/UaUtilities/Runtime/ColorSchemesEditor/Test/ColorSchemeTestMain.h"
 #include "game/UaUtilities/Runtime/Common/ExampleMotion.h"
+#include "game/UaUtilities/Runtime/Scripts/DevCanvas.h"
+#include "game/UaUtilities/Runtime/Scripts/Views/UIColorSchemesWidget.h"
+#include "game/UaUtilities/Runtime/Scripts/Views/UIWidgetViews.h"
 #include "game/UaUtilities/Runtime/V2/DevContent.h"
 #include "game/UaUtilities/Runtime/V2/Example/TestDevContent.h"
 #include "game/UaUtilities/Runtime/V2/Frame/TabsWidget.h"
@@ -244,10 +252,10 @@ void BuildInputWidget(GameObject& root) {
     view->placeholder = hint;
 }
 
-void BuildRadioWidget(GameObject& root) {
-    auto* view = root.AddComponent<RadioView>();
-    view->label = Row(root, 190.0f);
-    Span(view->label->GetGameObject(), 0.03f, 0.97f, 0.55f, 0.95f);
+// The label over a strip of toggles made from the hidden template toggle.
+Text* RadioRow(GameObject& root, Ref<ToggleGroup>& group, Ref<Toggle>& toggleTemplate) {
+    Text* label = Row(root, 190.0f);
+    Span(label->GetGameObject(), 0.03f, 0.97f, 0.55f, 0.95f);
     GameObject* strip = UiChild(root, "Toggles");
     Span(*strip, 0.03f, 0.97f, 0.06f, 0.52f);
     auto* layout = strip->AddComponent<HorizontalLayoutGroup>();
@@ -255,7 +263,7 @@ void BuildRadioWidget(GameObject& root) {
     layout->SetChildControlWidth(true);
     layout->SetChildControlHeight(true);
     layout->SetChildForceExpandWidth(true);
-    view->group = strip->AddComponent<ToggleGroup>();
+    group = strip->AddComponent<ToggleGroup>();
     GameObject* item = UiChild(*strip, "Toggle");
     Image* background = UiKit::AddImage(*item, "Panel", ControlColor);
     background->SetRaycastTarget(true);
@@ -268,7 +276,13 @@ void BuildRadioWidget(GameObject& root) {
     GameObject* text = UiKit::StretchedChild(*item, "Text");
     AddText(*text, "", TextAnchor::MiddleCenter);
     item->SetActive(false);
-    view->toggleTemplate = toggle;
+    toggleTemplate = toggle;
+    return label;
+}
+
+void BuildRadioWidget(GameObject& root) {
+    auto* view = root.AddComponent<RadioView>();
+    view->label = RadioRow(root, view->group, view->toggleTemplate);
 }
 
 void BuildSliderWidget(GameObject& root) {
@@ -455,9 +469,10 @@ void BuildAbTestWidget(GameObject& root) {
 }
 
 // Four rows: the camera list and its button, the size and the distance sliders with their values,
-// the presets and the apply button.
-void BuildCameraUtilsWidget(GameObject& root) {
-    auto* view = root.AddComponent<CameraUtilitiesView>();
+// the presets and the apply button (the capture menu's view, or the older menu's).
+template <class View>
+void BuildCameraUtilsInto(GameObject& root) {
+    auto* view = root.AddComponent<View>();
     Row(root, RowHeight * 4.0f, 0.0f);
     const auto row = [&root](const char* name, int index) {
         GameObject* line = UiChild(root, name);
@@ -485,6 +500,10 @@ void BuildCameraUtilsWidget(GameObject& root) {
     Span(*presetBox, 0.03f, 0.6f);
     BuildDropdownInto(*presetBox, view->presetsDropdown);
     view->applyButton = SpanButton(*presets, "Apply", 0.63f, 0.97f, "Применить");
+}
+
+void BuildCameraUtilsWidget(GameObject& root) {
+    BuildCameraUtilsInto<CameraUtilitiesView>(root);
 }
 
 // The scheme, preset, target and parameter lists and the colour editor, one below the other.
@@ -545,15 +564,12 @@ Tab* BuildTabHeader(GameObject& parent) {
     return tab;
 }
 
-// The panel of one tab: a masked scrolling list of widget rows.
-TabPanel* BuildTabPanel(GameObject& parent) {
-    GameObject* panel = UiKit::StretchedChild(parent, "TabPanel");
-    TabPanel* tabPanel = panel->AddComponent<TabPanel>();
-    Image* viewport = UiKit::AddImage(*panel, "Panel", Color(0.0f, 0.0f, 0.0f, 0.0f));
-    viewport->SetRaycastTarget(true);
-    panel->AddComponent<Mask>()->SetShowMaskGraphic(false);
-    ScrollRect* scroll = panel->AddComponent<ScrollRect>();
-    GameObject* content = UiChild(*panel, "Content");
+// Makes the object a masked viewport scrolling a column of rows; answers the column.
+RectTransform* ScrollingColumn(GameObject& viewportObject) {
+    UiKit::AddImage(viewportObject, "Panel", Color(0.0f, 0.0f, 0.0f, 0.0f))->SetRaycastTarget(true);
+    viewportObject.AddComponent<Mask>()->SetShowMaskGraphic(false);
+    ScrollRect* scroll = viewportObject.AddComponent<ScrollRect>();
+    GameObject* content = UiChild(viewportObject, "Content");
     RectTransform* contentRect = UiRects::Rect(*content);
     contentRect->SetAnchorMin({0.0f, 1.0f});
     contentRect->SetAnchorMax({1.0f, 1.0f});
@@ -568,8 +584,16 @@ TabPanel* BuildTabPanel(GameObject& parent) {
     list->SetChildForceExpandHeight(false);
     scroll->SetHorizontal(false);
     scroll->SetMovementType(ScrollRect::MovementType::Clamped);
-    scroll->SetViewport(UiRects::Rect(*panel));
+    scroll->SetViewport(UiRects::Rect(viewportObject));
     scroll->SetContent(contentRect);
+    return contentRect;
+}
+
+// The panel of one tab: a masked scrolling list of widget rows.
+TabPanel* BuildTabPanel(GameObject& parent) {
+    GameObject* panel = UiKit::StretchedChild(parent, "TabPanel");
+    TabPanel* tabPanel = panel->AddComponent<TabPanel>();
+    RectTransform* contentRect = ScrollingColumn(*panel);
     tabPanel->container = contentRect;
     panel->SetActive(false);
     return tabPanel;
@@ -666,6 +690,231 @@ void BuildDevMenu(GameObject& root) {
     controller->eventSystemTemplate = events;
 }
 
+// --- The older developer menu ("DevCanvas") ------------------------------------------------------
+
+using namespace UaUtilities;
+
+void BuildUIButtonWidget(GameObject& root) {
+    auto* view = root.AddComponent<UIButtonWidget>();
+    view->label = Row(root, RowHeight);
+    Text* caption = nullptr;
+    view->button = SpanButton(root, "Button", 0.45f, 0.97f, "", &caption);
+    view->text = caption;
+}
+
+void BuildUISwitchWidget(GameObject& root) {
+    auto* view = root.AddComponent<UISwitchWidget>();
+    view->label = Row(root, RowHeight);
+    view->leftButton = SpanButton(root, "Left", 0.45f, 0.55f, "<");
+    view->selectedText = SpanText(root, "Current", 0.56f, 0.86f, "", TextAnchor::MiddleCenter);
+    view->rightButton = SpanButton(root, "Right", 0.87f, 0.97f, ">");
+}
+
+// The label, the minimum, the track, the maximum and the value, each number with one decimal.
+void BuildUISliderInto(GameObject& root, float height) {
+    auto* view = root.AddComponent<UISliderWidget>();
+    view->labelText = Row(root, height, 0.34f);
+    view->minText = SpanText(root, "Min", 0.35f, 0.43f, "", TextAnchor::MiddleCenter);
+    view->slider = MakeSlider(root, "Slider", 0.44f, 0.76f);
+    view->maxText = SpanText(root, "Max", 0.77f, 0.85f, "", TextAnchor::MiddleCenter);
+    view->valueText = SpanText(root, "Value", 0.86f, 0.97f, "", TextAnchor::MiddleCenter);
+    view->valueText->SetColor(AccentColor);
+}
+
+void BuildUISliderWidget(GameObject& root) {
+    BuildUISliderInto(root, RowHeight);
+}
+
+// The label and a swatch on top, the picker's area, and the alpha slider under it.
+void BuildUIColorInto(GameObject& root) {
+    auto* view = root.AddComponent<UIColorWidget>();
+    Row(root, RowHeight * 3.0f, 0.0f);
+    view->label = SpanText(root, "Label", 0.03f, 0.6f, "");
+    Span(view->label->GetGameObject(), 0.03f, 0.6f, 0.7f, 0.97f);
+    Image* swatch = SpanImage(root, "Swatch", 0.62f, 0.97f, Color::White(), false);
+    Span(swatch->GetGameObject(), 0.62f, 0.97f, 0.72f, 0.95f);
+    view->swatch = swatch;
+    GameObject* pickerObject = UiChild(root, "Picker");
+    Span(*pickerObject, 0.03f, 0.97f, 0.36f, 0.68f);
+    UiKit::AddImage(*pickerObject, "Panel", ControlColor)->SetRaycastTarget(true);
+    view->colorPicker = pickerObject->AddComponent<ColorPicker>();
+    GameObject* alpha = UiChild(root, "Alpha");
+    Span(*alpha, 0.0f, 1.0f, 0.02f, 0.33f);
+    BuildUISliderInto(*alpha, RowHeight);
+    Span(*alpha, 0.0f, 1.0f, 0.02f, 0.33f);
+    view->alphaSlider = alpha->GetComponent<UISliderWidget>();
+}
+
+void BuildUIInputWidget(GameObject& root) {
+    auto* view = root.AddComponent<UIInputWidget>();
+    view->label = Row(root, RowHeight);
+    InputField* field = Field(root, "Input", 0.45f, 0.97f);
+    GameObject* hint = UiKit::StretchedChild(field->GetGameObject(), "DefaultValue");
+    Text* shown = AddText(*hint, "", TextAnchor::MiddleCenter);
+    shown->SetColor(Color(0.45f, 0.45f, 0.5f, 1.0f));
+    field->SetPlaceholder(shown);
+    view->inputField = field;
+    view->defaultValueText = shown;
+}
+
+void BuildUITumblerWidget(GameObject& root) {
+    auto* view = root.AddComponent<UITumblerWidget>();
+    view->label = Row(root, RowHeight, 0.7f);
+    Button* button = SpanButton(root, "Button", 0.75f, 0.97f, "");
+    view->button = button;
+    view->backgroundImage = button->GetGameObject().GetComponent<Image>();
+    GameObject* on = UiKit::StretchedChild(button->GetGameObject(), "On");
+    AddText(*on, "ON", TextAnchor::MiddleCenter);
+    GameObject* off = UiKit::StretchedChild(button->GetGameObject(), "Off");
+    AddText(*off, "OFF", TextAnchor::MiddleCenter);
+    view->onIndicator = on;
+    view->offIndicator = off;
+}
+
+void BuildUISeparatorWidget(GameObject& root) {
+    auto* view = root.AddComponent<UISeparatorWidget>();
+    Row(root, 80.0f, 0.0f);
+    view->label = SpanText(root, "Label", 0.03f, 0.97f, "", TextAnchor::MiddleCenter);
+    view->label->SetColor(AccentColor);
+}
+
+void BuildUIDropdownWidget(GameObject& root) {
+    auto* view = root.AddComponent<UIDropdownWidget>();
+    view->label = Row(root, RowHeight);
+    GameObject* box = UiChild(root, "Dropdown");
+    Span(*box, 0.45f, 0.97f);
+    BuildDropdownInto(*box, view->dropdown);
+}
+
+void BuildUIRadioButtonsWidget(GameObject& root) {
+    auto* view = root.AddComponent<UIRadioButtonsWidget>();
+    view->groupLabel = RadioRow(root, view->toggleGroup, view->toggleTemplate);
+}
+
+// One row each: the scheme, preset and field lists; the colour editor; the revert button beside the
+// gradient preview (256 x 8 texels drawn across the row).
+void BuildUIColorSchemesWidget(GameObject& root) {
+    auto* view = root.AddComponent<UIColorSchemesWidget>();
+    root.SetLayer(UiKit::UiLayer);
+    UiRects::Rect(root)->SetSizeDelta({1000.0f, RowHeight * 7.0f});
+    auto* rows = root.AddComponent<VerticalLayoutGroup>();
+    rows->SetSpacing(4.0f);
+    rows->SetChildControlWidth(true);
+    rows->SetChildControlHeight(true);
+    rows->SetChildForceExpandHeight(false);
+    // Each list is its whole row, so hiding the list hides the row.
+    const char* names[] = {"SchemeList", "PresetList", "FieldList"};
+    Ref<Dropdown>* lists[] = {&view->schemesDropdown, &view->presetsDropdown, &view->propertyDropdown};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = UiChild(root, names[i]);
+        LayoutElement* size = row->AddComponent<LayoutElement>();
+        size->SetMinHeight(RowHeight);
+        size->SetPreferredHeight(RowHeight);
+        BuildDropdownInto(*row, *lists[i]);
+    }
+    GameObject* color = UiChild(root, "Color");
+    BuildUIColorInto(*color);
+    view->colorWidget = color->GetComponent<UIColorWidget>();
+    GameObject* last = UiChild(root, "RevertRow");
+    Row(*last, RowHeight, 0.0f);
+    view->revertButton = SpanButton(*last, "Revert", 0.03f, 0.3f, "Revert");
+    GameObject* preview = UiChild(*last, "Gradient");
+    Span(*preview, 0.33f, 0.97f, 0.3f, 0.7f);
+    RawImage* gradient = preview->AddComponent<RawImage>();
+    gradient->SetRaycastTarget(false);
+    view->gradientPreview = gradient;
+}
+
+void BuildUICameraUtilsWidget(GameObject& root) {
+    BuildCameraUtilsInto<UICameraUtilsWidget>(root);
+}
+
+// The floating button ("DEV", at the left edge), the menu panel (the opacity image behind a title
+// bar with the close "X" and a scrolling column of views), the view templates and an event-system
+// template.
+void BuildDevCanvas(GameObject& root) {
+    root.SetLayer(UiKit::UiLayer);
+    UiRects::Rect(root);
+    Canvas* canvas = root.AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(4900);
+    CanvasScaler* scaler = root.AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    root.AddComponent<GraphicRaycaster>();
+    auto* devCanvas = root.AddComponent<DevCanvas>();
+
+    GameObject* floating = UiChild(root, "DevButton");
+    RectTransform* floatingRect = UiRects::Rect(*floating);
+    floatingRect->SetAnchorMin({0.0f, 0.62f});
+    floatingRect->SetAnchorMax({0.0f, 0.62f});
+    floatingRect->SetSizeDelta({130.0f, 130.0f});
+    floatingRect->SetAnchoredPosition({80.0f, 0.0f});
+    Image* floatingImage = UiKit::AddImage(*floating, "Panel", Color(0.75f, 0.2f, 0.2f, 0.85f));
+    floatingImage->SetRaycastTarget(true);
+    Button* floatingButton = floating->AddComponent<Button>();
+    floatingButton->SetTargetGraphic(floatingImage);
+    AddText(*UiKit::StretchedChild(*floating, "Text"), "DEV", TextAnchor::MiddleCenter);
+    auto* draggable = floating->AddComponent<DraggableButton>();
+    draggable->button = floatingButton;
+    draggable->image = floatingImage;
+    devCanvas->draggableButton = draggable;
+
+    GameObject* menuObject = UiKit::StretchedChild(root, "DevMenu");
+    auto* menu = menuObject->AddComponent<DevMenu>();
+    // Fully transparent until the transparency slider says otherwise; the rows carry their own
+    // backgrounds.
+    Image* opacity =
+        UiKit::AddImage(*menuObject, "Panel", Color(PanelColor.r, PanelColor.g, PanelColor.b, 0.0f));
+    opacity->SetRaycastTarget(true);
+    menu->opacityImage = opacity;
+    GameObject* bar = UiChild(*menuObject, "TitleBar");
+    RectTransform* barRect = UiRects::Rect(*bar);
+    barRect->SetAnchorMin({0.0f, 1.0f});
+    barRect->SetAnchorMax({1.0f, 1.0f});
+    barRect->SetPivot({0.5f, 1.0f});
+    barRect->SetSizeDelta({0.0f, 130.0f});
+    barRect->SetAnchoredPosition({0.0f, -70.0f});
+    UiKit::AddImage(*bar, "Panel", RowColor)->SetRaycastTarget(true);
+    SpanText(*bar, "Title", 0.03f, 0.8f, "Dev menu");
+    menu->closeButton = SpanButton(*bar, "Close", 0.86f, 0.97f, "X", nullptr, Color(0.75f, 0.2f, 0.2f, 1.0f));
+    GameObject* list = UiChild(*menuObject, "List");
+    RectTransform* listRect = UiRects::Rect(*list);
+    listRect->SetAnchorMin({0.0f, 0.0f});
+    listRect->SetAnchorMax({1.0f, 1.0f});
+    listRect->SetOffsetMin({0.0f, 40.0f});
+    listRect->SetOffsetMax({0.0f, -210.0f});
+    RectTransform* contentRect = ScrollingColumn(*list);
+    menu->widgetContainer = contentRect;
+
+    GameObject* templates = UiChild(root, "Templates");
+    templates->SetActive(false);
+    const auto view = [templates](const char* name, void (*build)(GameObject&)) {
+        GameObject* made = UiChild(*templates, name);
+        build(*made);
+        return Ref<GameObject>(made);
+    };
+    menu->buttonTemplate = view("Button", BuildUIButtonWidget);
+    menu->switchTemplate = view("Switch", BuildUISwitchWidget);
+    menu->colorTemplate = view("Color", BuildUIColorInto);
+    menu->inputTemplate = view("Input", BuildUIInputWidget);
+    menu->tumblerTemplate = view("Tumbler", BuildUITumblerWidget);
+    menu->separatorTemplate = view("Separator", BuildUISeparatorWidget);
+    menu->sliderTemplate = view("Slider", BuildUISliderWidget);
+    menu->cameraUtilsTemplate = view("CameraUtils", BuildUICameraUtilsWidget);
+    menu->colorSchemesTemplate = view("ColorSchemes", BuildUIColorSchemesWidget);
+    menu->dropdownTemplate = view("Dropdown", BuildUIDropdownWidget);
+    menu->radioButtonsTemplate = view("RadioButtons", BuildUIRadioButtonsWidget);
+    devCanvas->devMenu = menu;
+    menuObject->SetActive(false);
+
+    GameObject* events = GameObject::Create("EventSystem", &root.GetTransform());
+    events->AddComponent<EventSystem>();
+    events->SetActive(false);
+    devCanvas->eventSystemTemplate = events;
+}
+
 constexpr const char* ExampleSchemeId = "6f1c2a10-0b7e-4c55-9a3e-1d2c3b4a5e01";
 
 // A world-space sprite of the given shape, size (world units) and colour.
@@ -681,6 +930,38 @@ SpriteRenderer* WorldShape(GameObject& object, SpriteShapeKind kind, float size,
     renderer->SetColor(color);
     renderer->SetSortingLayerName("UI");
     return renderer;
+}
+
+// The objects of the older menu's colour schemes (ColorSchemeStorage.json), on the arena's left:
+// a line with a gradient, a dot with a material of its own, and a small world board with an image,
+// a text and a text with a gradient; the older menu opens with its colour-scheme view.
+void BuildObjectSchemeExample(GameObject& root) {
+    GameObject* line = GameObject::Create("SchemeLine", &root.GetTransform());
+    auto* stroke = line->AddComponent<LineRenderer>();
+    const Vector3 ends[] = {Vector3(-2.3f, -1.7f, 0.0f), Vector3(-0.9f, -1.7f, 0.0f)};
+    stroke->SetPositions(ends);
+    stroke->SetStartWidth(0.1f);
+    stroke->SetEndWidth(0.1f);
+    stroke->SetSortingLayerName("UI");
+    GameObject* dot = GameObject::Create("SchemeDot", &root.GetTransform());
+    dot->GetTransform().SetLocalPosition({-1.6f, -2.2f, 0.0f});
+    WorldShape(*dot, SpriteShapeKind::Circle, 0.3f, Color::White())->SetSharedMaterial(Material::Create());
+    GameObject* board = GameObject::Create("SchemeBoard", &root.GetTransform());
+    board->SetLayer(UiKit::UiLayer);
+    RectTransform* boardRect = UiRects::Rect(*board);
+    boardRect->SetSizeDelta({240.0f, 60.0f});
+    board->GetTransform().SetLocalPosition({-1.6f, -0.9f, 0.0f});
+    board->GetTransform().SetLocalScale({0.01f, 0.01f, 1.0f});
+    Canvas* canvas = board->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    Image* badge = SpanImage(*board, "SchemeBadge", 0.0f, 0.3f, Color::White(), false);
+    Span(badge->GetGameObject(), 0.0f, 0.2f, 0.1f, 0.9f);
+    Text* text = AddText(*UiChild(*board, "SchemeText"), "Text", TextAnchor::MiddleCenter, 20);
+    Span(text->GetGameObject(), 0.22f, 0.58f, 0.0f, 1.0f);
+    Text* rich = AddText(*UiChild(*board, "SchemeRichText"), "Rich", TextAnchor::MiddleCenter, 20);
+    Span(rich->GetGameObject(), 0.6f, 1.0f, 0.0f, 1.0f);
+    rich->GetGameObject().AddComponent<UIGradient>();
+    root.AddComponent<ColorSchemeTestMain>();
 }
 
 // The example set: the capture menu's example content with its transform widget bound to a turning
@@ -712,7 +993,7 @@ void BuildExample(GameObject& root) {
     stroke->SetSortingLayerName("UI");
     // The example scheme's listeners (ColorSchemeManager.json).
     const auto listen = [](GameObject& object, const char* target) {
-        auto* listener = object.AddComponent<ColorSchemeEditor::ColorSchemeListener>();
+        auto* listener = object.AddComponent<UaMenu::ColorSchemeEditor::ColorSchemeListener>();
         listener->colorSchemeId = ExampleSchemeId;
         listener->schemeTargetId = target;
     };
@@ -721,6 +1002,7 @@ void BuildExample(GameObject& root) {
     listen(*line, "a1000000-0000-4000-8000-000000000003");
     auto* content = root.AddComponent<UaMenu::Example::TestDevContent>();
     content->objectToTransform = &square->GetTransform();
+    BuildObjectSchemeExample(root);
 }
 
 }  // namespace
@@ -744,9 +1026,12 @@ void DevToolsContent::Register() {
     Templates::Register("AbTestWidget", BuildAbTestWidget);
     Templates::Register("CameraUtilsWidget", BuildCameraUtilsWidget);
     Templates::Register("ColorSchemeWidget", BuildColorSchemeWidget);
-    ColorSchemeEditor::ColorSchemeManager::RegisterSettings();
+    UaMenu::ColorSchemeEditor::ColorSchemeManager::RegisterSettings();
     StaticCameraPresetsStorage::RegisterSettings();
     Templates::Register("TransformWidget", BuildTransformWidget);
+    Templates::Register(DevCanvas::TemplateName, BuildDevCanvas);
+    DevMenuSettings::RegisterSettings();
+    ::ColorSchemeEditor::ColorSchemeStorage::RegisterSettings();
     Templates::Register(Example, BuildExample);
 }
 

@@ -3,6 +3,8 @@
 #include "content/Builders/Common/UiRects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShape.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -17,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/Scenes/GameSceneView.h"
+#include "game/Scripts/Game/Weapons/SlowMotion/BackgroundFade.h"
+#include "game/Scripts/Game/Weapons/SlowMotion/SlowMotionController.h"
 #include "game/Scripts/Initial/Bootstrapper.h"
 #include "game/Scripts/Initial/GameLoop.h"
 
@@ -59,6 +63,25 @@ Canvas* AddWindowCanvas(Transform& parent, const char* name, int sortingOrder, C
     return canvas;
 }
 
+// The background tint of weapons: a clear sprite over the arena's background (order -100) and
+// under its floor and walls (-50), wide enough for any window, riding with the camera.
+void AddBackgroundFade(Transform& camera) {
+    GameObject* tint = GameObject::Create("BackgroundFade", &camera);
+    tint->SetActive(false);
+    tint->GetTransform().SetLocalPosition({0.0f, 0.0f, 10.0f});
+    tint->GetTransform().SetLocalScale({400.0f, 200.0f, 1.0f});
+    SpriteShape shape;
+    shape.kind = SpriteShapeKind::Rectangle;
+    shape.width = shape.height = 4;
+    shape.pixelsPerUnit = 4.0f;
+    shape.color = Color::White();
+    auto* renderer = tint->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(shape.Rasterise());
+    renderer->SetSortingOrder(StartupContent::BackgroundFadeOrder);
+    tint->AddComponent<Game::Weapons::SlowMotion::BackgroundFade>()->spriteRenderer = renderer;
+    tint->SetActive(true);
+}
+
 void BuildGame(Scene) {
     GameObject* mainCamera = GameObject::Create("MainCamera");
     mainCamera->SetTag("MainCamera");
@@ -68,8 +91,10 @@ void BuildGame(Scene) {
     camera->SetOrthographicSize(Common::Physics2D::WorldScale::CameraSize);
     camera->SetBackgroundColor(StartupContent::BackgroundColor());
     camera->SetCullingMask(~(1 << UiLayer));
+    AddBackgroundFade(mainCamera->GetTransform());
 
     GameObject::Create("Environment");
+    GameObject::Create("SlowMotion")->AddComponent<Game::Weapons::SlowMotion::SlowMotionController>();
 
     GameObject* entry = GameObject::Create("[Entry]");
     entry->AddComponent<Initial::Bootstrapper>();

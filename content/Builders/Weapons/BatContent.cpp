@@ -1,10 +1,12 @@
 #include "content/Builders/Weapons/BatContent.h"
 
 #include "content/Builders/Weapons/WeaponEffectsContent.h"
+#include "engine/math/Color.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Templates.h"
@@ -19,8 +21,10 @@
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponLimitedItem.h"
 #include "game/Scripts/Game/Weapons/Typical/MeleeWeaponItem.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/WeaponCameraShake.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/WeaponTrailActivatorByVelocity.h"
 
 namespace Content {
 
@@ -53,9 +57,33 @@ void BuildClub(engine::GameObject& root) {
     swish->soundRange = engine::Vector2(0.0f, 0.8f);
     auto* knock = root.AddComponent<Game::Weapons::WeaponActivators::WeaponSoundActivatorByCollision>();
     knock->weaponEffectsConfig = sounds;
+    // A short pale streak behind the club while it turns fast: none below 180 degrees a second,
+    // its longest from 900.
+    auto* streak = root.AddComponent<engine::TrailRenderer>();
+    streak->SetEmitting(false);
+    streak->SetTime(0.0f);
+    streak->SetStartWidth(0.12f * Common::Physics2D::WorldScale::Length);
+    streak->SetEndWidth(0.0f);
+    streak->SetStartColor(engine::Color(1.0f, 1.0f, 1.0f, 0.5f));
+    streak->SetEndColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    streak->SetSortingOrder(WeaponOrder - 1);
+    auto* trail = root.AddComponent<Game::Weapons::WeaponActivators::WeaponTrailActivatorByVelocity>();
+    trail->Trail = streak;
+    trail->rigidbody = body;
+    trail->useVelocity = false;
+    trail->velocityRange = engine::Vector2(180.0f, 900.0f);
+    trail->MaxLifeTime = 0.15f;
+    // Each hit shakes the camera briefly, the harder the hit the more (full from an impulse of 10
+    // design units).
+    auto* shake = root.AddComponent<Game::Weapons::WeaponActivators::WeaponCameraShake>();
+    shake->amplitude = 0.1f * Common::Physics2D::WorldScale::Length;
+    shake->frequency = 40.0f;
+    shake->time = 0.2f;
+    shake->maxMagnitude = 10.0f * Common::Physics2D::WorldScale::Length;
     root.AddComponent<Common::Physics2D::Collision2DEnterSender>()->collisions = {
         engine::Ref<Common::Physics2D::ICollision2DEnter>(damage),
-        engine::Ref<Common::Physics2D::ICollision2DEnter>(knock)};
+        engine::Ref<Common::Physics2D::ICollision2DEnter>(knock),
+        engine::Ref<Common::Physics2D::ICollision2DEnter>(shake)};
     root.AddComponent<Game::Weapons::ElementsLimit::WeaponLimitedItem>();
 }
 

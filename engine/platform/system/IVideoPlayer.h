@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/base/Event.h"
 
 namespace engine {
+
+class Texture;
 
 // How the picture fits its target.
 enum class VideoAspectRatio { NoScaling, FitVertically, FitHorizontally, FitInside, FitOutside, Stretch };
@@ -21,10 +24,17 @@ public:
     virtual void SetAspectRatio(VideoAspectRatio ratio) = 0;
     virtual VideoAspectRatio AspectRatio() const = 0;
 
+    // A looping clip starts again at its end (the end is still reported each time).
+    virtual void SetLooping(bool looping) = 0;
+    virtual bool IsLooping() const = 0;
+
     virtual void Prepare() = 0;
     virtual void Play() = 0;
     virtual void Pause() = 0;
     virtual void Stop() = 0;
+    // Moves playback on by `seconds` of unscaled frame time while playing; the scene component
+    // calls it every frame, tests call it to step a clip.
+    virtual void Advance(double seconds) = 0;
 
     virtual bool IsPrepared() const = 0;
     virtual bool IsPlaying() const = 0;
@@ -37,6 +47,9 @@ public:
     // The render target the frames go to (an engine texture id; 0 for none).
     virtual int TargetTexture() const = 0;
     virtual void SetTargetTexture(int textureId) = 0;
+    // The picture of the current frame, kept in one texture for the clip's life; nullptr until a
+    // clip is prepared (and always for players that decode nothing).
+    virtual std::shared_ptr<Texture> OutputTexture() const = 0;
 
     Event<IVideoPlayer&> PrepareCompleted;
     Event<IVideoPlayer&, const std::string&> ErrorReceived;

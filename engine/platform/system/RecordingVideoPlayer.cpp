@@ -56,8 +56,12 @@ void RecordingVideoPlayer::Advance(double seconds) {
     _time += seconds;
     const double length = _clip.frameRate > 0 ? static_cast<double>(_clip.frameCount) / _clip.frameRate : 0;
     if (_time >= length) {
-        _time = length;
-        _playing = false;
+        if (_looping && length > 0) {
+            _time = std::fmod(_time, length);
+        } else {
+            _time = length;
+            _playing = false;
+        }
         LoopPointReached.Invoke(*this);
     }
 }

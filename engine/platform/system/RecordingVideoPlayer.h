@@ -21,12 +21,14 @@ public:
 
     void AddClip(const std::string& url, Clip clip) { _clips[url] = clip; }
     // Moves playback on by `seconds` while playing; at the end the clip stops and the end is reported.
-    void Advance(double seconds);
+    void Advance(double seconds) override;
 
     void SetUrl(const std::string& url) override;
     const std::string& Url() const override { return _url; }
     void SetAspectRatio(VideoAspectRatio ratio) override { _aspectRatio = ratio; }
     VideoAspectRatio AspectRatio() const override { return _aspectRatio; }
+    void SetLooping(bool looping) override { _looping = looping; }
+    bool IsLooping() const override { return _looping; }
     void Prepare() override;
     void Play() override;
     void Pause() override { _playing = false; }
@@ -40,6 +42,7 @@ public:
     int Height() const override { return _prepared ? _clip.height : 0; }
     int TargetTexture() const override { return _targetTexture; }
     void SetTargetTexture(int textureId) override { _targetTexture = textureId; }
+    std::shared_ptr<Texture> OutputTexture() const override { return nullptr; }
 
 private:
     std::map<std::string, Clip> _clips;
@@ -48,6 +51,7 @@ private:
     VideoAspectRatio _aspectRatio = VideoAspectRatio::FitVertically;
     bool _prepared = false;
     bool _playing = false;
+    bool _looping = false;
     double _time = 0;
     int _targetTexture = 0;
 };

@@ -76,6 +76,42 @@ TEST_F(Materials, NamedPropertiesAnswerFromTheShader) {
     EXPECT_TRUE(log->Contains(LogLevel::Error, "No/Such/Shader"));
 }
 
+// A content shader's per-pixel function reads its properties through the renderer's block and the
+// frame as drawn before it: shifted by 0 it leaves every pixel as it was, shifted by a tenth of the
+// screen it shows the red square ten pixels further right.
+TEST_F(Materials, ContentProgramSeesItsPropertiesAndTheFrameDrawnBeforeIt) {
+    ShaderProgram program;
+    program.grabsFrame = true;
+    program.pixel = [](const ShaderFragment& in) {
+        const float shift = in.Float(Shader::PropertyToID("_Shift"));
+        Color grabbed = in.Grab({in.screenUv.x - shift, in.screenUv.y});
+        grabbed.a = in.texel.a;
+        return grabbed;
+    };
+    Shader::Register("Tests/Shift",
+                     {{"_MainTex", ShaderPropertyType::Texture}, {"_Shift", ShaderPropertyType::Float}},
+                     program);
+    SoftwareRenderDevice& device = Software();
+    SpriteRenderer* red = AddSprite("red", {-1, 0, 0}, Color::Red());     // pixels 30..50
+    SpriteRenderer* lens = AddSprite("lens", {0, 0, 0}, Color::White());  // pixels 40..60, drawn after
+    lens->SetSortingOrder(1);
+    lens->SetSharedMaterial(Material::Create("Tests/Shift"));
+    (void)red;
+    MaterialPropertyBlock block;
+    block.SetFloat("_Shift", 0.0f);
+    lens->SetPropertyBlock(block);
+    RunFrame();
+    EXPECT_EQ(device.PixelAt(45, 50), Color32(255, 0, 0, 255));
+    EXPECT_EQ(device.PixelAt(55, 50), Color32(0, 0, 0, 255));
+
+    block.SetFloat("_Shift", 0.1f);
+    lens->SetPropertyBlock(block);
+    RunFrame();
+    EXPECT_EQ(device.PixelAt(55, 50), Color32(255, 0, 0, 255));
+    EXPECT_EQ(device.PixelAt(45, 50), Color32(255, 0, 0, 255));  // from pixel 35
+    EXPECT_EQ(device.PixelAt(65, 50), Color32(0, 0, 0, 255));    // outside the lens
+}
+
 TEST_F(Materials, PropertyBlockOverridesWithoutCopyingTheMaterial) {
     SpriteRenderer* r = AddSprite("r", {}, Color::White());
     MaterialPropertyBlock block;

@@ -9,6 +9,7 @@
 #include "engine/render/FullScreenQuad.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/TrailRenderer.h"
@@ -139,6 +140,69 @@ TEST_F(Window, TestSceneMatchesTheReferenceScreenshot) {
     // The tint shows: the background is no longer its plain colour.
     const Color32 corner = actual.pixels[0];
     EXPECT_NE(corner, Color32(Color(0.1f, 0.1f, 0.2f, 1.0f)));
+}
+
+// A content program compiles on first use and reads the frame drawn before it: shifted by 0 it
+// leaves the window as it was, shifted by a tenth it shows the red square 12 pixels further right.
+// A program that does not compile is drawn as a sprite, with one error.
+TEST_F(Window, AContentProgramReadsTheFrameDrawnBeforeItAndABrokenOneDrawsAsASprite) {
+    GameObject* eye = Create("Main Camera");
+    eye->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);  // 20 pixels a unit
+    camera->SetBackgroundColor(Color::Black());
+    ShaderProgram shift;
+    shift.grabsFrame = true;
+    shift.glslFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D _GrabTexture;
+uniform float _Shift;
+out vec4 fragColor;
+void main() {
+    vec2 at = gl_FragCoord.xy / vec2(textureSize(_GrabTexture, 0));
+    fragColor = vec4(texture(_GrabTexture, at - vec2(_Shift, 0.0)).rgb, 1.0);
+}
+)";
+    Shader::Register("Tests/GlShift", {{"_Shift", ShaderPropertyType::Float}}, shift);
+    ShaderProgram broken;
+    broken.glslFragment = "#version 330 core\nnot a shader";
+    Shader::Register("Tests/GlBroken", {}, broken);
+    auto* red = Create("Red")->AddComponent<SpriteRenderer>();
+    red->SetSprite(ShapeSprite(SpriteShapeKind::Rectangle, 40, 40, Color::Red()));
+    red->GetTransform().SetPosition({-1, 0, 0});   // 100 ppu: 0.4 units, x pixels 52..60
+    red->GetTransform().SetLocalScale({5, 5, 1});  // 2 units: x pixels 20..60
+    auto* lens = Create("Lens")->AddComponent<SpriteRenderer>();
+    lens->SetSprite(ShapeSprite(SpriteShapeKind::Rectangle, 40, 40, Color::White()));
+    lens->GetTransform().SetLocalScale({5, 5, 1});  // x pixels 40..80
+    lens->SetSortingOrder(1);
+    lens->SetSharedMaterial(Material::Create("Tests/GlShift"));
+    auto* plain = Create("Broken")->AddComponent<SpriteRenderer>();
+    plain->SetSprite(ShapeSprite(SpriteShapeKind::Rectangle, 40, 40, Color::White()));
+    plain->GetTransform().SetPosition({2, 0, 0});  // x pixels 90..110
+    plain->GetTransform().SetLocalScale({2.5f, 2.5f, 1});
+    plain->SetSharedMaterial(Material::Create("Tests/GlBroken"));
+    TobbleTestSupport::TempFolder folder("tobble-grab");
+    const auto redAt = [&](float shiftBy, int x, int y) {
+        MaterialPropertyBlock block;
+        block.SetFloat("_Shift", shiftBy);
+        lens->SetPropertyBlock(block);
+        RunFrames(2);
+        const std::string shot = folder / "grab.png";
+        EXPECT_TRUE(RenderSystem::SaveScreenshot(shot));
+        DecodedImage image;
+        EXPECT_TRUE(ImageCodec::ReadPng(shot, image));
+        return image.pixels.empty()
+                   ? -1
+                   : static_cast<int>(image.pixels[static_cast<std::size_t>(y) * image.width + x].r);
+    };
+    // Row 99 lies in the middle whichever way the rows run.
+    EXPECT_GT(redAt(0.0f, 50, 99), 200) << "under the lens, unshifted";
+    EXPECT_LT(redAt(0.0f, 70, 99), 30);
+    EXPECT_GT(redAt(0.1f, 70, 99), 200) << "shifted right";
+    EXPECT_GT(redAt(0.1f, 100, 99), 200) << "the broken program draws the white sprite";
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "\"Tests/GlBroken\" is drawn as a sprite"));
 }
 
 TEST_F(Window, ResizingKeepsTheArenaHeightAndClosingQuits) {

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "engine/math/GradientColorKey.h"
+#include "engine/render/Material.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShape.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasBatch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DebugGui.h"
@@ -49,6 +51,25 @@ TEST_F(CanvasDrawingTest, OverlayDrawsImagesInHierarchyOrderOverTheScene) {
     EXPECT_EQ(At(210, 150), Color32(0, 255, 0, 255));
     EXPECT_EQ(At(200, 100).b, 255);  // the scene sprite shows around the UI
     EXPECT_EQ(At(10, 10), Color32(0, 0, 0, 255));
+}
+
+TEST_F(CanvasDrawingTest, AnImageWithoutASpriteDrawsItsMaterialsMainTexture) {
+    auto picture = Texture2D::Create(2, 2);
+    const std::vector<Color32> teal(4, Color32(0, 128, 128, 255));
+    picture->SetPixels32(teal);
+    picture->Apply();
+    auto material = Material::Create();
+    material->SetTexture("_MainTex", picture);
+    Image* card = AddImage("Card", canvas->GetTransform(), 200, 150, 60, 60);
+    card->SetMaterial(material);
+    EXPECT_EQ(card->MainTexture(), picture.get());
+    Image* plain = AddImage("Plain", canvas->GetTransform(), 100, 150, 40, 40);
+    plain->SetColor(Color::Red());
+    EXPECT_EQ(plain->MainTexture(), nullptr);
+    RunFrame();
+
+    EXPECT_EQ(At(200, 150), Color32(0, 128, 128, 255));
+    EXPECT_EQ(At(100, 150), Color32(255, 0, 0, 255));
 }
 
 TEST_F(CanvasDrawingTest, MasksClipAndCanvasGroupsFadeOrHide) {

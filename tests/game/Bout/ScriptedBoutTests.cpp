@@ -47,6 +47,8 @@
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobbleDamageController.h"
+#include "game/Scripts/Game/Weapons/Typical/FirearmWeaponItemAnimated.h"
+#include "game/Scripts/Game/Weapons/Typical/Launchers/BulletInitializer.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 #include "game/Scripts/Initial/AppStart.h"
@@ -449,8 +451,7 @@ TEST_F(ScriptedBoutTest, EveryCatalogueWeaponWithARouteComesIntoTheHand) {
         return;
     }
     // Later weapon work gives these their templates and takes them off this list.
-    const std::set<std::string> waiting = {"Grenade", "Fuel Tank", "Golden Pistol", "Royal Pistol",
-                                           "Lucky Grenade"};
+    const std::set<std::string> waiting = {"Grenade", "Fuel Tank", "Lucky Grenade"};
     const auto container = GameServicesHub::ConfigsService()->WeaponsConfigsContainer();
     ASSERT_NE(container, nullptr);
     int made = 0;
@@ -638,6 +639,57 @@ TEST_F(ScriptedBoutTest, PistolShotsHurtTheCharacterAgainAfterItsKnockOut) {
     ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));
     HoldAboveTheBody([health] { return Health() < health; }, 5.0);
     EXPECT_LT(Health(), health) << "the second bout's shots hurt" << Journal();
+}
+
+// The golden pistol taken as `--weapon` takes it: held above the character it fires through its
+// timelines (a shot at each Shoot pass, an idle after every third), its pooled bullets hit (health
+// and coins), and held under the floor, where its bullets hit nothing, it reloads after the twelfth
+// shot and fires again.
+TEST_F(ScriptedBoutTest, TheGoldenPistolFiresThroughItsTimelinesHitsAndReloads) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    Switcher()->ActivateWeapon("Golden Pistol");
+    ASSERT_EQ(InHand(), "Golden Pistol");
+    auto* gun = dynamic_cast<Game::Weapons::Typical::FirearmWeaponItemAnimated*>(Switcher()->ActiveWeapon());
+    ASSERT_NE(gun, nullptr);
+    std::vector<double> shots;
+    gun->OnWeaponShot.Add([&shots] { shots.push_back(Now()); });
+    ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));
+    log->Clear();
+    const float health = Health();
+    const float coins = GameServicesHub::CurrencyService()->SmallTokenAmount();
+    HoldAboveTheBody([&shots] { return shots.size() >= 4; }, 5.0);
+    ASSERT_GE(shots.size(), 4u) << Journal();
+    EXPECT_NEAR(shots[1] - shots[0], 0.25, 0.05) << "one shot a Shoot pass";
+    EXPECT_NEAR(shots[3] - shots[2], 0.75, 0.05) << "the idle after a burst of three";
+    Frames(30);
+    EXPECT_LT(Health(), health) << "the bullets hurt" << Journal();
+    EXPECT_GT(GameServicesHub::CurrencyService()->SmallTokenAmount(), coins) << "hits pay coins";
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+
+    // Under the floor, beside the body.
+    const std::size_t firstHold = shots.size();
+    shots.clear();
+    const engine::Vector2 body = PartPosition(TobbleBodyPartsEnum::Body);
+    const engine::Vector2 below =
+        Screen({body.x + 2.0f * L, Game::Environment::SceneBounds::FloorY() - 0.5f * L});
+    engine::Input::FingerDown(0, below);
+    RunUntil(
+        [&] {
+            engine::Input::FingerMove(0, below);
+            return shots.size() >= 13;
+        },
+        8.0);
+    engine::Input::FingerUp(0, below);
+    Frames(2);
+    ASSERT_GE(shots.size(), 13u) << Journal();
+    EXPECT_NEAR(shots[12] - shots[11], 0.25 + 1.0, 0.05) << "the reload after the twelfth shot";
+    EXPECT_EQ(InHand(), "Golden Pistol");
+    const auto made =
+        engine::Object::FindObjectsOfType<Game::Weapons::Typical::Launchers::BulletInitializer>(true);
+    EXPECT_LT(made.size(), (firstHold + shots.size()) / 2) << "bullets come back to the pool and fly again";
 }
 
 // Buying from an offer popup without a connection: the purchases service puts the no-internet

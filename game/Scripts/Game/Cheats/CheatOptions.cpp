@@ -154,7 +154,10 @@ void CheatOptions::SetSpins(int value) {
 }
 
 std::string CheatOptions::BuildType() {
-    return GameServicesHub::BuildEnvironmentService()->GetBuildInfoString();
+    // Read by a drawn console's strip from the frame it is pinned, before the start-up made the
+    // service: empty until then.
+    const auto service = GameServicesHub::BuildEnvironmentService();
+    return service ? service->GetBuildInfoString() : std::string();
 }
 
 void CheatOptions::UnlockAllWeapons() {

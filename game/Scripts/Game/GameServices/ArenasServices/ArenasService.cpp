@@ -12,6 +12,7 @@
 #include "game/Scripts/Common/Sound/SoundManager.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/IConfigsService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/ArenaActivators.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
 
 namespace Game::GameServices::ArenasServices {
@@ -215,11 +216,23 @@ void ArenasService::UnMuteAllArenaSounds() {
     }
 }
 
-void ArenasService::OnWeaponSwitch(engine::GameObject*, const engine::GameObject*) {
-    // No weapon template carries an arena-particles or arena-music activator yet, so neither the
-    // effect nor the music can be kept by the next weapon.
-    StopArenaFX();
-    StopArenaMusic();
+void ArenasService::OnWeaponSwitch(engine::GameObject*, const engine::GameObject* weaponTemplate) {
+    // The next weapon keeps what its root would start again: the same effect (type and object) or
+    // the same music (type and key). Without a next weapon both stop.
+    using Weapons::WeaponActivators::ArenaMusicActivator;
+    using Weapons::WeaponActivators::ArenaParticlesActivator;
+    const auto* effect =
+        weaponTemplate != nullptr ? weaponTemplate->GetComponent<ArenaParticlesActivator>() : nullptr;
+    if (effect == nullptr || effect->EffectType() != currentParticleEffect.EffectType ||
+        effect->ArenaParticlesObject() != currentParticleEffect.ArenaEffectObjectTemplate) {
+        StopArenaFX();
+    }
+    const auto* music =
+        weaponTemplate != nullptr ? weaponTemplate->GetComponent<ArenaMusicActivator>() : nullptr;
+    if (music == nullptr || music->MusicType() != currentArenaMusic.MusicType ||
+        music->MusicKey() != currentArenaMusic.MusicKey) {
+        StopArenaMusic();
+    }
 }
 
 std::shared_ptr<::Common::Camera::ICameraShake> ArenasService::CreateCameraShake() {

@@ -20,9 +20,8 @@ public:
     virtual void TryToApplySetting(engine::GameObject& other,
                                    const std::vector<engine::ParticleCollisionEvent>& collisionEvents);
 
-protected:
     // The character's live part the object belongs to (through its part data component; with
-    // `inChildren` also a child's), or none.
+    // `inChildren` also a child's), or none. The contact detectors use it too.
     static TobbleModule::Parts::TobbleSkeletonPart* FindPart(engine::GameObject& object, bool inChildren);
 };
 

@@ -6,9 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
-#include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
-#include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmWeaponTouchController.h"
 
 namespace Game::Weapons::Typical {
@@ -42,19 +40,6 @@ void FirearmSingleWeaponItem::Initialize(const std::string& weaponId,
         shown->GetGameObject().SetActive(false);
     }
     RestBesideCharacter();
-}
-
-void FirearmSingleWeaponItem::RestBesideCharacter() {
-    // A new gun waits where the player sees and reaches it: beside the character's body, not at the
-    // template's origin (the top of the arena, under the HUD's top band).
-    const auto characters = GameServices::GameServicesHub::CharacterService();
-    const auto* body = characters ? characters->GetPart(TobbleModule::TobbleBodyPartsEnum::Body) : nullptr;
-    if (body == nullptr) {
-        return;
-    }
-    const engine::Vector2 at = body->Position() + RestOffset;
-    engine::Transform& own = GetTransform();
-    own.SetPosition(engine::Vector3(at.x, at.y, own.Position().z));
 }
 
 void FirearmSingleWeaponItem::Fill() {

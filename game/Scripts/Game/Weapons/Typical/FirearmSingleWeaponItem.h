@@ -48,13 +48,8 @@ public:
 
     void ListRefs(engine::RefVisitor& refs) override;
 
-    // Where a newly initialised gun rests from the character's body (world units).
-    static constexpr engine::Vector2 RestOffset{0.6f, 0.3f};
-
 private:
     enum class Phase { Idle, FirstDelay, Ready, Active, Inactive };
-
-    void RestBesideCharacter();
 
     void StartRoutine();
     void Wait(Phase next, float seconds);

@@ -6,6 +6,9 @@
 #include "engine/scene/Time.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/FirearmDurabilityConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
+#include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmWeaponTouchController.h"
 
 namespace Game::Weapons::Typical {
@@ -94,6 +97,19 @@ bool FirearmSingleWeaponItemBase::IsOnBurstCooldown() const {
         return false;
     }
     return engine::Time::GameTimeAsDouble() < *lastBurstCooldownStarted + durability->BurstCooldownTime();
+}
+
+void FirearmSingleWeaponItemBase::RestBesideCharacter() {
+    // A new gun waits where the player sees and reaches it: beside the character's body, not at the
+    // template's origin (the top of the arena, under the HUD's top band).
+    const auto characters = GameServices::GameServicesHub::CharacterService();
+    const auto* body = characters ? characters->GetPart(TobbleModule::TobbleBodyPartsEnum::Body) : nullptr;
+    if (body == nullptr) {
+        return;
+    }
+    const engine::Vector2 at = body->Position() + RestOffset;
+    engine::Transform& own = GetTransform();
+    own.SetPosition(engine::Vector3(at.x, at.y, own.Position().z));
 }
 
 void FirearmSingleWeaponItemBase::StampRecharge() {

@@ -72,7 +72,12 @@ public:
     void OnDestroy() override;
     void ListRefs(engine::RefVisitor& refs) override;
 
+    // Where a newly initialised gun rests from the character's body (world units).
+    static constexpr engine::Vector2 RestOffset{0.6f, 0.3f};
+
 protected:
+    // Puts the gun beside the character's body (RestOffset, z kept); nothing without a Body part.
+    void RestBesideCharacter();
     // Stamps the windows with the current game time.
     void StampRecharge();
     void StampBurstCooldown();

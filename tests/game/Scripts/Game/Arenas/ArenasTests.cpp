@@ -26,6 +26,7 @@
 #include "game/Scripts/Game/Arenas/ArenaBatcher.h"
 #include "game/Scripts/Game/DamageReceiver/BoxDamageReceiver.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/ArenasService.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/ArenaActivators.h"
 #include "tests/game/Scripts/Game/GameInput/GameInputFixture.h"
 
 namespace ArenasTests {
@@ -259,6 +260,47 @@ TEST_F(ArenasTest, SameTypeRequestsAreIgnoredAndAnotherEffectStopsTheRunningOne)
     arenas.OnWeaponSwitch(nullptr, nullptr);
     EXPECT_TRUE(arenas.CurrentArenaMusic().MusicKey.empty())
         << "a switch without a keeping activator stops it";
+}
+
+// The next weapon's root keeps the music with an activator of the same type and key, and the effect
+// with one of the same type and object; anything else stops them.
+TEST_F(ArenasTest, ASwitchKeepsTheMusicAndEffectThatTheNextWeaponsRootWouldStart) {
+    using Game::Weapons::WeaponActivators::ArenaMusicActivator;
+    using Game::Weapons::WeaponActivators::ArenaParticlesActivator;
+    using Type = Game::Arenas::ArenaMusicType;
+    struct Case {
+        const char* what;
+        Type type;
+        const char* key;
+        bool kept;
+    };
+    for (const Case& c : {Case{"same type and key", Type::WinterParty, "Music/Winter", true},
+                          Case{"same type, other key", Type::WinterParty, "Music/Other", false},
+                          Case{"no activator", Type::None, "", false}}) {
+        ArenasService arenas;
+        arenas.StartArenaMusic(Game::Arenas::ArenaMusic(Type::WinterParty, "Music/Winter"));
+        engine::GameObject* next = Create("NextWeapon");
+        next->SetActive(false);
+        if (c.type != Type::None) {
+            auto* music = next->AddComponent<ArenaMusicActivator>();
+            music->musicType = c.type;
+            music->musicKey = c.key;
+        }
+        arenas.OnWeaponSwitch(nullptr, next);
+        EXPECT_EQ(!arenas.CurrentArenaMusic().MusicKey.empty(), c.kept) << c.what;
+    }
+
+    ArenasService arenas;
+    engine::GameObject* effect = Create("EffectTemplate");
+    arenas.StartArenaFX(
+        Game::Arenas::ArenaParticleEffect(Game::Arenas::ArenaParticleEffectType::WinterParty, effect));
+    engine::GameObject* next = Create("NextWeapon");
+    next->SetActive(false);
+    next->AddComponent<ArenaParticlesActivator>()->effectType =
+        Game::Arenas::ArenaParticleEffectType::WinterParty;
+    arenas.OnWeaponSwitch(nullptr, next);
+    EXPECT_EQ(arenas.CurrentParticleEffect().EffectType, Game::Arenas::ArenaParticleEffectType::None)
+        << "same type, another object";
 }
 
 TEST_F(ArenasTest, CameraLeansTowardsTheBodyAndLowersItsAimForTheBanner) {

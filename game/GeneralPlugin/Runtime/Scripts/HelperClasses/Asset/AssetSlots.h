@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/AsyncOperation.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/base/AsyncOperation.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Asset/ResourceKind.h"
 
 namespace Modules::General::HelperClasses::detail {

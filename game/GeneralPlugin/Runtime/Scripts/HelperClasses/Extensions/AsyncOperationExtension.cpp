@@ -4,8 +4,8 @@
 
 #include "engine/async/Routine.h"
 #include "engine/async/Routines.h"
-#include "engine/net/WebRequest.h"
 #include "engine/base/AsyncOperation.h"
+#include "engine/net/WebRequest.h"
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/SharedBehaviour.h"
 
 namespace {

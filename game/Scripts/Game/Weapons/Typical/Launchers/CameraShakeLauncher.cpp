@@ -30,14 +30,19 @@ void CameraShakeLauncher::Launch(bool /*isRevert*/) {
         return;
     }
     shake->PauseShake(false);
-    shake->SetAxisMultiplier(axisXMultiplier, axisYMultiplier);
+    StartShake(*shake, time, amplitude, frequency, axisXMultiplier, axisYMultiplier);
+}
+
+void CameraShakeLauncher::StartShake(Common::Camera::ICameraShake& shake, float time, float amplitude,
+                                     float frequency, float axisX, float axisY) {
+    shake.SetAxisMultiplier(axisX, axisY);
     const bool defaults = amplitude < 0.0f && frequency < 0.0f;
     const float shakeAmplitude = defaults ? DefaultAmplitude : amplitude;
     const float shakeFrequency = defaults ? DefaultFrequency : frequency;
     if (time > 0.0f) {
-        shake->ShakeOnce(time, shakeAmplitude, shakeFrequency);
+        shake.ShakeOnce(time, shakeAmplitude, shakeFrequency);
     } else if (time < 0.0f) {
-        shake->EnableShake(shakeAmplitude, shakeFrequency);
+        shake.EnableShake(shakeAmplitude, shakeFrequency);
     }
 }
 

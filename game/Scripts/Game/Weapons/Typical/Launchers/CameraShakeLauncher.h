@@ -38,6 +38,12 @@ public:
 
     const std::shared_ptr<Common::Camera::ICameraShake>& Shake() const { return shake; }
 
+    // The weapons' shake rule on a behaviour: the axis multipliers, then one shake of the time (above
+    // 0), an endless one (below 0) or none (0), with 0.3 and 50 when amplitude and frequency are both
+    // negative.
+    static void StartShake(Common::Camera::ICameraShake& shake, float time, float amplitude, float frequency,
+                           float axisX, float axisY);
+
 private:
     void DropShake();
 

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
 #include "game/CrosspromoPlugin/Runtime/Scripts/Service/CrossPromoService.h"
+#include "game/CrosspromoPlugin/Runtime/Scripts/Views/InterstitialViewController.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/AdModule.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/CustomAdvertisingManager.h"
 #include "tests/game/Bout/BootedGameFixture.h"
@@ -33,6 +36,9 @@ TEST_F(CrossPromoBootTest, TheBootedGameKeepsCrossPromotionIdle) {
     EXPECT_FALSE(ads->IsCrossPromoInterstitialAvailable("Default"));
     EXPECT_TRUE(ads->IsInterstitialAvailable("Default")) << "mediation serves the interstitials";
     EXPECT_FALSE(Modules::CrossPromo::CrossPromoService::Instance()->IsInitialized());
+    EXPECT_TRUE(engine::Templates::IsRegistered("CrossPromo/InterstitialView")) << "ready, never shown";
+    EXPECT_EQ(engine::Object::FindObjectOfType<Modules::CrossPromo::InterstitialViewController>(true),
+              nullptr);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
         ASSERT_TRUE(RunUntilStarted(started, 10.0)) << "the start-up did not complete";
         Frames(60);
     }
-    engine::RecordingDebugOptionsConsole& Console() const { return *phone->DebugOptionsConsole(); }
+    engine::RecordingDebugOptionsConsole& Console() const { return *phone->RecordedDebugOptionsConsole(); }
     int Number(const std::string& member) const { return Console().Find(member)->getNumber(); }
     static std::shared_ptr<Base::IContextService> Context() {
         return Modules::General::Services::GetService<Base::IContextService>();

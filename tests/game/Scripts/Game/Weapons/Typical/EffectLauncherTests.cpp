@@ -10,8 +10,6 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
-#include "game/Scripts/Common/Camera/ICameraShake.h"
-#include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/CameraShakeLauncher.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/DetachedParticlesFollowerLauncher.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/FadeLauncher.h"
@@ -26,28 +24,6 @@ namespace HitTests {
 namespace {
 
 using namespace Game::Weapons::Typical::Launchers;
-
-// A camera shake that writes what it is asked.
-class LoggingShake final : public Common::Camera::ICameraShake {
-public:
-    void SetAxisMultiplier(float x, float y) override { Write(engine::Format("axis {0} {1}", x, y)); }
-    void ShakeOnce(float time, float amplitude, float frequency) override {
-        Write(engine::Format("once {0} {1} {2}", time, amplitude, frequency));
-    }
-    void EnableShake(float amplitude, float frequency) override {
-        Write(engine::Format("endless {0} {1}", amplitude, frequency));
-    }
-    void PauseShake(bool pause) override { Write(pause ? "pause" : "resume"); }
-    void Drop() override { Write("drop shake"); }
-};
-
-class ShakingArenas final : public Game::GameServices::ArenasServices::IArenasService {
-public:
-    int CurrentArenaId() const override { return 0; }
-    std::shared_ptr<Common::Camera::ICameraShake> CreateCameraShake() override {
-        return std::make_shared<LoggingShake>();
-    }
-};
 
 class EffectLauncherTest : public HitFixture {
 protected:

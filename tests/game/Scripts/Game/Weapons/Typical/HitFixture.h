@@ -17,10 +17,12 @@
 #include "game/GeneralPlugin/Runtime/Scripts/HelperClasses/Pool/PoolManager.h"
 #include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Basement/State/GameState.h"
+#include "game/Scripts/Common/Camera/ICameraShake.h"
 #include "game/Scripts/Common/Events/CollisionEvents.h"
 #include "game/Scripts/Common/UpdaterSystem/Updater.h"
 #include "game/Scripts/Game/DamageReceiver/IDamageReceiver.h"
 #include "game/Scripts/Game/DamageReceiver/ITobbleDamageReceiver.h"
+#include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/LauncherBase.h"
 #include "tests/game/Scripts/Game/TobbleModule/DamageFixture.h"
 
@@ -69,6 +71,30 @@ public:
     }
     void ApplyBlood(Source& s, const Config&, Game::DamageReceiver::IWeaponBloodSettingsHandler* h) override {
         Write(engine::Format("blood {0} {1}", s.Id(), h != nullptr ? "handler" : "none"));
+    }
+};
+
+// A camera shake that writes what it is asked.
+class LoggingShake final : public Common::Camera::ICameraShake {
+public:
+    void SetAxisMultiplier(float x, float y) override { Write(engine::Format("axis {0} {1}", x, y)); }
+    void ShakeOnce(float time, float amplitude, float frequency) override {
+        Write(engine::Format("once {0} {1} {2}", time, amplitude, frequency));
+    }
+    void EnableShake(float amplitude, float frequency) override {
+        Write(engine::Format("endless {0} {1}", amplitude, frequency));
+    }
+    void PauseShake(bool pause) override { Write(pause ? "pause" : "resume"); }
+    void Drop() override { Write("drop shake"); }
+};
+
+// An arena service whose camera shakes are logging ones.
+class ShakingArenas final : public Game::GameServices::ArenasServices::IArenasService {
+public:
+    int CurrentArenaId() const override { return 0; }
+    std::shared_ptr<Common::Camera::ICameraShake> CreateCameraShake() override {
+        Write("new shake");
+        return std::make_shared<LoggingShake>();
     }
 };
 

@@ -12,9 +12,15 @@
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
+#include "game/Scripts/Game/Weapons/Controls/Spawn/LimitedItemsLauncher.h"
+#include "game/Scripts/Game/Weapons/Misc/VerlletRope2D.h"
+#include "game/Scripts/Game/Weapons/Misc/WeaponCountdownTimer.h"
+#include "game/Scripts/Game/Weapons/Misc/WeaponSplineTrajectoryFlyer.h"
 #include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Touch/WeaponTouchLengthConverter.h"
+#include "game/Scripts/Game/Weapons/Typical/WeaponPeriodicDamageItem.h"
 #include "game/Scripts/Game/Weapons/Utils/WeaponRecordChecks.h"
+#include "game/Scripts/Game/Weapons/WeaponActivators/ChildActivator.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorBySpeed.h"
 #include "tests/engine/scene/SceneFixture.h"
@@ -62,9 +68,28 @@ protected:
         Template("T/Dots", [](engine::GameObject& part) {
             part.AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>();
         });
+        Template("T/Flyer", [](engine::GameObject& part) {
+            part.AddComponent<Game::Weapons::Misc::WeaponSplineTrajectoryFlyer>()->linearSpeed = 5.0f;
+        });
+        Template("T/StillFlyer", [](engine::GameObject& part) {
+            part.AddComponent<Game::Weapons::Misc::WeaponSplineTrajectoryFlyer>();
+        });
         Template("T/NoDots", [](engine::GameObject& part) {
             part.AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>()
                 ->dotsCount = 0;
+        });
+        using Game::Weapons::Typical::WeaponAreaPeriodicDamageItem;
+        using Game::Weapons::Typical::WeaponPeriodicDamageItem;
+        Template("T/StuckRay", [](engine::GameObject& part) {
+            part.AddComponent<WeaponPeriodicDamageItem>()->duration = 2.0f;
+        });
+        Template("T/FrameRay", [](engine::GameObject& part) {
+            auto* ray = part.AddComponent<WeaponPeriodicDamageItem>();
+            ray->duration = 2.0f;
+            ray->useDeltaTime = true;
+        });
+        Template("T/StuckArea", [](engine::GameObject& part) {
+            part.AddComponent<WeaponAreaPeriodicDamageItem>()->damageDuration = 1.0f;
         });
     }
     void TearDown() override {
@@ -121,6 +146,13 @@ TEST_F(RecordChecksTest, SoundListsAndConverterLengthsAreCheckedAgainstTheTempla
         {R"({"weaponTemplate": "T/Dots"})", "", ""},
         {R"({"weaponTemplate": "T/NoDots"})", "T/NoDots",
          "Part.WeaponTouchTurretTrajectoryPredictor.dotsCount"},
+        {R"({"weaponTemplate": "T/Flyer"})", "", ""},
+        {R"({"weaponTemplate": "T/StillFlyer"})", "T/StillFlyer",
+         "Part.WeaponSplineTrajectoryFlyer.linearSpeed"},
+        {R"({"weaponTemplate": "T/StuckRay"})", "T/StuckRay", "Part.WeaponPeriodicDamageItem.period"},
+        {R"({"weaponTemplate": "T/FrameRay"})", "", ""},
+        {R"({"weaponTemplate": "T/StuckArea"})", "T/StuckArea",
+         "Part.WeaponAreaPeriodicDamageItem.damagePeriod"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
@@ -133,6 +165,47 @@ TEST_F(RecordChecksTest, SoundListsAndConverterLengthsAreCheckedAgainstTheTempla
                 [&] { WeaponRecordChecks::CheckWeapon("W/A.json", config); },
                 ::testing::Message() << "expected a ContentException")) {
             EXPECT_EQ(error->File(), c.file);
+            EXPECT_EQ(error->Key(), c.key);
+        }
+    }
+}
+
+// Settings that would divide by zero or take from nothing at run time are refused with the template.
+TEST_F(RecordChecksTest, CountsCapsQueuesAndRopesNeedSomethingToCount) {
+    using Game::Weapons::Controls::Spawn::LimitedItemsLauncher;
+    using Game::Weapons::Misc::VerlletRope2D;
+    using Game::Weapons::Misc::WeaponCountdownTimer;
+    using Game::Weapons::WeaponActivators::EventsQueueSender;
+    Template("T/Pieces", [](engine::GameObject& part) {
+        part.AddComponent<WeaponCountdownTimer>();
+        part.AddComponent<LimitedItemsLauncher>()->maxSpawnedItemsCount = 1;
+        part.AddComponent<EventsQueueSender>()->EventsQueue.resize(1);
+        part.AddComponent<VerlletRope2D>();
+    });
+    Template("T/NoStep",
+             [](engine::GameObject& part) { part.AddComponent<WeaponCountdownTimer>()->stepTime = 0.0f; });
+    Template("T/NoCap", [](engine::GameObject& part) { part.AddComponent<LimitedItemsLauncher>(); });
+    Template("T/NoEvents", [](engine::GameObject& part) { part.AddComponent<EventsQueueSender>(); });
+    Template("T/NoRope",
+             [](engine::GameObject& part) { part.AddComponent<VerlletRope2D>()->ropeLength = 0.0f; });
+    struct Case {
+        const char* path;
+        const char* key;  // "" when the template passes
+    };
+    for (const Case& c : {Case{"T/Pieces", ""}, Case{"T/NoStep", "Part.WeaponCountdownTimer.stepTime"},
+                          Case{"T/NoCap", "Part.LimitedItemsLauncher.maxSpawnedItemsCount"},
+                          Case{"T/NoEvents", "Part.EventsQueueSender.EventsQueue"},
+                          Case{"T/NoRope", "Part.VerlletRope2D.ropeDir"}}) {
+        SCOPED_TRACE(c.path);
+        const WeaponConfig config = Record(std::string(R"({"weaponTemplate": ")") + c.path + R"("})");
+        if (std::string(c.key).empty()) {
+            EXPECT_NO_THROW(WeaponRecordChecks::CheckWeapon("W/A.json", config));
+            continue;
+        }
+        if (const auto error = TobbleTestSupport::Caught<engine::ContentException>(
+                [&] { WeaponRecordChecks::CheckWeapon("W/A.json", config); },
+                ::testing::Message() << "expected a ContentException")) {
+            EXPECT_EQ(error->File(), c.path);
             EXPECT_EQ(error->Key(), c.key);
         }
     }

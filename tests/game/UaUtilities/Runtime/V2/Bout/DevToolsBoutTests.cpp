@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render_sdl/SdlInputBackend.h"
 #include "engine/scene/Object.h"
@@ -15,6 +16,8 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IStoreManager.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
 #include "game/UaUtilities/Runtime/Common/ExampleMotion.h"
+#include "game/UaUtilities/Runtime/Scripts/DevCanvas.h"
+#include "game/UaUtilities/Runtime/Scripts/Views/UIColorSchemesWidget.h"
 #include "game/UaUtilities/Runtime/V2/DevContent.h"
 #include "game/UaUtilities/Runtime/V2/Example/TestDevContent.h"
 #include "game/UaUtilities/Runtime/V2/Panels/AbTestWidget.h"
@@ -205,6 +208,43 @@ TEST_F(DevToolsBoutTest, ExampleMotion) {
     drag.position = {100.0f, static_cast<float>(engine::Screen::Height())};
     handle->OnDrag(drag);
     EXPECT_FLOAT_EQ(rect->AnchorMin().y, 1.0f);
+}
+
+// The example set also brings the older menu with its colour-scheme view: hidden behind the
+// floating button at first; four fingers lifted together (F2's hand) show it over the game, with the
+// capture menu; in its first shown frame the view chooses the line scheme, whose first preset colours
+// the example line and is previewed as a gradient.
+TEST_F(DevToolsBoutTest, TheOlderMenuOpensWithFourFingersLiftedTogetherOnTheLineScheme) {
+    BootWithDevTools(540, 960);
+    ASSERT_TRUE(UaUtilities::DevCanvas::Exists());
+    UaUtilities::DevCanvas& canvas = UaUtilities::DevCanvas::Instance();
+    EXPECT_FALSE(canvas.IsMenuShown());
+    const UaUtilities::DraggableButton* button = canvas.draggableButton.Get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->GetGameObject().ActiveInHierarchy());
+    const UaUtilities::DevMenu* menu = canvas.GetDevMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* view = menu->GetGameObject().GetComponentInChildren<UaUtilities::UIColorSchemesWidget>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->CurrentScheme(), nullptr);
+
+    HandDown();
+    Frames(2);
+    EXPECT_FALSE(canvas.IsMenuShown());  // fingers down open only the capture menu
+    HandUp();
+    Frames(3);
+    EXPECT_TRUE(canvas.IsMenuShown());
+    EXPECT_TRUE(DevContent::Instance().IsActive());
+    ASSERT_NE(view->CurrentScheme(), nullptr);
+    EXPECT_EQ(view->CurrentScheme()->schemeName, "Line");
+    const engine::GameObject* line = engine::GameObject::Find("SchemeLine");
+    ASSERT_NE(line, nullptr);
+    const auto* stroke = line->GetComponent<engine::LineRenderer>();
+    ASSERT_NE(stroke, nullptr);
+    EXPECT_EQ(stroke->ColorGradient(), view->CurrentScheme()->colorSchemes[0].Gradient);
+    const engine::RawImage* preview = view->gradientPreview.Get();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->GetGameObject().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include "app/tobble/GameInstall.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render_sdl/SdlInputBackend.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/UaUtilities/Runtime/Scripts/DevCanvas.h"
+#include "game/UaUtilities/Runtime/Scripts/Views/UIColorSchemesWidget.h"
 #include "game/UaUtilities/Runtime/V2/DevContent.h"
 #include "game/UaUtilities/Runtime/V2/Widgets/ColorSchemeWidget.h"
 #include "tests/support/BootedWindowFixture.h"
@@ -110,6 +113,81 @@ TEST_P(DevMenuWindowTest, F1OpensTheCaptureMenuAndItsTabsTakeTheMouse) {
                 at.y < static_cast<float>(engine::Screen::Height()))
         << "the square is off screen at " << at.x << ", " << at.y;
     KeepShot("square-after-preset");
+}
+
+// F2 (four fingers lifted together) opens the older menu with, as on the phone, the capture menu
+// over it; the capture menu's "X" leaves the older one with its colour-scheme view on the line
+// scheme and its gradient. Its "X" closes it, and a click on the console's strip at the top opens
+// the cheat options.
+TEST_P(DevMenuWindowTest, F2OpensTheOlderMenuAndTheStripOpensTheConsole) {
+    ASSERT_TRUE(BootWithDevTools()) << Journal();
+    ASSERT_TRUE(UaUtilities::DevCanvas::Exists());
+    UaUtilities::DevCanvas& canvas = UaUtilities::DevCanvas::Instance();
+    Key(SDLK_F2, true);
+    Frames(2);
+    Key(SDLK_F2, false);
+    Frames(4);
+    ASSERT_TRUE(canvas.IsMenuShown());
+    DevContent& capture = DevContent::Instance();
+    ASSERT_TRUE(capture.IsActive());
+    const engine::Transform* captureClose = capture.GetTransform().Find("SafeArea/Panel/TabsBar/Close");
+    ASSERT_NE(captureClose, nullptr);
+    ClickAt(OnOverlay(captureClose->GetGameObject()));
+    Frames(2);
+    EXPECT_FALSE(capture.IsActive());
+    const UaUtilities::DevMenu* menu = canvas.GetDevMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* schemes = menu->GetGameObject().GetComponentInChildren<UaUtilities::UIColorSchemesWidget>();
+    ASSERT_NE(schemes, nullptr);
+    ASSERT_NE(schemes->CurrentScheme(), nullptr);
+    EXPECT_EQ(schemes->CurrentScheme()->schemeName, "Line");
+    // The presets list takes the mouse: the second preset recolours the line.
+    const engine::Dropdown* presets = schemes->presetsDropdown.Get();
+    ASSERT_NE(presets, nullptr);
+    ClickAt(OnOverlay(presets->GetGameObject()));
+    Frames(2);
+    ASSERT_TRUE(presets->IsExpanded());
+    const engine::GameObject* ice = engine::GameObject::Find("Item 1: Ice");
+    ASSERT_NE(ice, nullptr);
+    ClickAt(OnOverlay(*ice));
+    Frames(3);
+    EXPECT_EQ(schemes->CurrentPreset(), &schemes->CurrentScheme()->colorSchemes[1]);
+    const engine::GameObject* line = engine::GameObject::Find("SchemeLine");
+    ASSERT_NE(line, nullptr);
+    const auto* stroke = line->GetComponent<engine::LineRenderer>();
+    ASSERT_NE(stroke, nullptr);
+    EXPECT_EQ(stroke->ColorGradient(), schemes->CurrentPreset()->Gradient);
+    KeepShot("older-menu-color-schemes");
+
+    const engine::Transform* close = menu->GetTransform().Find("TitleBar/Close");
+    ASSERT_NE(close, nullptr);
+    ClickAt(OnOverlay(close->GetGameObject()));
+    Frames(2);
+    EXPECT_FALSE(canvas.IsMenuShown());
+    const auto& console = phone->DrawnDebugOptionsConsole();
+    ASSERT_NE(console, nullptr);
+    ASSERT_NE(console->StripObject(), nullptr);
+    const engine::Transform* handle = console->StripObject()->GetTransform().Find("Handle");
+    ASSERT_NE(handle, nullptr);
+    ClickAt(OnOverlay(handle->GetGameObject()));
+    Frames(2);
+    ASSERT_NE(console->PanelObject(), nullptr);
+    const engine::Transform* coins =
+        console->PanelObject()->GetTransform().Find("List/Content/Row Coins/Plus");
+    ASSERT_NE(coins, nullptr);
+    const auto coinsNow = [&console] {
+        for (const auto& option : console->Options()) {
+            if (option.memberName == "Coins") {
+                return option.getNumber();
+            }
+        }
+        return -1;
+    };
+    const int before = coinsNow();
+    ClickAt(OnOverlay(coins->GetGameObject()));
+    Frames(2);
+    EXPECT_EQ(coinsNow(), before + 1);
+    KeepShot("console-panel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DevMenuWindowTest, TobbleTestSupport::PhoneAndDesktop(),
