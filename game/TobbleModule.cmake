@@ -23,12 +23,13 @@ tobble_library(game_tobble
     ${_tm}/Configs/CharacterBodyPartPhysicsConfig.cpp
     ${_tm}/Configs/Speeches/TobbleSpeechesForDamageType.cpp
     ${_tm}/Configs/TobbleSpeechContainerConfig.cpp
+    ${_tm}/Configs/TobbleAnimationsConfig.cpp
+    ${_tm}/Configs/TobbleBloodConfig.cpp
     ${_tm}/Configs/WeightedAnimation.cpp
     ${_tm}/DistanceTriggers/DistanceTrigger.cpp
     ${_tm}/DistanceTriggers/TobbleDistanceTrigger.cpp
     ${_tm}/DistanceTriggers/TobbleMouthDistanceTrigger.cpp
     ${_tm}/FSM/TobbleFsm.cpp
-    ${_tm}/FSM/TobbleFsmAnimations.cpp
     ${_tm}/FSM/TobbleFsmState.cpp
     ${_tm}/FSM/TobbleStateCapturedByFinger.cpp
     ${_tm}/FSM/TobbleStateDead.cpp

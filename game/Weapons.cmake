@@ -3,7 +3,9 @@
 set(_gw ${CMAKE_CURRENT_SOURCE_DIR}/Scripts/Game/Weapons)
 tobble_library(game_weapons
   SOURCES
+    ${_gw}/Blood/WeaponBloodItemSpotsSetting.cpp
     ${_gw}/Blood/WeaponBloodParticlesSetting.cpp
+    ${_gw}/Blood/WeaponBloodScreenSpotsSetting.cpp
     ${_gw}/Blood/WeaponBloodSettingsHandler.cpp
     ${_gw}/Controls/Physics/PinnedItem.cpp
     ${_gw}/Controls/Spawn/LimitedItemsLauncher.cpp
@@ -164,6 +166,7 @@ tobble_library(game_weapons
     ${_gw}/WeaponActivators/WeaponTrailByTransforms.cpp
     ${_gw}/WeaponControllers/FirearmMultiWeaponTouchController.cpp
     ${_gw}/WeaponControllers/FirearmWeaponTouchController.cpp
+    ${_gw}/WeaponControllers/FirearmWeaponTouchControllerPhysics.cpp
     ${_gw}/WeaponControllers/LandingWeaponController.cpp
     ${_gw}/WeaponControllers/LaunchWeaponController.cpp
     ${_gw}/WeaponControllers/MeleeWeaponController.cpp

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "content/generator/SoundRecipes.h"
 #include "engine/audio/AudioClip.h"
@@ -130,6 +131,22 @@ TEST_F(CommittedContentTest, EveryWeaponThatMarksTheCharacterAlsoBloodiesIt) {
         }
     }
     EXPECT_GE(marking, 8);
+}
+
+// The arenas' ambient loops: one for each kind of emitter (fire 1, petroleum stream 2), each a
+// generated sound.
+TEST_F(CommittedContentTest, EveryAmbientSoundKindOfTheArenasHasAGeneratedLoop) {
+    AudioSystem::Install();
+    std::ifstream in("content/Resources/Configs/Arenas/ArenasDataContainer.json");
+    const Json container = Json::parse(in);
+    ASSERT_TRUE(container.contains("commonSoundDatas"));
+    std::vector<int> kinds;
+    for (const Json& item : container["commonSoundDatas"]["list"]) {
+        kinds.push_back(item["key"].get<int>());
+        const std::string sound = item["value"].get<std::string>();
+        EXPECT_NE(Resources::Load<AudioClip>("Sounds/" + sound), nullptr) << sound;
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

@@ -174,6 +174,16 @@ void Bone(engine::GameObject& bones, const std::string& name, const std::string&
     }
 }
 
+// A spot splashed on the arena: a blood-spot sprite enlarged to the set's size, over the arena's
+// floor and background and behind the character.
+void BuildScreenSpot(engine::GameObject& root, int variant, float scale) {
+    auto* renderer = root.AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(
+        engine::Resources::Load<engine::Sprite>("Sprites/Damage/BloodSpot" + std::to_string(variant)));
+    renderer->SetSortingOrder(DamageContent::ScreenSpotOrder);
+    root.GetTransform().SetLocalScale(engine::Vector3(scale * L, scale * L, 1.0f));
+}
+
 }  // namespace
 
 void DamageContent::AddBones(engine::GameObject& bones) {
@@ -196,6 +206,15 @@ void DamageContent::Register() {
     engine::Templates::Register(TearingOffMarks, BuildTearingOff);
     engine::Templates::Register(BloodBurst, BuildBloodBurst);
     engine::Templates::Register(MediumExplosion, BuildMediumExplosion);
+    const std::pair<const char*, float> sizes[] = {{"Small", 1.5f}, {"Medium", 2.5f}, {"Large", 4.0f}};
+    for (const auto& [size, scale] : sizes) {
+        for (int variant = 1; variant <= 3; ++variant) {
+            engine::Templates::Register(std::string(ScreenSpots) + size + std::to_string(variant),
+                                        [variant, scale = scale](engine::GameObject& root) {
+                                            BuildScreenSpot(root, variant, scale);
+                                        });
+        }
+    }
 }
 
 }  // namespace Content

@@ -48,6 +48,7 @@ void BuildClub(engine::GameObject& root) {
     const std::shared_ptr<WeaponConfig> record = engine::AssetRef<WeaponConfig>(BatContent::Record).Get();
     const auto sounds = record != nullptr ? record->EffectsConfig() : nullptr;
     WeaponEffectsContent::AddBlood(root, *damage, sounds);
+    WeaponEffectsContent::AddBloodSpots(root, *damage, BatContent::ClubBloodSpots);
     // The swish follows how fast the club turns: silent below 90 degrees a second, full from 720.
     auto* swish = root.AddComponent<Game::Weapons::WeaponActivators::WeaponSoundActivatorBySpeed>();
     swish->effectsConfig = sounds;

@@ -61,6 +61,7 @@ void BuildBullet(engine::GameObject& root) {
     using Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
     const std::shared_ptr<WeaponConfig> record = engine::AssetRef<WeaponConfig>(PistolContent::Record).Get();
     WeaponEffectsContent::AddBlood(root, *damage, record != nullptr ? record->EffectsConfig() : nullptr);
+    WeaponEffectsContent::AddBloodSpots(root, *damage, 0);
     // A bullet is bound once, when it is shot: the shot and its case sound then; a hit knocks.
     damage->startLaunchers.Add(Sound("ShotSound"));
     damage->startLaunchers.Add(Sound("CaseSound"));

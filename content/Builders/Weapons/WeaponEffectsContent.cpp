@@ -7,15 +7,21 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Common/Physics2D/WorldScale.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponEffectsConfig.h"
+#include "game/Scripts/Game/Weapons/Blood/WeaponBloodItemSpotsSetting.h"
 #include "game/Scripts/Game/Weapons/Blood/WeaponBloodParticlesSetting.h"
+#include "game/Scripts/Game/Weapons/Blood/WeaponBloodScreenSpotsSetting.h"
 #include "game/Scripts/Game/Weapons/Blood/WeaponBloodSettingsHandler.h"
 #include "game/Scripts/Game/Weapons/Timelines/WeaponTimelineContent.h"
+#include "game/Scripts/Game/Weapons/Typical/Launchers/CallbackLauncher.h"
 #include "game/Scripts/Game/Weapons/Typical/PhysDamageItemBase.h"
+#include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
 
 namespace Content {
 
@@ -198,6 +204,31 @@ void WeaponEffectsContent::AddBlood(
     auto* blood = root.AddComponent<Game::Weapons::Blood::WeaponBloodSettingsHandler>();
     blood->settings = {engine::Ref<Game::Weapons::Blood::WeaponBloodSetting>(particles)};
     damage.bloodSettingsHandler = blood;
+}
+
+void WeaponEffectsContent::AddBloodSpots(engine::GameObject& root,
+                                         Game::Weapons::Typical::WeaponPhysDamageItem& damage,
+                                         int maxItemSpots) {
+    using namespace Game::Weapons::Blood;
+    WeaponBloodSettingsHandler* handler = damage.bloodSettingsHandler.Get();
+    if (handler == nullptr) {
+        return;
+    }
+    handler->settings.emplace_back(root.AddComponent<WeaponBloodScreenSpotsSetting>());
+    if (maxItemSpots > 0) {
+        auto* item = root.AddComponent<WeaponBloodItemSpotsSetting>();
+        item->maxCountOfSpots = maxItemSpots;
+        // The spots show only on the object's own sprite.
+        if (const auto* picture = root.GetComponent<engine::SpriteRenderer>()) {
+            root.AddComponent<engine::SpriteMask>()->SetSprite(picture->GetSprite());
+        }
+        handler->settings.emplace_back(item);
+    }
+    auto call = std::make_unique<Game::Weapons::Typical::Launchers::CallbackLauncher>();
+    call->OnCallback.AddBound(
+        engine::Ref<WeaponBloodSettingsHandler>(handler),
+        static_cast<void (WeaponBloodSettingsHandler::*)()>(&WeaponBloodSettingsHandler::EmitBlood));
+    damage.damageHitLaunchers.Add(std::move(call));
 }
 
 }  // namespace Content

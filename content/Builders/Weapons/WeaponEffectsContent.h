@@ -12,6 +12,10 @@ namespace Game::Weapons::Typical {
 class PhysDamageItemBase;
 }
 
+namespace Game::Weapons::Typical {
+class WeaponPhysDamageItem;
+}
+
 namespace Content {
 
 // The weapons' shared effects, particle templates drawn with white shape sprites tinted by their
@@ -41,6 +45,12 @@ public:
         engine::GameObject& root, Game::Weapons::Typical::PhysDamageItemBase& damage,
         std::shared_ptr<const Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponEffectsConfig>
             effects);
+    // Blood spots of a damaging object's hits, after AddBlood: every damaging hit asks its blood
+    // handler for blood at the object's position, which splashes a spot on the arena every third hit
+    // (shared by all weapons) and, with maxItemSpots above 0, paints up to that many spots on the
+    // object's own sprite, one every third hit.
+    static void AddBloodSpots(engine::GameObject& root, Game::Weapons::Typical::WeaponPhysDamageItem& damage,
+                              int maxItemSpots);
 };
 
 }  // namespace Content

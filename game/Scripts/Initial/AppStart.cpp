@@ -1,5 +1,7 @@
 #include "game/Scripts/Initial/AppStart.h"
 
+#include <charconv>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,14 +29,24 @@
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueue.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/InitializationQueueConfiguration.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Utilities/SavesGetter.h"
 #include "game/MaxPlugin/Runtime/Scripts/MaxAdvertisingServiceImplementor.h"
 #include "game/PromoFetchPlugin/Runtime/Scripts/ZkPromoFetchManager.h"
+#include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Basement/State/GameState.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/FutureUtils.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Futures/WaitFramesFuture.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Loop/Loops.h"
+#include "game/Scripts/Common/Events/CommonEvents.h"
 #include "game/Scripts/Common/Sound/SoundManager.h"
+#include "game/Scripts/Game/BusinessLogic/Base/Entities.h"
 #include "game/Scripts/Game/BusinessLogic/Base/PlayerContextService.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/SavesRestoreIosConfig.h"
+#include "game/Scripts/Game/BusinessLogic/Models/CurrentLevel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/SavesRestoreIosModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/SubscriptionModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
+#include "game/Scripts/Game/BusinessLogic/Models/WeaponFragmentCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Utils/DataUtils.h"
 #include "game/Scripts/Game/GameServices/AbTestServices/InGameAbTestData.h"
 #include "game/Scripts/Game/GameServices/AbTestServices/InGameAdvertisingAbTestData.h"
@@ -134,7 +146,7 @@ FutureEnumerator UserDataDeleteFuture() {
     // Saving stops first (a pending change is written and the save thread drained), then the files
     // are wiped: no later pass can write the old tree back over them.
     if (auto context = std::dynamic_pointer_cast<Game::BusinessLogic::Base::PlayerContextService>(
-            Services::GetService<Game::BusinessLogic::Base::IContextService>())) {
+            GameServicesHub::PlayerContextService())) {
         context->StopSaving();
         Game::BusinessLogic::Utils::DataUtils::RemoveFileData();
     } else {
@@ -326,7 +338,7 @@ void AppStart::RefreshAdvertisingNecessaryInfo() {
 
 void AppStart::ContextInitialize() {
     auto context = std::dynamic_pointer_cast<Game::BusinessLogic::Base::PlayerContextService>(
-        Services::GetService<Game::BusinessLogic::Base::IContextService>());
+        GameServicesHub::PlayerContextService());
     if (!context) {
         Skip("IContextService", std::string("player collections (") + PlayerCollections + ")");
         return;
@@ -424,6 +436,96 @@ void AppStart::OnDataDeleted() {
     state.userDataDeleteFuture =
         FutureUtils::Coroutine([]() -> FutureEnumerator { return UserDataDeleteFuture(); });
     state.userDataDeleteFuture->Run();
+}
+
+namespace {
+
+// The whole text as an integer, or nothing.
+std::optional<int> WholeNumber(const std::optional<std::string>& text) {
+    if (!text || text->empty()) {
+        return std::nullopt;
+    }
+    int value = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, value);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+void AppStart::RestoreSavesIos() {
+    namespace Models = Game::BusinessLogic::Models;
+    using Game::BusinessLogic::Base::Entities;
+    using Modules::General::SavesGetter;
+    const auto context = GameServicesHub::PlayerContextService();
+    if (!context) {
+        Skip("IContextService", "older saves restore");
+        return;
+    }
+    // 1.
+    const auto restored = context->GetChild<Models::SavesRestoreIosModel>(Entities::SavesRestoreIos);
+    if (restored->IsSavesRestored()) {
+        return;
+    }
+    const auto subscription = context->GetChild<Models::SubscriptionModel>(Entities::Subscription);
+    // 2.
+    if (SavesGetter::GetSubscriptionStatus() > 0) {
+        subscription->SetStartSubscriptionShown();
+        subscription->SetSubscriptionStatus(true);
+    }
+    // 3.
+    if (const int knockOuts = SavesGetter::GetKnockOutsCount(); knockOuts > 0) {
+        context->GetChild<Models::CurrentLevel>(Entities::CurrentLevel)->SetLevel(knockOuts);
+        subscription->SetStartSubscriptionShown();
+    }
+    // 4.
+    const auto currency = GameServicesHub::CurrencyService();
+    const std::pair<std::optional<int>, std::pair<Models::SimpleResourceType, const std::string*>> amounts[] =
+        {{WholeNumber(SavesGetter::GetCoinsCount()),
+          {Models::SimpleResourceType::Soft, &Common::Events::CommonEvents::softCurrencyBought}},
+         {WholeNumber(SavesGetter::GetGemsCount()),
+          {Models::SimpleResourceType::Hard, &Common::Events::CommonEvents::hardCurrencyBought}}};
+    for (const auto& [amount, resource] : amounts) {
+        if (!amount) {
+            continue;
+        }
+        if (!currency) {
+            Skip("ICurrencyService", "older saves restore (currency)");
+            continue;
+        }
+        currency->AddToken(static_cast<float>(*amount), resource.first);
+        Basement::GEvent::Call(*resource.second);
+    }
+    // 5.-6.
+    const auto configs = GameServicesHub::ConfigsService();
+    const auto keys = configs ? configs->SavesRestoreIosConfig() : nullptr;
+    if (keys) {
+        const auto& weaponIds = keys->WeaponsKeysDict().Dictionary();
+        for (const std::string& product :
+             SavesGetter::GetUnlockedProducts().value_or(std::vector<std::string>{})) {
+            const std::string* weaponId = product != "Finger" ? weaponIds.Find(product) : nullptr;
+            if (weaponId == nullptr) {
+                continue;
+            }
+            if (const auto weapon = Models::WeaponCollection::GetWeapon(*weaponId)) {
+                weapon->ForceTake();
+            }
+        }
+        const auto fragments = context->GetChild<Models::WeaponFragmentCollection>(Entities::FragmentWeapons);
+        for (const auto& [key, amount] : SavesGetter::GetWeaponPartsData()) {
+            if (const std::string* weaponId = weaponIds.Find(key)) {
+                fragments->AccumulateFragments(*weaponId, amount);
+            }
+        }
+    } else {
+        Skip("SavesRestoreIosConfig", "older saves restore (weapons)");
+    }
+    // 7.
+    restored->SetSavesRestored();
+    restored->Serialize();
 }
 
 void AppStart::ReportStop(const std::string& what) {

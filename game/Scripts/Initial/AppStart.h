@@ -40,6 +40,10 @@ public:
     // every player file becomes "{}", every canvas stops taking touches. What asks for it is the
     // platform's (nothing in the game calls it).
     static void OnDataDeleted();
+    // Merges an older installation's save (the platform's SavesGetter) into the player models once:
+    // subscription, level, coins and gems, unlocked weapons and weapon fragments through the restore
+    // configuration's keys, then marks the saves restored. Nothing in the game calls it.
+    static void RestoreSavesIos();
 
     // The four A/B records, made once; the same objects reach every reader.
     static const std::shared_ptr<Modules::General::Abstraction::RemoteAvailabilityAbTestData>&

@@ -9,20 +9,29 @@
 #include <thread>
 #include <vector>
 
+#include "content/Builders/Damage/DamageContent.h"
 #include "engine/base/Json.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/ContentReader.h"
 #include "engine/storage/File.h"
 #include "engine/ui/RectTransform.h"
 #include "game/AdvertisingPlugin/Runtime/Scripts/BaseAdvertisingManager.h"
+#include "game/GeneralPlugin/Runtime/Scripts/Utilities/SavesGetter.h"
 #include "game/Scripts/Basement/GEvent.h"
 #include "game/Scripts/Common/Events/CommonEvents.h"
 #include "game/Scripts/Common/Physics2D/WorldScale.h"
+#include "game/Scripts/Game/BusinessLogic/Base/Entities.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/SavesRestoreIosConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
+#include "game/Scripts/Game/BusinessLogic/Models/CurrentLevel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/SavesRestoreIosModel.h"
+#include "game/Scripts/Game/BusinessLogic/Models/SubscriptionModel.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponCollection.h"
 #include "game/Scripts/Game/BusinessLogic/Models/WeaponFragment.h"
 #include "game/Scripts/Game/Environment/SceneBounds.h"
@@ -42,6 +51,7 @@
 #include "game/Scripts/Game/Weapons/Typical/Launchers/BulletInitializer.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponSwitch/WeaponSwitcher.h"
+#include "game/Scripts/Initial/AppStart.h"
 #include "game/Scripts/Ui/Popups/Ko/KoPopup.h"
 #include "game/Scripts/Ui/Screens/Main/MainUi.h"
 #include "game/Scripts/Ui/Screens/Main/TrashBinView.h"
@@ -508,6 +518,92 @@ TEST_F(ScriptedBoutTest, HitsOfTheShippedWeaponsLogNoWarning) {
     EXPECT_EQ(Complaints(), std::vector<std::string>{}) << "pistol";
 }
 
+// An older installation's save is merged once into the booted game's models: subscription, level,
+// coins (gems that are not a number are left out), the weapons and fragments its keys map (the bare
+// finger never), then the saves count as restored and a second run changes nothing.
+TEST_F(ScriptedBoutTest, AnOlderSaveIsMergedOnceIntoThePlayerModels) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    namespace Models = Game::BusinessLogic::Models;
+    using Game::BusinessLogic::Base::Entities;
+    using Game::GameServices::GameServicesHub;
+    std::string fragmentId;
+    for (const auto& [id, weapon] : Models::WeaponCollection::GetWeapons()) {
+        if (fragmentId.empty() && std::dynamic_pointer_cast<Models::WeaponFragment>(weapon) != nullptr) {
+            fragmentId = id;
+        }
+    }
+    ASSERT_FALSE(fragmentId.empty()) << "a fragment weapon in the catalogue";
+    const auto keys = GameServicesHub::ConfigsService()->SavesRestoreIosConfig();
+    ASSERT_NE(keys, nullptr);
+    const engine::Json table = engine::Json::parse(
+        R"({"weaponsKeysDict": {"list": [{"key": "old_bat", "value": "Bat"}, {"key": "Finger", "value": "Bat"},
+            {"key": "old_parts", "value": ")" +
+        fragmentId + R"("}]}})");
+    engine::ContentReader("SavesRestoreIosConfig.json", table).Read(*keys);
+    Modules::General::SavesGetter::OldSave old;
+    old.subscriptionStatus = 1;
+    old.knockOutsCount = 7;
+    old.coins = "150";
+    old.gems = "12x";
+    old.unlockedProducts = std::vector<std::string>{"Finger", "old_bat", "unknown"};
+    old.weaponParts = {{"old_parts", 3}, {"unmapped", 9}};
+    Modules::General::SavesGetter::SetSave(old);
+
+    const auto context = GameServicesHub::PlayerContextService();
+    const auto fragment =
+        std::dynamic_pointer_cast<Models::WeaponFragment>(Models::WeaponCollection::GetWeapon(fragmentId));
+    ASSERT_NE(fragment, nullptr);
+    const int fragmentsBefore = fragment->AccumulatedFragments();
+    const float coins = GameServicesHub::CurrencyService()->SmallTokenAmount();
+    const float gems = GameServicesHub::CurrencyService()->BigTokenAmount();
+    ASSERT_FALSE(Models::WeaponCollection::IsWeaponBought("Bat"));
+    Initial::AppStart::RestoreSavesIos();
+    Initial::AppStart::RestoreSavesIos();  // already restored: nothing more
+    Modules::General::SavesGetter::SetSave({});
+    engine::ContentReader("SavesRestoreIosConfig.json",
+                          engine::Json::parse(R"({"weaponsKeysDict": {"list": []}})"))
+        .Read(*keys);
+
+    const auto subscription = context->GetChild<Models::SubscriptionModel>(Entities::Subscription);
+    EXPECT_TRUE(subscription->WasStartSubscriptionShown());
+    EXPECT_TRUE(subscription->WasSubscribed());
+    EXPECT_EQ(context->GetChild<Models::CurrentLevel>(Entities::CurrentLevel)->CurrentLevelIndex(), 7);
+    EXPECT_FLOAT_EQ(GameServicesHub::CurrencyService()->SmallTokenAmount(), coins + 150.0f);
+    EXPECT_FLOAT_EQ(GameServicesHub::CurrencyService()->BigTokenAmount(), gems);
+    EXPECT_TRUE(Models::WeaponCollection::IsWeaponBought("Bat"));
+    EXPECT_EQ(fragment->AccumulatedFragments(), fragmentsBefore + 3);
+    EXPECT_TRUE(
+        context->GetChild<Models::SavesRestoreIosModel>(Entities::SavesRestoreIos)->IsSavesRestored());
+}
+
+// The pistol's hits splash blood on the arena, the first hit after the weapon is switched in at
+// once (the screen spots of all weapons then wait three hits).
+TEST_F(ScriptedBoutTest, PistolHitsSplashBloodOnTheArena) {
+    BootToIdle();
+    if (HasFatalFailure()) {
+        return;
+    }
+    Switcher()->ActivateWeapon("Pistol");
+    ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));
+    auto spots = [] {
+        std::size_t count = 0;
+        for (const engine::SpriteRenderer* renderer :
+             engine::Object::FindObjectsOfType<engine::SpriteRenderer>()) {
+            count +=
+                renderer->Enabled() && renderer->SortingOrder() == Content::DamageContent::ScreenSpotOrder;
+        }
+        return count;
+    };
+    EXPECT_EQ(spots(), 0u);
+    const float health = Health();
+    HoldAboveTheBody([health] { return Health() < health; }, 5.0);
+    ASSERT_LT(Health(), health) << "a shot hurt";
+    EXPECT_EQ(spots(), 1u) << Journal();
+}
+
 // The pistol through two bouts: its knock-out, then its shots hurt the respawned character too.
 TEST_F(ScriptedBoutTest, PistolShotsHurtTheCharacterAgainAfterItsKnockOut) {
     BootToIdle();
@@ -526,6 +622,18 @@ TEST_F(ScriptedBoutTest, PistolShotsHurtTheCharacterAgainAfterItsKnockOut) {
     ASSERT_TRUE(knockedOut) << "health " << Health() << Journal();
     ASSERT_TRUE(CloseTheKoPopupAndRespawn()) << Journal();
     EXPECT_EQ(InHand(), "Pistol") << "given back after the knock-out";
+    // The respawn's dust puffs at the body and the feet.
+    std::size_t puffs = 0;
+    for (const TobbleBodyPartsEnum part :
+         {TobbleBodyPartsEnum::Body, TobbleBodyPartsEnum::LeftFoot, TobbleBodyPartsEnum::RightFoot}) {
+        for (const engine::ParticleSystem* system :
+             engine::Object::FindObjectsOfType<engine::ParticleSystem>()) {
+            const engine::Vector3 at = system->GetTransform().Position();
+            puffs += system->IsPlaying() && system->GetGameObject().Name().starts_with("DustPuff") &&
+                     (engine::Vector2(at.x, at.y) - PartPosition(part)).Magnitude() < 0.5f;
+        }
+    }
+    EXPECT_GE(puffs, 3u) << "the respawn effects";
     const float health = Health();
     EXPECT_FLOAT_EQ(health, 120.0f) << "level 1 hit points";
     ASSERT_TRUE(RunUntil([] { return State() == TobbleStates::Idle; }, 10.0));

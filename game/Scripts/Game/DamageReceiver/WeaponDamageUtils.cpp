@@ -6,27 +6,27 @@
 namespace Game::DamageReceiver {
 
 using BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
-using BusinessLogic::Descriptions::WeaponDescriptions::DamageConfigs::WeaponDamageConfig;
 
-namespace {
-
-float Lookup(const WeaponDamageConfig::DamageTable& table, float coeff) {
-    float value = 0.0f;
-    bool first = true;
-    for (const auto& [key, entry] : table.Dictionary()) {
-        if (static_cast<float>(key) > coeff) {
-            if (first) {
-                value = entry;
-            }
+float WeaponDamageUtils::GetDamageByPhysicsCoeff(const DamageTable& table, float damageCoeff) {
+    const auto& entries = table.Dictionary();
+    if (entries.Count() == 0) {
+        return 0.0f;
+    }
+    float first = 0.0f;
+    float remembered = 0.0f;
+    bool isFirst = true;
+    for (const auto& [key, entry] : entries) {
+        if (isFirst) {
+            first = entry;
+            isFirst = false;
+        }
+        if (static_cast<float>(key) > damageCoeff) {
             break;
         }
-        value = entry;
-        first = false;
+        remembered = entry;
     }
-    return value;
+    return remembered != 0.0f ? remembered : first;
 }
-
-}  // namespace
 
 float WeaponDamageUtils::GetDamageValue(const WeaponConfig& weaponConfig, float health, float damageCoeff) {
     const auto& damage = weaponConfig.DamageConfig();
@@ -36,9 +36,9 @@ float WeaponDamageUtils::GetDamageValue(const WeaponConfig& weaponConfig, float 
     float value = damage->DamageValue();
     if (damageCoeff != -1.0f) {
         if (damage->DamageValuesByForces().Dictionary().Count() > 0) {
-            value = Lookup(damage->DamageValuesByForces(), damageCoeff);
+            value = GetDamageByPhysicsCoeff(damage->DamageValuesByForces(), damageCoeff);
         } else if (damage->DamageValuesBySpeed().Dictionary().Count() > 0) {
-            value = Lookup(damage->DamageValuesBySpeed(), damageCoeff);
+            value = GetDamageByPhysicsCoeff(damage->DamageValuesBySpeed(), damageCoeff);
         }
         if (value == 0.0f) {
             value = damage->DamageValue();

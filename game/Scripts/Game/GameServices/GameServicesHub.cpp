@@ -1,5 +1,7 @@
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 
+#include <utility>
+
 #include "game/Scripts/Basement/State/GameState.h"
 
 namespace Game::GameServices {
@@ -13,9 +15,24 @@ std::unique_ptr<GameServicesHub>& Holder() {
 
 }  // namespace
 
-// The singletons of the hub's own container are registered here, in their fixed order, as each
-// service class is built; only the speech service is ever resolved from it.
-GameServicesHub::GameServicesHub() = default;
+// Only the speech service is ever resolved from the hub's container; the user-interface service and
+// the cooldown manager the game uses are the ones the start-up queue registered.
+GameServicesHub::GameServicesHub() {
+    for (const auto& registration : OwnRegistrations()) {
+        if (registration) {
+            registration(serviceContainer);
+        }
+    }
+}
+
+std::vector<GameServicesHub::OwnRegistration>& GameServicesHub::OwnRegistrations() {
+    static std::vector<OwnRegistration> registrations(3);
+    return registrations;
+}
+
+GameServicesHub::OwnSingleton::OwnSingleton(OwnSingletonOrder order, OwnRegistration registration) {
+    OwnRegistrations()[static_cast<std::size_t>(order)] = std::move(registration);
+}
 
 GameServicesHub& GameServicesHub::Instance() {
     auto& hub = Holder();

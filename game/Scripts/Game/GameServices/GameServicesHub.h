@@ -7,6 +7,7 @@
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceContainer.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceProviderExtension.h"
 #include "game/GeneralPlugin/Runtime/Scripts/IoC/Services.h"
+#include "game/Scripts/Game/BusinessLogic/Base/IContextService.h"
 #include "game/Scripts/Game/GameServices/AccelerationServices/AccelerationService.h"
 #include "game/Scripts/Game/GameServices/ArenasServices/IArenasService.h"
 #include "game/Scripts/Game/GameServices/AssetBundleServices/IAssetBundlesService.h"
@@ -52,6 +53,12 @@ class OfferService;
 }
 namespace Game::Weapons::WeaponSwitch {
 class WeaponSwitcher;
+}
+namespace Game::GameServices::WeaponServices {
+class IWeaponTouchService;
+}
+namespace Qel::Game::GameServices::TobbleSpeech {
+class ITobbleSpeechService;
 }
 
 namespace Game::GameServices {
@@ -119,6 +126,18 @@ public:
     static std::shared_ptr<SceneServices::ISceneService> SceneService() { return Standard(sceneService); }
     static std::shared_ptr<ConfigServices::IConfigsService> ConfigsService() {
         return Standard(configsService);
+    }
+    static std::shared_ptr<BusinessLogic::Base::IContextService> PlayerContextService() {
+        return Standard(playerContextService);
+    }
+    template <class T = WeaponServices::IWeaponTouchService>
+    static std::shared_ptr<T> WeaponTouchService() {
+        return Standard<T>(weaponTouchService);
+    }
+    // From the hub's own container on every call: the same singleton each time.
+    template <class T = Qel::Game::GameServices::TobbleSpeech::ITobbleSpeechService>
+    static std::shared_ptr<T> TobbleSpeechService() {
+        return Resolved<T>();
     }
     template <class T = Common::Sound::SoundManager>
     static std::shared_ptr<T> SoundManager() {
@@ -202,6 +221,15 @@ public:
     // --- The hub object ------------------------------------------------------------------------
     // Made on first request, with its own container and the singletons registered in it.
     static GameServicesHub& Instance();
+
+    // The hub's own container holds three singletons, registered by its constructor in this order
+    // under their contracts with no binding options. Their classes sit above the hub, so each one's
+    // library hands the hub its registration (an OwnSingleton at namespace scope in its source).
+    enum class OwnSingletonOrder { TobbleSpeechService = 0, UiService = 1, WeaponCooldownManager = 2 };
+    using OwnRegistration = std::function<void(Modules::General::Ioc::ServiceContainer&)>;
+    struct OwnSingleton {
+        OwnSingleton(OwnSingletonOrder order, OwnRegistration registration);
+    };
     Modules::General::Ioc::ServiceContainer& ServiceContainer() noexcept { return serviceContainer; }
 
     // Forgets every cached service and the hub object (tests).
@@ -211,12 +239,15 @@ private:
     GameServicesHub();
 
     static std::vector<std::function<void()>>& Resets();
+    static std::vector<OwnRegistration>& OwnRegistrations();
 
     static inline Slot<SceneServices::ISceneService> sceneService;
     static inline Slot<AssetBundleServices::IAssetBundlesService> assetBundlesService;
     static inline Slot<AssetBundleServices::ICharactersDataService> charactersDataService;
     static inline Slot<AssetBundleServices::IArenasDataService> arenasDataService;
     static inline Slot<ConfigServices::IConfigsService> configsService;
+    static inline Slot<BusinessLogic::Base::IContextService> playerContextService;
+    static inline Slot<WeaponServices::IWeaponTouchService> weaponTouchService;
     static inline Slot<Common::Sound::SoundManager> soundManager;
     static inline Slot<BuildEnvironment::BuildEnvironmentService> buildEnvironmentService;
     static inline Slot<SubscriptionServices::SubscriptionService> subscriptionService;

@@ -8,9 +8,13 @@
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAdvertisingManagerSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IAnalyticsManagerSettings.h"
 #include "game/GeneralPlugin/Runtime/Scripts/Abstraction/IPurchaseAnalyticsParameters.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceProviderExtension.h"
 #include "game/Scripts/Game/GameServices/AdvertisingServices/AdvertisingNecessaryGameData.h"
 #include "game/Scripts/Game/GameServices/Notifications/NotificationsService.h"
 #include "game/Scripts/Game/GameServices/SceneServices/SceneService.h"
+#include "game/Scripts/Game/GameServices/TobbleServices/TobbleSpeechService.h"
+#include "game/Scripts/Game/GameServices/UiServices/UiService.h"
+#include "game/Scripts/Game/GameServices/WeaponServices/WeaponCooldownManager.h"
 #include "game/Scripts/Initial/Bootstrapper.h"
 #include "tests/game/Scripts/Initial/StartupFixture.h"
 
@@ -24,6 +28,29 @@ engine::Text* StatusLine() {
     engine::GameObject* status =
         engine::GameObject::Find("UiContainer/LoadingScreenCanvas/LoadingScreen(Clone)/_Status");
     return status != nullptr ? status->GetComponent<engine::Text>() : nullptr;
+}
+
+// The hub's own container holds its three singletons; the speech getter answers the same object on
+// every call, while the game's user-interface service and cooldown manager stay the ones the
+// start-up queue registers in the global locator.
+TEST_F(StartupTest, TheHubsOwnContainerHoldsTheSpeechUiAndCooldownSingletons) {
+    using Extension = Modules::General::Ioc::ServiceProviderExtension;
+    using Game::GameServices::GameServicesHub;
+    namespace WeaponServices = Game::GameServices::WeaponServices;
+    auto& container = GameServicesHub::Instance().ServiceContainer();
+    EXPECT_NE(std::dynamic_pointer_cast<Game::GameServices::UiServices::UiService>(
+                  Extension::GetService<Game::GameServices::UiServices::IUiService>(container)),
+              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<WeaponServices::WeaponCooldownManager>(
+                  Extension::GetService<WeaponServices::IWeaponCooldownManager>(container)),
+              nullptr);
+    const auto speech = GameServicesHub::TobbleSpeechService();
+    ASSERT_NE(std::dynamic_pointer_cast<Game::GameServices::TobbleServices::TobbleSpeechService>(speech),
+              nullptr);
+    EXPECT_EQ(GameServicesHub::TobbleSpeechService(), speech);
+    EXPECT_EQ(GameServicesHub::UiService(), nullptr)
+        << "the hub's own user-interface service is not the game's";
+    EXPECT_EQ(GameServicesHub::WeaponCooldownManager(), nullptr);
 }
 
 TEST_F(StartupTest, ServicesStartInOrderThenCompletionRunsInOrder) {

@@ -49,14 +49,7 @@ TobbleSpeechService::~TobbleSpeechService() {
 }
 
 std::shared_ptr<ISpeech> TobbleSpeechService::Resolve() {
-    auto& container = GameServicesHub::Instance().ServiceContainer();
-    using Extension = Modules::General::Ioc::ServiceProviderExtension;
-    if (auto service = Extension::GetService<ISpeech>(container)) {
-        return service;
-    }
-    Modules::General::Ioc::ServiceDescriptorExtensions::AddSingletonService<TobbleSpeechService, ISpeech>(
-        container);
-    return Extension::GetService<ISpeech>(container);
+    return GameServicesHub::TobbleSpeechService();
 }
 
 std::shared_ptr<engine::AudioMixerGroup> TobbleSpeechService::GetFreeTobbleAudioMixer() {
@@ -174,3 +167,17 @@ void TobbleSpeechService::StartSequence(std::shared_ptr<engine::AudioClip> inter
 }
 
 }  // namespace Game::GameServices::TobbleServices
+
+namespace {
+
+// The hub's own container holds the speech service singleton (first of three).
+const Game::GameServices::GameServicesHub::OwnSingleton speechServiceInHub(
+    Game::GameServices::GameServicesHub::OwnSingletonOrder::TobbleSpeechService,
+    [](Modules::General::Ioc::ServiceContainer& container) {
+        Modules::General::Ioc::ServiceDescriptorExtensions::AddSingletonService<
+            Game::GameServices::TobbleServices::TobbleSpeechService,
+            Qel::Game::GameServices::TobbleSpeech::ITobbleSpeechService>(
+            container, Modules::General::Ioc::ServiceBindingOptions::None);
+    });
+
+}  // namespace

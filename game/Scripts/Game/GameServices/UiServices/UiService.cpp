@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/GeneralPlugin/Runtime/Scripts/InitilzationQueue/ServiceClassRegistry.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceDescriptorExtensions.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/UiContainerConfig.h"
 #include "game/Scripts/Game/GameServices/GameServicesHub.h"
 #include "game/Scripts/Ui/Transitions/BearTransitionScreen.h"
@@ -57,3 +58,16 @@ void UiService::Initialize() {
 }
 
 }  // namespace Game::GameServices::UiServices
+
+namespace {
+
+// The hub's own container holds a user-interface service singleton (second of three).
+const Game::GameServices::GameServicesHub::OwnSingleton uiServiceInHub(
+    Game::GameServices::GameServicesHub::OwnSingletonOrder::UiService,
+    [](Modules::General::Ioc::ServiceContainer& container) {
+        Modules::General::Ioc::ServiceDescriptorExtensions::AddSingletonService<
+            Game::GameServices::UiServices::UiService, Game::GameServices::UiServices::IUiService>(
+            container, Modules::General::Ioc::ServiceBindingOptions::None);
+    });
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "game/Scripts/Game/GameServices/WeaponServices/WeaponCooldownManager.h"
 
 #include "engine/base/Exceptions.h"
+#include "game/GeneralPlugin/Runtime/Scripts/IoC/Ioc/ServiceContainer/ServiceDescriptorExtensions.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponDurabilityConfig.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponsConfigsContainer.h"
@@ -73,3 +74,17 @@ void WeaponCooldownManager::ResetBurstShots(const std::string& weaponId, int ind
 }
 
 }  // namespace Game::GameServices::WeaponServices
+
+namespace {
+
+// The hub's own container holds a cooldown manager singleton (third of three).
+const Game::GameServices::GameServicesHub::OwnSingleton cooldownManagerInHub(
+    Game::GameServices::GameServicesHub::OwnSingletonOrder::WeaponCooldownManager,
+    [](Modules::General::Ioc::ServiceContainer& container) {
+        Modules::General::Ioc::ServiceDescriptorExtensions::AddSingletonService<
+            Game::GameServices::WeaponServices::WeaponCooldownManager,
+            Game::GameServices::WeaponServices::IWeaponCooldownManager>(
+            container, Modules::General::Ioc::ServiceBindingOptions::None);
+    });
+
+}  // namespace

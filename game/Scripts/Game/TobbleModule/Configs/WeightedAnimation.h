@@ -9,6 +9,7 @@
 #include "engine/storage/AssetRef.h"
 #include "game/Scripts/Game/DamageReceiver/DamageTypeFlags.h"
 #include "game/Scripts/Game/DamageReceiver/DamageTypes.h"
+#include "game/Scripts/Game/DamageReceiver/WeaponReactionType.h"
 
 namespace Game::TobbleModule::Configs {
 
@@ -59,6 +60,19 @@ struct DamageReactionWeightedAnimation : WeightedAnimation {
         reader.Field("damageTypes", damageTypes);
         reader.Field("damageReactionProbability", damageReactionProbability);
         reader.Field("hasFaceAnimation", hasFaceAnimation);
+    }
+};
+
+// A reaction to a weapon near the character, with the face timeline played beside it.
+struct WeaponReactionAnimation : WeightedAnimation {
+    WeaponReactionType reactionType = WeaponReactionType::None;
+    engine::AssetRef<engine::TimelineAsset> faceReactionTimeline;
+
+    template <class Reader>
+    void ReadFields(Reader& reader) {
+        WeightedAnimation::ReadFields(reader);
+        reader.Field("reactionType", reactionType);
+        reader.Field("faceReactionTimeline", faceReactionTimeline);
     }
 };
 

@@ -4,8 +4,6 @@
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 
-#include "game/Scripts/Game/TobbleModule/FSM/TobbleFsmAnimations.h"
-
 namespace Game::TobbleModule::FSM {
 
 void TobbleStateCapturedByFinger::OnEnter(TobbleStates /*from*/) {
@@ -22,7 +20,8 @@ void TobbleStateCapturedByFinger::OnExit(TobbleStates /*to*/) {
 }
 
 void TobbleStateCapturedByFinger::ResetAnimation() {
-    CurrentSequence = TobbleFsmAnimations::GetCaptureReactionAnimation(AnimationsConfig());
+    const Configs::TobbleAnimationsConfig* config = AnimationsConfig();
+    CurrentSequence = config != nullptr ? config->GetCaptureReactionAnimation() : std::nullopt;
     CurrentCycleCount = 0;
     tempTime = CurrentSequence ? CurrentSequence->delayBetweenTimelines : 0.0f;
 }

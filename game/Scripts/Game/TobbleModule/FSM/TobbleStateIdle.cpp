@@ -1,6 +1,5 @@
 #include "game/Scripts/Game/TobbleModule/FSM/TobbleStateIdle.h"
 
-#include "game/Scripts/Game/TobbleModule/FSM/TobbleFsmAnimations.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 
@@ -32,7 +31,8 @@ void TobbleStateIdle::CancelGroundCheck() {
 
 void TobbleStateIdle::ResetAnimation() {
     CancelGroundCheck();
-    CurrentSequence = TobbleFsmAnimations::GetRandomIdleAnimation(AnimationsConfig());
+    const Configs::TobbleAnimationsConfig* config = AnimationsConfig();
+    CurrentSequence = config != nullptr ? config->GetRandomIdleAnimation() : std::nullopt;
     CurrentCycleCount = 0;
     tempTime = CurrentSequence ? CurrentSequence->delayBetweenTimelines : 0.0f;
 }

@@ -1,6 +1,5 @@
 #include "game/Scripts/Game/TobbleModule/FSM/TobbleStateSwim.h"
 
-#include "game/Scripts/Game/TobbleModule/FSM/TobbleFsmAnimations.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 
@@ -13,7 +12,8 @@ void TobbleStateSwim::OnEnter(TobbleStates /*from*/) {
 }
 
 void TobbleStateSwim::ResetAnimation() {
-    CurrentSequence = TobbleFsmAnimations::GetRandomSwimmingAnimation(AnimationsConfig());
+    const Configs::TobbleAnimationsConfig* config = AnimationsConfig();
+    CurrentSequence = config != nullptr ? config->GetRandomSwimmingAnimation() : std::nullopt;
     CurrentCycleCount = 0;
     tempTime = CurrentSequence ? CurrentSequence->delayBetweenTimelines : 0.0f;
 }

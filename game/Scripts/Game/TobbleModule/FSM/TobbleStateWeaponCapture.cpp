@@ -1,6 +1,5 @@
 #include "game/Scripts/Game/TobbleModule/FSM/TobbleStateWeaponCapture.h"
 
-#include "game/Scripts/Game/TobbleModule/FSM/TobbleFsmAnimations.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
 
@@ -12,7 +11,8 @@ void TobbleStateWeaponCapture::OnEnter(TobbleStates /*from*/) {
 }
 
 void TobbleStateWeaponCapture::ResetAnimation() {
-    CurrentSequence = TobbleFsmAnimations::GetCaptureReactionAnimation(AnimationsConfig());
+    const Configs::TobbleAnimationsConfig* config = AnimationsConfig();
+    CurrentSequence = config != nullptr ? config->GetCaptureReactionAnimation() : std::nullopt;
     if (CurrentSequence) {
         CurrentCycleCount = 0;
         tempTime = CurrentSequence->delayBetweenTimelines;

@@ -538,7 +538,7 @@ engine::Quaternion Tobble::BodyRotation() const {
 // --- commands
 // ------------------------------------------------------------------------------------------------
 
-void Tobble::Translate(const engine::Vector2& targetPos, bool /*needVisualize*/) {
+void Tobble::Translate(const engine::Vector2& targetPos, bool needVisualize) {
     TobbleSkeletonPart* body = skeleton->GetPart(TobbleBodyPartsEnum::Body);
     if (body == nullptr) {
         return;
@@ -552,7 +552,11 @@ void Tobble::Translate(const engine::Vector2& targetPos, bool /*needVisualize*/)
     if (!damageController->IsKnockedDown()) {
         ForceState(TobbleStates::InAir);
     }
-    // The respawn effects of needVisualize are played by the character service.
+    if (needVisualize) {
+        if (const auto characterService = GameServices::GameServicesHub::CharacterService()) {
+            characterService->Visualize(false);
+        }
+    }
 }
 
 void Tobble::Warp(const engine::Vector2& destination) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/base/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -74,10 +73,8 @@ void TobbleBloodParticles::EmitBlood(TobbleBloodType effectsConfigBloodType,
             }
         }
     }
-    const auto& sounds = config->BloodSounds();
-    if (!sounds.empty()) {
-        PlaySound(sounds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(sounds.size())))]
-                      .Get());
+    if (const auto splash = config->GetRandomBloodFountain()) {
+        PlaySound(splash);
     }
 }
 
@@ -117,7 +114,7 @@ void TobbleBloodParticles::EmitFatalBlood(TobbleBloodType effectsConfigBloodType
         return;
     }
     if (config != nullptr) {
-        PlaySound(config->FatalSound().Get());
+        PlaySound(config->GetFatalBlood());
     }
     if (particleSystem == nullptr) {
         return;

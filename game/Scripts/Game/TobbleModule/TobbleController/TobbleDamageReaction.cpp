@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "engine/base/Random.h"
-#include "engine/storage/ContentReader.h"
 #include "game/Scripts/Basement/ZuvekFramework/AppEngine/Util/Timer.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/TobbleModule/FSM/TobbleFsm.h"
@@ -27,26 +25,8 @@ TobbleDamageReaction::~TobbleDamageReaction() {
 
 std::optional<TobbleDamageReaction::Animation> TobbleDamageReaction::GetDamageReactionAnimation(
     const Tobble& tobble, ::DamageTypes type) {
-    if (animationSource) {
-        return animationSource(tobble, type);
-    }
-    auto config = tobble.ConfigsContainer().TobbleAnimationsConfig().Get();
-    if (config == nullptr) {
-        return std::nullopt;
-    }
-    const engine::Json& list = config->DamageReactionAnimations();
-    if (!list.is_array() || list.empty()) {
-        return std::nullopt;
-    }
-    std::vector<Animation> entries;
-    engine::ContentReader reader("TobbleAnimationsConfig.damageReactionAnimations", list);
-    reader.Read(entries);
-    const auto index = Configs::WeightedAnimationDraw::DrawDamageReaction(
-        entries, type, [] { return engine::Random::Range(0, 100); }, engine::Random::Value());
-    if (!index) {
-        return std::nullopt;
-    }
-    return entries[*index];
+    const auto config = tobble.ConfigsContainer().TobbleAnimationsConfig().Get();
+    return config != nullptr ? config->GetDamageReactionAnimation(type) : std::nullopt;
 }
 
 void TobbleDamageReaction::Play(DamageReceiver::IDamageSource& damageSource,

@@ -28,8 +28,6 @@ class TobbleDamageReaction : public Basement::ZuvekFramework::AppEngine::Droppab
 public:
     using WeaponConfig = BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig;
     using Animation = Configs::DamageReactionWeightedAnimation;
-    // The body reaction for a damage type, or none.
-    using AnimationSource = std::function<std::optional<Animation>(const Tobble&, ::DamageTypes)>;
 
     static constexpr float TimeOutStayOutOfTheGround = 0.2f;
 
@@ -44,13 +42,10 @@ public:
     bool IsBodyAnimationDisabled() const { return isBodyAnimationDisabled; }
     void Drop() override;
 
-    // The draw from the character's animation configuration, by default.
+    // The draw from the character's animation configuration.
     static std::optional<Animation> GetDamageReactionAnimation(const Tobble& tobble, ::DamageTypes type);
-    static void SetAnimationSource(AnimationSource source) { animationSource = std::move(source); }
 
 private:
-    static inline AnimationSource animationSource;
-
     Tobble* tobble;
     std::optional<Animation> currentBodyAnimation;
     std::shared_ptr<Basement::ZuvekFramework::Futures::IFuture> checkingGroundedFuture;

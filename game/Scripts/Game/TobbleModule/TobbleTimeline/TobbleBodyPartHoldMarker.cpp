@@ -6,7 +6,7 @@
 
 namespace Game::TobbleModule {
 
-void TobbleBodyPartHoldMarker::Activate(Tobble& tobble) const {
+void TobbleBodyPartHoldMarker::Activate(Tobble& tobble) {
     TobbleSkeleton* skeleton = tobble.Skeleton();
     if (skeleton == nullptr) {
         return;

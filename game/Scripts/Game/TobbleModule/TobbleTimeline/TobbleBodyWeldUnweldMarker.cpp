@@ -6,7 +6,7 @@
 
 namespace Game::TobbleModule {
 
-void TobbleBodyWeldUnweldMarker::Activate(Tobble& tobble) const {
+void TobbleBodyWeldUnweldMarker::Activate(Tobble& tobble) {
     TobbleSkeleton* skeleton = tobble.Skeleton();
     if (skeleton == nullptr) {
         return;

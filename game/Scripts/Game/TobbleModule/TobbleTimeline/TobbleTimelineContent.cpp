@@ -43,6 +43,8 @@
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/TimelineFlowControls/TimelineFlowControlTrack.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/TimelineFlowControls/TimelineLoopClip.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/TimelineFlowControls/TimelineSkipClip.h"
+#include "game/Scripts/Game/TobbleModule/TobbleTimeline/TobbleBodyPartHoldMarker.h"
+#include "game/Scripts/Game/TobbleModule/TobbleTimeline/TobbleBodyWeldUnweldMarker.h"
 
 namespace Game::TobbleModule::TobbleTimeline {
 
@@ -213,6 +215,16 @@ void TobbleTimelineContent::RegisterBodyPartClips() {
 void TobbleTimelineContent::RegisterBodyPartMarkers() {
     using engine::TimelineContent;
     using namespace BodyParts::Markers;
+    TimelineContent::RegisterMarker<TobbleBodyPartHoldMarker>(
+        "TobbleBodyPartHoldMarker", [](engine::ContentReader& reader, TobbleBodyPartHoldMarker& marker) {
+            reader.Field("Parts", marker.Parts);
+            reader.Field("Hold", marker.Hold);
+        });
+    TimelineContent::RegisterMarker<TobbleBodyWeldUnweldMarker>(
+        "TobbleBodyWeldUnweldMarker", [](engine::ContentReader& reader, TobbleBodyWeldUnweldMarker& marker) {
+            reader.Field("Parts", marker.Parts);
+            reader.Field("Weld", marker.Weld);
+        });
     TimelineContent::RegisterMarker<TobbleBodyPartImpulseMarker>(
         "TobbleBodyPartImpulseMarker",
         [](engine::ContentReader& reader, TobbleBodyPartImpulseMarker& marker) {

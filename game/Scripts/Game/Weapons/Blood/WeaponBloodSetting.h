@@ -4,6 +4,9 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterConfigsContainer.h"
+#include "game/Scripts/Game/GameServices/GameServicesHub.h"
+#include "game/Scripts/Game/TobbleModule/Configs/TobbleBloodConfig.h"
 
 namespace Game::BusinessLogic::Descriptions::WeaponDescriptions {
 class WeaponEffectsConfig;
@@ -27,6 +30,13 @@ public:
     virtual void EmitBlood(const engine::Vector2& /*position*/) {}
 
 protected:
+    // The character's blood configuration, through the configs service; none without one.
+    static std::shared_ptr<TobbleModule::Configs::TobbleBloodConfig> CharacterBloodConfig() {
+        const auto configs = GameServices::GameServicesHub::ConfigsService();
+        const auto characters = configs ? configs->CharacterConfigsContainer() : nullptr;
+        return characters ? characters->BloodConfig().Get() : nullptr;
+    }
+
     WeaponBloodSetting() = default;
     WeaponBloodSetting(const WeaponBloodSetting&) = default;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/async/Tweens.h"
 #include "engine/storage/AssetRef.h"
-#include "engine/storage/ContentReader.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/CharacterDescriptions/CharacterConfigsContainer.h"
 #include "game/Scripts/Game/Environment/SceneBounds.h"
 #include "game/Scripts/Game/GameServices/CharacterServices/ICharacterService.h"
@@ -17,38 +16,21 @@
 
 namespace Game::Weapons::Misc {
 
-namespace {
-
-// The reaction type of an avoidance in the config's weapon reactions.
-constexpr int AvoidanceReactionType = 1;
-
-std::shared_ptr<engine::TimelineAsset> Timeline(engine::ContentReader& reader, const char* key) {
-    engine::AssetRef<engine::TimelineAsset> timeline;
-    reader.Field(key, timeline);
-    return timeline.Get();
-}
-
-}  // namespace
-
 std::unique_ptr<AvoidanceReaction> WeaponTobbleAvoidanceArea::FindAvoidanceReaction() {
     auto configs = GameServices::GameServicesHub::ConfigsService();
     auto characters = configs != nullptr ? configs->CharacterConfigsContainer() : nullptr;
     auto animations = characters != nullptr ? characters->TobbleAnimationsConfig().Get() : nullptr;
-    if (animations == nullptr || !animations->WeaponReactionAnimations().is_array()) {
+    const auto found = animations != nullptr
+                           ? animations->GetWeaponReactionAnimation(::WeaponReactionType::Avoidance)
+                           : std::nullopt;
+    if (!found) {
         return nullptr;
     }
-    for (const engine::Json& entry : animations->WeaponReactionAnimations()) {
-        if (!entry.is_object() || entry.value("reactionType", 0) != AvoidanceReactionType) {
-            continue;
-        }
-        engine::ContentReader reader("TobbleAnimationsConfig.weaponReactionAnimations", entry);
-        auto reaction = std::make_unique<AvoidanceReaction>();
-        reaction->rightSideTimeline = Timeline(reader, "rightSideTimeline");
-        reaction->leftSideTimeline = Timeline(reader, "leftSideTimeline");
-        reaction->faceReactionTimeline = Timeline(reader, "faceReactionTimeline");
-        return reaction;
-    }
-    return nullptr;
+    auto reaction = std::make_unique<AvoidanceReaction>();
+    reaction->rightSideTimeline = found->rightSideTimeline.Get();
+    reaction->leftSideTimeline = found->leftSideTimeline.Get();
+    reaction->faceReactionTimeline = found->faceReactionTimeline.Get();
+    return reaction;
 }
 
 void WeaponTobbleAvoidanceArea::Start() {

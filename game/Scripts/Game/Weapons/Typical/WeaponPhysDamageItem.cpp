@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/DamageReceiver/ITobbleDamageReceiver.h"
+#include "game/Scripts/Game/Weapons/Typical/Launchers/SpawnRotatedObjectLauncher.h"
 
 namespace Game::Weapons::Typical {
 
@@ -72,12 +73,29 @@ void WeaponPhysDamageItem::ApplyMarks(DamageReceiver::IDamageReceiver& receiver)
     tobbleReceiver->ApplyBlood(WeaponSource(), weaponConfig, bloodSettingsHandler.Get());
 }
 
-void WeaponPhysDamageItem::OnHandleDamagedLayer(engine::Transform& /*contactTransform*/) {
-    damageHitLaunchers.LaunchAll(IsReverted());
+void WeaponPhysDamageItem::OnHandleDamagedLayer(engine::Transform& contactTransform) {
+    LaunchAtContact(damageHitLaunchers, contactTransform);
 }
 
-void WeaponPhysDamageItem::OnHandleOtherLayer(engine::Transform& /*contactTransform*/) {
-    otherHitLaunchers.LaunchAll(IsReverted());
+void WeaponPhysDamageItem::OnHandleOtherLayer(engine::Transform& contactTransform) {
+    LaunchAtContact(otherHitLaunchers, contactTransform);
+}
+
+void WeaponPhysDamageItem::LaunchAtContact(Launchers::LauncherList& launchers,
+                                           engine::Transform& contactTransform,
+                                           const engine::Vector2* point) {
+    for (const auto& launcher : launchers.Items()) {
+        if (launcher == nullptr) {
+            continue;
+        }
+        if (auto* spawner = dynamic_cast<Launchers::SpawnRotatedObjectLauncher*>(launcher.get())) {
+            spawner->SetContactTransform(&contactTransform);
+            if (point != nullptr) {
+                spawner->SetContactPosition(engine::Vector3(point->x, point->y, 0.0f));
+            }
+        }
+        launcher->Launch(IsReverted());
+    }
 }
 
 void WeaponPhysDamageItem::OnDestroy() {

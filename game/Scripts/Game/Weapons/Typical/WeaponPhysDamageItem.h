@@ -59,6 +59,10 @@ protected:
     // The weapon item while it lives; afterwards a stand-in answering the bound id.
     DamageReceiver::IDamageSource& WeaponSource();
     bool IsReverted() const;
+    // Launches the list in order; a launcher that spawns at a transform is first pointed at the
+    // contacted one (and at the point, when given, as its spawn position with z 0).
+    void LaunchAtContact(Launchers::LauncherList& launchers, engine::Transform& contactTransform,
+                         const engine::Vector2* point = nullptr);
 
     engine::Ref<WeaponItem> weaponItem;
     std::string weaponId;

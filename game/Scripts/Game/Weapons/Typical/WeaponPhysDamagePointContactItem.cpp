@@ -23,12 +23,12 @@ bool WeaponPhysDamagePointContactItem::TryHandleContact(int layer, float speed, 
 
 void WeaponPhysDamagePointContactItem::OnHandleDamagedLayer(engine::Transform& contactTransform) {
     WeaponPhysDamageItem::OnHandleDamagedLayer(contactTransform);
-    damageHitContactLaunchers.LaunchAll(IsReverted());
+    LaunchAtContact(damageHitContactLaunchers, contactTransform, &contactPosition);
 }
 
 void WeaponPhysDamagePointContactItem::OnHandleOtherLayer(engine::Transform& contactTransform) {
     WeaponPhysDamageItem::OnHandleOtherLayer(contactTransform);
-    otherHitContactLaunchers.LaunchAll(IsReverted());
+    LaunchAtContact(otherHitContactLaunchers, contactTransform, &contactPosition);
 }
 
 void WeaponPhysDamagePointContactItem::OnDestroy() {

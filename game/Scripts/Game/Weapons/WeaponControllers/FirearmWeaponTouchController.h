@@ -45,14 +45,15 @@ public:
     void FireOnTouchStarted();
     void FireOnTouchEnded();
 
-private:
-    void Unlink();
-
+protected:
     bool touched = false;
     engine::Vector2 aimVector = engine::Vector2(0.0f, 0.0f);
     engine::Vector2 lastTouchPos = engine::Vector2(0.0f, 0.0f);
     float activeTime = 0.0f;
     engine::Vector2 touchPosition = engine::Vector2(0.0f, 0.0f);
+
+private:
+    void Unlink();
 };
 
 }  // namespace Game::Weapons::WeaponControllers

@@ -72,15 +72,32 @@ protected:
     }
 };
 
+// The table lookup: the last key at or below the coefficient wins, the first value below the first
+// key or where the remembered value is 0; the damage value then falls back to the plain value only for
+// -1 and never exceeds health.
 TEST_F(TobbleDamageReceiverTest, WeaponDamageValueWalksItsTableAndNeverExceedsHealth) {
-    auto weapon = Weapon(R"({"damageConfig": {"damageValue": 7, "damageValuesBySpeed": {"list": [
-        {"key": 5, "value": 20}, {"key": 10, "value": 0}, {"key": 20, "value": 40}]}}})");
-    const std::vector<std::pair<float, float>> cases = {
-        {-1.0f, 7.0f}, {1.0f, 20.0f}, {5.0f, 20.0f}, {12.0f, 7.0f}, {25.0f, 40.0f}};
-    for (const auto& [coeff, damage] : cases) {
-        EXPECT_FLOAT_EQ(WeaponDamageUtils::GetDamageValue(*weapon, 100.0f, coeff), damage) << coeff;
+    auto ascending = Weapon(R"({"damageConfig": {"damageValue": 7, "damageValuesBySpeed": {"list": [
+        {"key": 10, "value": 5}, {"key": 20, "value": 8}, {"key": 40, "value": 12}]}}})");
+    auto withZero = Weapon(R"({"damageConfig": {"damageValue": 7, "damageValuesBySpeed": {"list": [
+        {"key": 5, "value": 3}, {"key": 10, "value": 0}, {"key": 20, "value": 8}]}}})");
+    struct Case {
+        const WeaponDamageUtils::DamageTable* table;
+        const Game::BusinessLogic::Descriptions::WeaponDescriptions::WeaponConfig* weapon;
+        float coeff, lookup, damage;
+    };
+    const auto* a = &ascending->DamageConfig()->DamageValuesBySpeed();
+    const auto* z = &withZero->DamageConfig()->DamageValuesBySpeed();
+    const Case cases[] = {
+        {a, ascending.get(), 15.0f, 5.0f, 5.0f},    {a, ascending.get(), 20.0f, 8.0f, 8.0f},
+        {a, ascending.get(), 100.0f, 12.0f, 12.0f}, {a, ascending.get(), 3.0f, 5.0f, 5.0f},
+        {a, ascending.get(), -1.0f, 5.0f, 7.0f},    {z, withZero.get(), 12.0f, 3.0f, 3.0f},
+        {z, withZero.get(), 25.0f, 8.0f, 8.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(WeaponDamageUtils::GetDamageByPhysicsCoeff(*c.table, c.coeff), c.lookup) << c.coeff;
+        EXPECT_FLOAT_EQ(WeaponDamageUtils::GetDamageValue(*c.weapon, 100.0f, c.coeff), c.damage) << c.coeff;
     }
-    EXPECT_FLOAT_EQ(WeaponDamageUtils::GetDamageValue(*weapon, 15.0f, 25.0f), 15.0f);
+    EXPECT_FLOAT_EQ(WeaponDamageUtils::GetDamageValue(*ascending, 4.0f, 100.0f), 4.0f);
 }
 
 TEST_F(TobbleDamageReceiverTest, PlainDamageIgnoresTheCoefficientWhileExplosionsUseIt) {

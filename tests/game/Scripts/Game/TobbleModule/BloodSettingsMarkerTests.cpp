@@ -81,6 +81,7 @@ TEST_F(BloodSettingsMarkerTest, ATimelinePassingTheMarkerAddsBloodOnThePart) {
 TEST_F(BloodSettingsMarkerTest, SpotsFollowTheProbabilityAndStayInsideTheArena) {
     TobbleBloodSettingsMarker marker;
     marker.spotVariants = {SpotTemplate()};
+    marker.spotSize = Game::TobbleModule::Configs::BloodSpotSizes::None;  // no set of the config: its own
     marker.part = TobbleBloodSettingsMarker::Parts::AllParts;
     const std::size_t parts = tobble->Skeleton()->Parts().size();
     const std::size_t objectsBefore = engine::Object::FindObjectsOfType<engine::SpriteRenderer>().size();
@@ -121,6 +122,38 @@ TEST_F(BloodSettingsMarkerTest, SpotsFollowTheProbabilityAndStayInsideTheArena) 
     ASSERT_EQ(Bursts(), 5u);
     EXPECT_NEAR(BloodRoot().Children()[0]->Position().x, P(E::LeftShin).PartTransform()->Position().x, 1e-4f);
     EXPECT_EQ(engine::Object::FindObjectsOfType<engine::SpriteRenderer>().size(), spots);
+}
+
+// The blood config's screen-spot set of the marker's size replaces the marker's own variants: a
+// medium marker paints one of the medium spots, in the config's material, and keeps those variants.
+TEST_F(BloodSettingsMarkerTest, TheConfigsSetOfTheMarkersSizeGivesTheSpots) {
+    const auto config = tobble->ConfigsContainer().BloodConfig().Get();
+    ASSERT_NE(config, nullptr);
+    using Game::TobbleModule::Configs::BloodSpotSizes;
+    const auto* medium = config->GetSpotsWithType(BloodSpotSizes::Medium);
+    ASSERT_NE(medium, nullptr);
+    EXPECT_EQ(medium->size, BloodSpotSizes::Medium) << "the small and large sets lie outside Medium";
+    const auto variants = medium->SpotRenderers();
+    ASSERT_EQ(variants.size(), 3u);
+    EXPECT_EQ(config->GetSpotsWithType(BloodSpotSizes::None), nullptr);
+
+    TobbleBloodSettingsMarker marker;
+    marker.spotVariants = {SpotTemplate()};
+    marker.spotSize = BloodSpotSizes::Medium;
+    marker.part = TobbleBloodSettingsMarker::Parts::Head;
+    marker.Activate(*tobble);
+    engine::GameObject* spot = marker.AddSpots({1.0f, 2.0f});
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(marker.spotVariants, variants);
+    const auto* painted = spot->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(painted, nullptr);
+    bool fromTheSet = false;
+    for (const engine::SpriteRenderer* variant : variants) {
+        fromTheSet = fromTheSet || variant->GetSprite() == painted->GetSprite();
+    }
+    EXPECT_TRUE(fromTheSet);
+    EXPECT_NEAR(spot->GetTransform().Position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(spot->GetTransform().Position().y, 2.0f, 1e-4f);
 }
 
 }  // namespace

@@ -83,7 +83,6 @@ protected:
     void SetUp() override {
         TobbleFixture::SetUp();
         Controller::SetFatalityFactory(nullptr);
-        Game::TobbleModule::TobbleDamageReaction::SetAnimationSource(nullptr);
         characters = std::make_shared<JournalCharacters>(journal);
         economics = std::make_shared<JournalEconomics>(journal);
         blood = std::make_shared<SwitchableBlood>();
@@ -108,7 +107,6 @@ protected:
 
     void TearDown() override {
         Controller::SetFatalityFactory(nullptr);
-        Game::TobbleModule::TobbleDamageReaction::SetAnimationSource(nullptr);
         tobble.reset();
         Basement::GameState::Forget();
         TobbleFixture::TearDown();

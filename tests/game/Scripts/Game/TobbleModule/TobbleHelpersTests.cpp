@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/render/LineRenderer.h"
+#include "engine/storage/ContentReader.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleClone.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobblePartAngleLimiter.h"
 #include "game/Scripts/Game/TobbleModule/Components/TobbleRopeRender.h"
+#include "game/Scripts/Game/TobbleModule/Configs/CharacterAppearanceConfigs.h"
 #include "game/Scripts/Game/TobbleModule/Configs/CharacterBodyPartPhysicsConfig.h"
+#include "game/Scripts/Game/TobbleModule/Configs/TobbleAnimationsConfig.h"
 #include "game/Scripts/Game/TobbleModule/Configs/WeightedAnimation.h"
 #include "tests/engine/scene/SceneFixture.h"
 
@@ -100,6 +103,95 @@ TEST(TobbleWeightedDrawTest, DamageReactionsRollEachEntryThenDrawByWeight) {
     EXPECT_EQ(WeightedAnimationDraw::DrawDamageReaction(entries, DamageTypes::Flood, rolls({0}), 0.5f),
               std::nullopt)
         << "no entry covers the flag";
+}
+
+// The lists are read as typed records (members left out keep their defaults, enumerations are their
+// numbers) and each getter draws from its own list.
+TEST(TobbleAnimationsConfigTest, TypedListsAnswerEachGetter) {
+    const engine::Json json = engine::ContentReader::Parse(R"({
+        "idleAnimations": [{"repeatCount": 4, "needStayOnTheGround": true}],
+        "captureAnimations": [{"weight": 0}, {"weight": 2, "repeatCount": 7}],
+        "swimmingAnimations": [],
+        "damageReactionAnimations": [
+            {"damageTypes": 8192, "damageReactionProbability": 0, "repeatCount": 2},
+            {"damageTypes": 8192, "damageReactionProbability": 1, "repeatCount": 3}],
+        "weaponReactionAnimations": [
+            {"reactionType": 0, "repeatCount": 5},
+            {"reactionType": 1, "repeatCount": 6, "faceReactionTimeline": null},
+            {"reactionType": 1, "repeatCount": 8}],
+        "waitSecondsToSleep": 30
+    })",
+                                                           "TobbleAnimationsConfig.json");
+    engine::ContentReader reader("TobbleAnimationsConfig.json", json);
+    TobbleAnimationsConfig config;
+    reader.Read(config);
+
+    ASSERT_TRUE(config.GetRandomIdleAnimation());
+    EXPECT_EQ(config.GetRandomIdleAnimation()->repeatCount, 4);
+    EXPECT_TRUE(config.GetRandomIdleAnimation()->needStayOnTheGround);
+    EXPECT_FLOAT_EQ(config.GetRandomIdleAnimation()->maxBodyDeviation, 5.0f) << "a default";
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(config.GetCaptureReactionAnimation());
+        EXPECT_EQ(config.GetCaptureReactionAnimation()->repeatCount, 7)
+            << "a weight of 0 is drawn only at r 0";
+    }
+    EXPECT_FALSE(config.GetRandomSwimmingAnimation()) << "an empty list draws none";
+
+    const auto damage = config.GetDamageReactionAnimation(DamageTypes::Default);
+    ASSERT_TRUE(damage) << "probability 1 is always kept, 0 never";
+    EXPECT_EQ(damage->repeatCount, 3);
+    EXPECT_FALSE(config.GetDamageReactionAnimation(DamageTypes::Fire)) << "no entry covers fire";
+
+    ASSERT_TRUE(config.GetWeaponReactionAnimation(WeaponReactionType::Avoidance));
+    EXPECT_EQ(config.GetWeaponReactionAnimation(WeaponReactionType::Avoidance)->repeatCount, 6)
+        << "the first entry of the type";
+    EXPECT_EQ(config.GetWeaponReactionAnimation(WeaponReactionType::None)->repeatCount, 5);
+    EXPECT_FLOAT_EQ(config.WaitSecondsToSleep(), 30.0f);
+
+    TobbleAnimationsConfig empty;
+    EXPECT_FALSE(empty.GetWeaponReactionAnimation(WeaponReactionType::Avoidance));
+    EXPECT_FALSE(empty.GetRandomIdleAnimation());
+}
+
+// The appearance records read their members by name and keep their defaults otherwise.
+TEST(TobbleAppearanceConfigsTest, RecordsReadByNameAndKeepTheirDefaults) {
+    const engine::Json json = engine::ContentReader::Parse(R"({
+        "skin": {"head": "Sprites/Character/Head", "eyes_died": "Sprites/Character/EyesDied"},
+        "character": {"leftLegSkinSprite": "Sprites/Character/Leg"},
+        "ropes": {"jointFlipped": "Sprites/Character/Joint"},
+        "boots": {"rightBoot": "Sprites/Character/Boot"},
+        "collection": {"name": "Classic", "platform": "Templates/Character/Platform"}
+    })",
+                                                           "Appearance.json");
+    struct All {
+        TobbleSkinConfig skin;
+        CharacterSkinConfig character;
+        CharacterRopesConfig ropes;
+        CharacterBootsConfig boots;
+        CharacterHandDecorConfig decor;
+        CharacterCollectionConfig collection;
+        void ReadFields(engine::ContentReader& reader) {
+            reader.Field("skin", skin);
+            reader.Field("character", character);
+            reader.Field("ropes", ropes);
+            reader.Field("boots", boots);
+            reader.Field("decor", decor);
+            reader.Field("collection", collection);
+        }
+    } all;
+    engine::ContentReader reader("Appearance.json", json);
+    reader.Read(all);
+    EXPECT_EQ(all.skin.head.Path(), "Sprites/Character/Head");
+    EXPECT_EQ(all.skin.eyes_died.Path(), "Sprites/Character/EyesDied");
+    EXPECT_FALSE(all.skin.body.HasPath());
+    EXPECT_TRUE(all.skin.isShowRopes) << "ropes show by default";
+    EXPECT_EQ(all.character.LeftLegSkinSprite().Path(), "Sprites/Character/Leg");
+    EXPECT_FALSE(all.character.HeadSkinSprite().HasPath());
+    EXPECT_EQ(all.ropes.JointFlipped().Path(), "Sprites/Character/Joint");
+    EXPECT_EQ(all.boots.RightBoot().Path(), "Sprites/Character/Boot");
+    EXPECT_FALSE(all.decor.handDecorLeftArm.HasPath());
+    EXPECT_EQ(all.collection.Name(), "Classic");
+    EXPECT_EQ(all.collection.Platform().Path(), "Templates/Character/Platform");
 }
 
 class TobbleRopeTest : public engine::testing::SceneFixture {};

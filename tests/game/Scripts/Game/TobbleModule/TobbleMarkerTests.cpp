@@ -1,5 +1,6 @@
 #include "engine/anim/timeline/PlayableDirector.h"
 #include "engine/anim/timeline/TimelineAsset.h"
+#include "engine/anim/timeline/TimelineContent.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/TobblePuppet.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/TobbleBodyPartHoldMarker.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/TobbleBodyWeldUnweldMarker.h"
@@ -69,6 +70,31 @@ TEST_F(TobbleMarkerTest, WeldMarkerWeldsLivingPartsLeavesACutOneAndUnwelds) {
     marker.Weld = false;
     marker.Activate(*tobble);
     EXPECT_TRUE(Welded().empty());
+}
+
+// An authored body timeline reaches the character through its marker listener: a hold marker on both
+// feet holds them, a weld marker after it welds them, a release marker lets them go.
+TEST_F(TobbleMarkerTest, AnAuthoredTimelineHoldsWeldsAndReleasesBothFeet) {
+    using Groups = Game::TobbleModule::TobbleTimeline::TobbleTimelineGroupTypes;
+    const auto timeline = engine::TimelineContent::FromJson(R"({
+        "duration": 0.6,
+        "tracks": [{"type": "TobbleBodyPartTrack", "name": "Feet", "muted": false, "clips": [],
+            "markers": [
+                {"type": "TobbleBodyPartHoldMarker", "time": 0.1, "fields": {"Parts": 2304}},
+                {"type": "TobbleBodyWeldUnweldMarker", "time": 0.25, "fields": {"Parts": 2304, "Weld": true}},
+                {"type": "TobbleBodyPartHoldMarker", "time": 0.4, "fields": {"Parts": 2304, "Hold": false}}]}],
+        "markers": []
+    })",
+                                                            "Timelines/Test/HoldFeet");
+    ASSERT_NE(timeline, nullptr);
+    tobble->PlayAnimation(timeline, static_cast<Groups>(1), false);
+    RunFrames(9);  // 0.18 s
+    EXPECT_EQ(Holded(), (std::vector<E>{E::LeftFoot, E::RightFoot}));
+    EXPECT_TRUE(Welded().empty());
+    RunFrames(6);  // 0.3 s
+    EXPECT_EQ(Welded(), (std::vector<E>{E::LeftFoot, E::RightFoot}));
+    RunFrames(8);  // 0.46 s
+    EXPECT_TRUE(Holded().empty());
 }
 
 // The body director plays a timeline once or looped; pausing holds it and ignores new plays until

@@ -1,13 +1,9 @@
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/Markers/TobbleBloodSettingsMarker.h"
 
-#include <algorithm>
-
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "game/Scripts/Game/Environment/SceneBounds.h"
-#include "game/Scripts/Game/TobbleModule/Configs/TobbleBloodConfig.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeleton.h"
 #include "game/Scripts/Game/TobbleModule/Parts/TobbleSkeletonPart.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/Tobble.h"
@@ -70,10 +66,12 @@ void TobbleBloodSettingsMarker::AddParticles(Tobble& tobble, SkeletonPart* skele
 }
 
 engine::GameObject* TobbleBloodSettingsMarker::AddSpots(engine::Vector2 point) {
-    // The config's screen-spot sets stay in their stored form until the screen blood resolves
-    // them, so no set of spotSize is found and the marker keeps its own variants.
-    boxSize = {Environment::SceneBounds::LeftX(), Environment::SceneBounds::RightX(),
-               Environment::SceneBounds::FloorY(), Environment::SceneBounds::RoofY()};
+    if (bloodConfig != nullptr) {
+        if (const Configs::BloodScreenSpots* spots = bloodConfig->GetSpotsWithType(spotSize)) {
+            spotVariants = spots->SpotRenderers();
+        }
+    }
+    boxSize = Configs::TobbleBloodConfig::GetBoxSize();
     if (bloodConfig != nullptr) {
         material = bloodConfig->SpotMaterial().Get();
     }
@@ -96,13 +94,8 @@ engine::GameObject* TobbleBloodSettingsMarker::AddSpots(engine::Vector2 point) {
         }
         extents = renderer->GetBounds().extents;
     }
-    const BoxSize inside = boxSize.ComputeWithOffset(extents.x, extents.y);
-    // std::clamp needs min <= max; a spot wider than the arena sits at the box's centre line.
-    auto clampInto = [](float value, float low, float high) {
-        return low <= high ? std::clamp(value, low, high) : (low + high) * 0.5f;
-    };
-    spot->GetTransform().SetPosition(engine::Vector3(clampInto(point.x, inside.minX, inside.maxX),
-                                                     clampInto(point.y, inside.minY, inside.maxY), 0.0f));
+    const engine::Vector2 inside = boxSize.ClampInside(point, extents.x, extents.y);
+    spot->GetTransform().SetPosition(engine::Vector3(inside.x, inside.y, 0.0f));
     return spot;
 }
 

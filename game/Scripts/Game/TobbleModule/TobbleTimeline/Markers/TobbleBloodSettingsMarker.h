@@ -6,6 +6,7 @@
 #include "engine/anim/timeline/INotification.h"
 #include "engine/anim/timeline/Marker.h"
 #include "engine/math/Vector2.h"
+#include "game/Scripts/Game/TobbleModule/Configs/TobbleBloodConfig.h"
 #include "game/Scripts/Game/TobbleModule/TobbleTimeline/Common/ITobbleSelfHandleMarker.h"
 
 namespace engine {
@@ -15,9 +16,6 @@ class SpriteRenderer;
 }  // namespace engine
 
 namespace Game::TobbleModule {
-namespace Configs {
-class TobbleBloodConfig;
-}
 namespace Parts {
 class TobbleSkeletonPart;
 }
@@ -25,19 +23,8 @@ class TobbleSkeletonPart;
 
 namespace Game::TobbleModule::TobbleTimeline::Markers {
 
-// Sizes of blood spot sets (flags).
-enum class BloodSpotSizes { None = 0, Small = 1, Medium = 2, Large = 4 };
-
-// An axis-aligned box in world units (the arena between its walls, floor and roof).
-struct BoxSize {
-    float minX = 0.0f;
-    float maxX = 0.0f;
-    float minY = 0.0f;
-    float maxY = 0.0f;
-
-    // The box shrunk by x and y on each side.
-    BoxSize ComputeWithOffset(float x, float y) const { return {minX + x, maxX - x, minY + y, maxY - y}; }
-};
+using BloodSpotSizes = Configs::BloodSpotSizes;
+using BoxSize = Configs::BoxSize;
 
 // Adds blood from an authored timeline: five bursts on the chosen part (or on every part) through
 // the character's blood emitter, and one spot painted at each such part, kept inside the arena.
@@ -68,8 +55,9 @@ public:
     engine::PropertyName Id() const override { return engine::PropertyName(); }
     void Activate(Tobble& tobble) override;
     void AddParticles(Tobble& tobble, ::Game::TobbleModule::Parts::TobbleSkeletonPart* skeletonPart);
-    // Paints one spot at the point with the blood config of the last activation (the spot material
-    // and the arena box); returns the spot added, or none.
+    // Paints one spot at the point with the blood config of the last activation: its set of the
+    // marker's size replaces the marker's variants, its spot material and the arena box are taken;
+    // returns the spot added, or none.
     engine::GameObject* AddSpots(engine::Vector2 point);
 
 private:

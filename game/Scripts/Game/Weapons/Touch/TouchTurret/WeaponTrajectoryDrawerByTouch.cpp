@@ -48,9 +48,6 @@ void WeaponTrajectoryDrawerByTouch::DrawTrajectory(const engine::Vector2& positi
     lastDrawedDot = dot;
     trajectoryDots.push_back(dot->GetTransform().Position());
     trajectoryTransformsDots.emplace_back(&dot->GetTransform());
-    if (!addDotsStartedToDraw && static_cast<int>(trajectoryDots.size()) >= MinCountOfDotsForAdditional) {
-        StartAdditionalDots();
-    }
 }
 
 void WeaponTrajectoryDrawerByTouch::ResetTrajectory() {
@@ -82,20 +79,6 @@ void WeaponTrajectoryDrawerByTouch::FadeNext(std::vector<engine::Ref<engine::Tra
         }
         FadeNext(std::move(rest), next + 1);
     })->SetId(engine::TweenId(this));
-}
-
-void WeaponTrajectoryDrawerByTouch::StartAdditionalDots() {
-    addDotsStartedToDraw = true;
-    const engine::Vector3 first = trajectoryDots[0];
-    const engine::Vector3 away = first - trajectoryDots[1];
-    const engine::Vector2 direction(away.x, away.y);
-    const float length = direction.Magnitude();
-    const engine::Vector2 stepDirection =
-        length > 1e-5f ? direction * (step / length) : engine::Vector2(0.0f, 0.0f);
-    SetAdditionalDots(engine::Vector2(first.x, first.y) + stepDirection, stepDirection);
-    // The extension's own dots come after the pool's drawn ones, so it never moves a drawn dot.
-    currentAddDotIndex = dotsCount;
-    CreateAdditionalDots();
 }
 
 void WeaponTrajectoryDrawerByTouch::CreateAdditionalDots() {

@@ -17,12 +17,11 @@ namespace Game::Weapons::Touch::TouchTurret {
 // laid last is kept, so the next path starts at least `step` from it). The fade-out hides the drawn
 // dots one by one, `fadeOutDeltaTime` apart in game time, over the path as it was when the fade
 // began (a reset during it does not disturb it); destroying the drawer stops it.
-// Once the path holds `MinCountOfDotsForAdditional` dots it is extended from its first dot, away
-// from the second, `step` apart, to the arena's edge: one dot each `spawnAddDotsDeltaTime` (game
-// time), put in front of the path, so that what follows the path enters from the edge. These dots
-// are made beyond the drawn ones and reused by later paths. When the next one would lie outside the
-// arena (or the direction is zero) `AddDotsWasSpawned` is set and `addDotsWasSpawnedAction` raised.
-// A reset or the drawer's destruction stops a running extension.
+// `MinCountOfDotsForAdditional` is the fewest drawn dots its callers launch with. A caller may extend
+// the path to the arena's edge (CreateAdditionalDots): one dot each `spawnAddDotsDeltaTime` (game
+// time), put in front of the path; the pool grows by one when the extension runs past it. When the
+// next one would lie outside the arena `AddDotsWasSpawned` is set and `addDotsWasSpawnedAction`
+// raised. A reset or the drawer's destruction stops a running extension.
 class WeaponTrajectoryDrawerByTouch final
     : public engine::ComponentT<WeaponTrajectoryDrawerByTouch, WeaponTrajectoryBase> {
 public:
@@ -42,8 +41,11 @@ public:
     void ResetTrajectory();
     engine::SpriteRenderer* ActivateDot(int index, const engine::Vector2& position);
     void FadeOutTrajectoryDots();
-    // Lays the additional dots from `addDotPosition` on, `addDotsDirection` apart (the drawer sets
-    // both when it starts the extension itself).
+    // Lays the additional dots from `addDotPosition` on, `addDotsDirection` apart, one each
+    // spawnAddDotsDeltaTime in front of the path, from the pool's dot at the next extension index
+    // on, until the next would leave the arena; then AddDotsWasSpawned and the action. The drawer
+    // never starts it: a caller that wants the extension sets both (SetAdditionalDots) and runs it.
+    // A step of zero ends it at once (it would never leave the arena).
     void CreateAdditionalDots();
     void SetAdditionalDots(const engine::Vector2& position, const engine::Vector2& direction) {
         addDotPosition = position;
@@ -60,7 +62,6 @@ public:
 
 private:
     void FadeNext(std::vector<engine::Ref<engine::Transform>> rest, std::size_t next);
-    void StartAdditionalDots();
     void AddNextDot();
     void StopAdditionalDots();
 

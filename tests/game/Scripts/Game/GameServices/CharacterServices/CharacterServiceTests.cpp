@@ -149,6 +149,22 @@ TEST_F(CharacterServiceTest, AResetReplacesTheCharacterAndKeepsItsHealth) {
     EXPECT_EQ(events, (std::vector<std::string>{"spawned", "destroyed", "spawned"}));
 }
 
+// A move of the whole character that asks to be shown plays the reset effects: the character is
+// hidden and shows again half a second later; a plain move leaves it in view.
+TEST_F(CharacterServiceTest, AMoveThatAsksToBeShownHidesTheCharacterForHalfASecond) {
+    service->SpawnCharacter(true, 0.0f);
+    Run(0.52);
+    ASSERT_TRUE(Root().ActiveSelf());
+    service->Tobble()->Translate({1.0f, 0.5f}, false);
+    EXPECT_TRUE(Root().ActiveSelf());
+    service->Tobble()->Translate({1.0f, 0.5f}, true);
+    EXPECT_FALSE(Root().ActiveSelf());
+    Run(0.3);
+    EXPECT_FALSE(Root().ActiveSelf());
+    Run(0.25);
+    EXPECT_TRUE(Root().ActiveSelf());
+}
+
 TEST_F(CharacterServiceTest, TheSpawnSitsBelowTheTemplateInTheWidestGapBetweenBlockers) {
     struct Case {
         std::vector<float> blockers;

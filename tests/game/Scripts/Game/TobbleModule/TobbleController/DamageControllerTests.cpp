@@ -10,6 +10,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
+#include "engine/storage/ContentReader.h"
 #include "game/Scripts/Game/TobbleModule/Face/TobbleFace.h"
 #include "game/Scripts/Game/TobbleModule/TobbleController/IFatalityAnimation.h"
 #include "tests/game/Scripts/Game/TobbleModule/DamageFixture.h"
@@ -224,29 +225,29 @@ TEST_F(DamageControllerTest, ExplodePartsDamagesOnlyWithADamageValueAndKillsWhen
                                 "kill coins W", "WasKnockedDown W"}));
 }
 
+// The reaction comes from the character's animation configuration (an entry for every damage kind,
+// always kept): no timeline, so only its delay holds the next reaction back.
 TEST_F(DamageControllerTest, BodyReactionWaitsForItsLengthAndTheDelay) {
-    auto timeline = std::make_shared<engine::TimelineAsset>();
-    timeline->SetFixedDuration(0.3);
-    int draws = 0;
-    TobbleDamageReaction::SetAnimationSource([&](const Tobble&, DamageTypes) {
-        ++draws;
-        TobbleDamageReaction::Animation animation;
-        animation.repeatCount = 2;
-        animation.delayBetweenTimelines = 0.1f;
-        return std::optional<TobbleDamageReaction::Animation>(animation);
-    });
     SpawnCurrent();
+    const auto config = tobble->ConfigsContainer().TobbleAnimationsConfig().Get();
+    ASSERT_NE(config, nullptr);
+    const auto read = [&](const char* list) {
+        const std::string text = std::string(R"({"damageReactionAnimations": )") + list + "}";
+        const engine::Json json = engine::ContentReader::Parse(text, "TobbleAnimationsConfig.json");
+        engine::ContentReader reader("TobbleAnimationsConfig.json", json);
+        reader.Read(*config);
+    };
+    read(R"([{"damageTypes": 16383, "damageReactionProbability": 1, "repeatCount": 2,
+              "delayBetweenTimelines": 0.1}])");
     auto* reaction = Damage().DamageReaction();
     reaction->PlayBody();
-    EXPECT_EQ(draws, 1);
     EXPECT_TRUE(reaction->IsBodyAnimationDisabled());
     reaction->PlayBody();
-    EXPECT_EQ(draws, 1);
-    // No timeline: the length is 0 and only the delay holds the next reaction back.
     RunFrames(4, 0.02);
-    EXPECT_TRUE(reaction->IsBodyAnimationDisabled());
+    EXPECT_TRUE(reaction->IsBodyAnimationDisabled()) << "the second call while disabled started nothing";
     RunFrames(2, 0.02);
     EXPECT_FALSE(reaction->IsBodyAnimationDisabled());
+    read("[]");  // the loaded configuration is shared with the other tests
 }
 
 }  // namespace

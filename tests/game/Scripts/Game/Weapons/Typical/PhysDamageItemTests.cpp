@@ -5,9 +5,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/ContentException.h"
 #include "game/Scripts/Common/Physics2D/Collision2DEnterSender.h"
+#include "game/Scripts/Game/Weapons/Typical/Launchers/SpawnRotatedObjectLauncher.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
+#include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamagePointContactItem.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPhysPositionedDamageItem.h"
 #include "game/Scripts/Game/Weapons/Utils/WeaponRecordChecks.h"
 #include "game/Scripts/Game/Weapons/WeaponItem.h"
@@ -151,6 +154,44 @@ TEST_F(PhysDamageItemTest, OtherLayersReachTheOtherSetupAndUnmaskedOnesNothing) 
     journal.clear();
     Touch(item, Target("Walls"), 200.0f);
     EXPECT_TRUE(journal.empty());
+}
+
+// The hit launchers that spawn at a transform spawn at the contacted object; the point-contact
+// launchers also at the contact point (for a trigger, the item's contact point).
+TEST_F(PhysDamageItemTest, SpawningHitLaunchersSpawnAtTheContactedObjectAndTheContactPoint) {
+    using Game::Weapons::Typical::Launchers::SpawnRotatedObjectLauncher;
+    engine::Templates::Register("T/Splash", [](engine::GameObject&) {});
+    auto spawner = [](bool byPosition) {
+        auto launcher = std::make_unique<SpawnRotatedObjectLauncher>();
+        launcher->spawnTemplate = engine::AssetRef<engine::GameObject>("T/Splash");
+        launcher->spawnByPosition = byPosition;
+        return launcher;
+    };
+    auto& item = Bullet<Game::Weapons::Typical::WeaponPhysDamagePointContactItem>({}, false);
+    item.defaultContactPoint->SetPosition({0.5f, 3.25f, 0.0f});
+    auto* atObject = item.damageHitLaunchers.Add(spawner(false));
+    auto* atPoint = item.damageHitContactLaunchers.Add(spawner(true));
+    auto* otherAtObject = item.otherHitContactLaunchers.Add(spawner(false));
+    item.Initialize(&Gun(), Record({}));
+    engine::Collider2D& part = Target("Tobble");
+    part.GetTransform().SetPosition({4.0f, 2.5f, 0.0f});
+    Touch(item, part, 6.0f);
+
+    // Where the launcher's object was spawned; none is far away.
+    auto at = [](const SpawnRotatedObjectLauncher* launcher) {
+        const engine::GameObject* spawned = launcher->SpawnedObject();
+        return spawned != nullptr ? spawned->GetTransform().Position()
+                                  : engine::Vector3(-99.0f, -99.0f, -99.0f);
+    };
+    EXPECT_EQ(at(atObject), engine::Vector3(4.0f, 2.5f, 0.0f));
+    EXPECT_EQ(at(atPoint), engine::Vector3(0.5f, 3.25f, 0.0f));
+    EXPECT_EQ(item.contactPosition, engine::Vector2(0.5f, 3.25f));
+    EXPECT_EQ(otherAtObject->SpawnedObject(), nullptr) << "not an other-layer contact";
+
+    engine::Collider2D& ground = Target("Ground");
+    ground.GetTransform().SetPosition({-2.0f, 1.0f, 0.0f});
+    Touch(item, ground, 6.0f);
+    EXPECT_EQ(at(otherAtObject), engine::Vector3(-2.0f, 1.0f, 0.0f));
 }
 
 TEST_F(PhysDamageItemTest, CooldownIgnoresEveryContactUntilItEnds) {

@@ -17,6 +17,7 @@
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponEffectsConfig.h"
 #include "game/Scripts/Game/GameServices/ConfigServices/ConfigsService.h"
+#include "game/Scripts/Game/Weapons/Typical/Launchers/CallbackLauncher.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/WeaponAudioLauncher.h"
 #include "game/Scripts/Game/Weapons/Typical/WeaponPhysDamageItem.h"
 #include "game/Scripts/Game/Weapons/WeaponActivators/WeaponSoundActivatorByCollision.h"
@@ -118,9 +119,15 @@ TEST_F(WeaponEffectsContentTest, TheShippedWeaponsPlayListsTheirRecordsHold) {
     };
     using Game::Weapons::Typical::Launchers::LauncherList;
     using Game::Weapons::Typical::Launchers::WeaponAudioLauncher;
+    // A sound launcher by its list, the call that asks the blood handler for spots as "blood".
     const auto Names = [](const LauncherList& list) {
         std::vector<std::string> names;
         for (const auto& launcher : list.Items()) {
+            if (dynamic_cast<Game::Weapons::Typical::Launchers::CallbackLauncher*>(launcher.get()) !=
+                nullptr) {
+                names.push_back("blood");
+                continue;
+            }
             names.push_back(Must(dynamic_cast<WeaponAudioLauncher*>(launcher.get())).audioClipName);
         }
         return names;
@@ -128,7 +135,7 @@ TEST_F(WeaponEffectsContentTest, TheShippedWeaponsPlayListsTheirRecordsHold) {
     const auto& bullet = Must(Must(engine::Templates::Load(Content::PistolContent::Bullet))
                                   .GetComponent<Game::Weapons::Typical::WeaponPhysDamageItem>());
     EXPECT_EQ(Names(bullet.startLaunchers), (std::vector<std::string>{"ShotSound", "CaseSound"}));
-    EXPECT_EQ(Names(bullet.damageHitLaunchers), std::vector<std::string>{"HitSound"});
+    EXPECT_EQ(Names(bullet.damageHitLaunchers), (std::vector<std::string>{"blood", "HitSound"}));
     EXPECT_EQ(Names(bullet.otherHitLaunchers), std::vector<std::string>{"HitSound"});
     const auto pistol = engine::Resources::Load<WeaponConfig>("Configs/Weapons/Pistol");
     for (const char* key : {"ShotSound", "CaseSound", "HitSound"}) {
@@ -141,6 +148,9 @@ TEST_F(WeaponEffectsContentTest, TheShippedWeaponsPlayListsTheirRecordsHold) {
     Check(Must(club.GetComponent<WeaponSoundActivatorBySpeed>()).effectsConfig.get(), "WooshSound");
     Check(Must(club.GetComponent<WeaponSoundActivatorByCollision>()).weaponEffectsConfig.get(),
           "CollisionSound");
+    EXPECT_EQ(
+        Names(Must(club.GetComponent<Game::Weapons::Typical::WeaponPhysDamageItem>()).damageHitLaunchers),
+        std::vector<std::string>{"blood"});
     const engine::GameObject& stone = Must(engine::Templates::Load(Content::RockContent::Stone));
     Check(Must(stone.GetComponent<WeaponSoundActivatorByCollision>()).weaponEffectsConfig.get(),
           "CollisionSound");

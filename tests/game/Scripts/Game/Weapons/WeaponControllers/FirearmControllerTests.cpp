@@ -6,12 +6,15 @@
 #include <typeindex>
 
 #include "engine/input/Input.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurret.h"
 #include "game/Scripts/Game/Weapons/Typical/FirearmMultiWeaponItemBase.h"
 #include "game/Scripts/Game/Weapons/Typical/FirearmSingleWeaponItem.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmMultiWeaponTouchController.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/FirearmWeaponTouchController.h"
+#include "game/Scripts/Game/Weapons/WeaponControllers/FirearmWeaponTouchControllerPhysics.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/MeleeWeaponControllerSettings.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/TrajectoryWeaponControllerSettings.h"
 #include "game/Scripts/Game/Weapons/WeaponControllers/WeaponTouchControllersTable.h"
@@ -31,6 +34,19 @@ using Game::Weapons::WeaponControllers::WeaponTouchControllersTable;
 constexpr const char* GunSettings =
     R"("weaponControllerSettings": {{"$type": "FirearmWeaponControllerSettings", "isFlipTransformByDirectionX": {0},
         "rotateTransformByAim": true, "FirstShotDelay": {1}, "ActiveDuration": {2}, "InactiveDuration": {3}}})";
+
+// A gun hanging from a grabbed body, as the animated guns are built: the grab point's body is also
+// the gun's own body.
+class HangingGun final
+    : public engine::ComponentT<HangingGun, Game::Weapons::Typical::FirearmSingleWeaponItemBase> {
+public:
+    engine::Ref<engine::Transform> grab;
+    engine::Transform* GrabTransform() const override { return grab.Get(); }
+    engine::Rigidbody2D* WeaponItemRigidbody() const override {
+        return grab.Get() != nullptr ? grab.Get()->GetGameObject().GetComponent<engine::Rigidbody2D>()
+                                     : nullptr;
+    }
+};
 
 class FirearmControllerTest : public ControllerFixture {
 protected:
@@ -132,6 +148,59 @@ TEST_F(FirearmControllerTest, TheStartAimsDownWithoutCharacterAndFlipsTowardsACh
     const engine::Vector2 back = (finger - body).Normalized();
     EXPECT_TRUE(engine::Vector3::Distance(gun.GetTransform().Right(), engine::Vector3(back.x, back.y, 0.0f)) <
                 1e-4f);
+}
+
+// The physics variant moves the grabbed body under the finger and turns it at the live part nearest
+// the finger, flipping the gun only once that part lies more than 3 units past the finger; the gun's
+// touch-turret marks show while the finger is down.
+TEST_F(FirearmControllerTest, ThePhysicsVariantMovesTheGrabbedBodyAndFlipsOnlyPastThreeUnits) {
+    using Game::Weapons::WeaponControllers::FirearmWeaponTouchControllerPhysics;
+    config = Weapon("{" + Settings(true) + R"(, "durabilityConfig": {"$type": "FirearmDurabilityConfig"}})");
+    engine::GameObject* object = Create("HangingGun");
+    auto* gun = object->AddComponent<HangingGun>();
+    engine::GameObject* grab = Create("Grab", &object->GetTransform());
+    auto* body = grab->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    gun->grab = &grab->GetTransform();
+    engine::GameObject* picture = Create("Picture", &grab->GetTransform());
+    gun->revertRoot = &picture->GetTransform();
+    engine::GameObject* turret = Create("Turret", &object->GetTransform());
+    auto* touchTurret = turret->AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurret>();
+    engine::GameObject* mark = Create("TouchMark", &turret->GetTransform());
+    touchTurret->activateByTouch = &mark->GetTransform();
+    gun->Fill();
+    gun->Initialize("Gun", config);
+    auto control = std::make_shared<FirearmWeaponTouchControllerPhysics>();
+    control->Initialize(gun, config->WeaponControllerSettings());
+    EXPECT_EQ(control->GrabRigidbody(), body);
+    EXPECT_FALSE(mark->ActiveSelf());
+
+    control->StartTouch(0, {1.0f, 0.5f});
+    EXPECT_EQ(control->AimVector(), engine::Vector2(0.0f, -1.0f)) << "no character: straight down";
+    EXPECT_TRUE(mark->ActiveSelf());
+    RunFrames(2);
+    EXPECT_LT((body->Position() - engine::Vector2(1.0f, 0.5f)).Magnitude(), 1e-3f);
+
+    SpawnCharacter();
+    parts->nearest = &P(Game::TobbleModule::TobbleBodyPartsEnum::Body);
+    const engine::Vector2 part = parts->nearest->Position();
+    control->UpdateTouch(0, part + engine::Vector2(2.5f, 0.0f));
+    RunFrames(2);
+    EXPECT_EQ(picture->GetTransform().LocalScale().x, 1.0f) << "2.5 units past: no flip";
+    const engine::Vector2 v = part - gun->GetWeaponStartAimPosition();
+    EXPECT_NEAR(body->Rotation(), std::atan2(v.y, v.x) * 57.29578f, 0.01f) << "turned at the part";
+    const engine::Vector2 direction = control->GetWeaponItemRotation();
+    const float radians = body->Rotation() / 57.29578f;
+    EXPECT_NEAR(direction.x, std::cos(radians), 1e-4f);
+    EXPECT_NEAR(direction.y, std::sin(radians), 1e-4f);
+    control->UpdateTouch(0, part + engine::Vector2(3.5f, 0.0f));
+    RunFrames(2);
+    EXPECT_EQ(picture->GetTransform().LocalScale().x, -1.0f) << "3.5 units past: flipped";
+
+    control->EndTouch(0, part);
+    EXPECT_FALSE(control->Touched());
+    EXPECT_FALSE(mark->ActiveSelf());
+    control->Deinitialize();
 }
 
 // While held the gun turns by 0.005 of the finger's pixel motion, mirrored when it aims left, and

@@ -101,66 +101,58 @@ TEST_F(DrawnTrajectoryTest, TheFollowerIsLostOncePastItsLastDotAndTheFadeSurvive
     EXPECT_EQ(Shown(drawer), 0) << "the fade-out of the first path hid the same pool dots";
 }
 
-// Three drawn dots start the extension from the first one, away from the second, `step` apart, one
-// dot each 0.2 s in front of the path until the next would leave the arena (walls at -5 and 5): the
-// drawn dots stay put, the extension's dots come after the pool's, and the action is raised once. A
-// reset stops a running extension; the next path reuses the extra dots. A path starting at the edge
-// is extended at once, with no dot.
-TEST_F(DrawnTrajectoryTest, ThePathIsExtendedFromItsStartToTheArenaEdgeInFrontOfTheDrawnDots) {
+// A drawn path is never extended by the drawer itself. A caller that sets the extension's start and
+// step and runs it gets one dot each 0.2 s in front of the path until the next would leave the arena
+// (walls at -5 and 5), taken from the pool from its next extension index on, and the action once; a
+// reset stops a running extension; a start outside the arena ends the extension at once.
+TEST_F(DrawnTrajectoryTest, ThePathIsExtendedOnlyByItsCallerToTheArenaEdge) {
     MakeSceneBounds(6.0f);
     WeaponTrajectoryDrawerByTouch& drawer = Drawer();
     int done = 0;
     drawer.addDotsWasSpawnedAction.Add([&done] { ++done; });
-    drawer.DrawTrajectory({0.0f, 0.0f});
-    drawer.DrawTrajectory({2.0f, 0.0f});
-    EXPECT_EQ(Shown(drawer), 2);
-    drawer.DrawTrajectory({4.0f, 0.0f});
+    for (float x : {0.0f, 2.0f, 4.0f}) {
+        drawer.DrawTrajectory({x, 0.0f});
+    }
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrame(0.1);
+    }
+    EXPECT_EQ(drawer.TrajectoryDots().size(), 3u) << "no extension of its own";
+    EXPECT_FALSE(drawer.AddDotsWasSpawned());
+    EXPECT_EQ(done, 0);
+
+    drawer.ResetTrajectory();
+    for (float x : {0.0f, 2.0f, 4.0f}) {
+        drawer.DrawTrajectory({x, 0.0f});
+    }
+    drawer.SetAdditionalDots({-2.0f, 1.0f}, {-2.0f, 0.0f});
+    drawer.CreateAdditionalDots();
     RunFrame(0.1);
     EXPECT_EQ(drawer.TrajectoryDots().size(), 3u) << "the first extra dot comes after 0.2 s";
     for (int frame = 0; frame < 10; ++frame) {
         RunFrame(0.1);
     }
-    EXPECT_EQ(drawer.TrajectoryDots(), (std::vector<engine::Vector3>{{-4.0f, 0.0f, 0.0f},
-                                                                     {-2.0f, 0.0f, 0.0f},
-                                                                     {0.0f, 0.0f, 0.0f},
-                                                                     {2.0f, 0.0f, 0.0f},
-                                                                     {4.0f, 0.0f, 0.0f}}));
-    ASSERT_EQ(drawer.TrajectoryTransformsDots().size(), 5u);
-    EXPECT_EQ(drawer.TrajectoryTransformsDots()[0]->Position(), engine::Vector3(-4.0f, 0.0f, 0.0f));
-    EXPECT_EQ(drawer.dots[0]->GetTransform().Position(), engine::Vector3(0.0f, 0.0f, 0.0f));
-    EXPECT_EQ(drawer.dots.size(), 32u);
+    ASSERT_EQ(drawer.TrajectoryDots().size(), 5u);
+    EXPECT_EQ(drawer.TrajectoryDots()[0], engine::Vector3(-4.0f, 1.0f, 0.0f));
+    EXPECT_EQ(drawer.TrajectoryDots()[1], engine::Vector3(-2.0f, 1.0f, 0.0f));
     EXPECT_TRUE(drawer.AddDotsWasSpawned());
     EXPECT_EQ(done, 1);
 
     drawer.ResetTrajectory();
-    for (float x : {0.0f, 2.0f, 4.0f}) {
-        drawer.DrawTrajectory({x, 3.0f});
-    }
+    drawer.SetAdditionalDots({0.0f, -3.0f}, {1.0f, 0.0f});
+    drawer.CreateAdditionalDots();
     RunFrame(0.25);
-    EXPECT_EQ(drawer.TrajectoryDots().size(), 4u);
+    EXPECT_EQ(drawer.TrajectoryDots().size(), 1u);
     drawer.ResetTrajectory();
-    EXPECT_FALSE(drawer.AddDotsWasSpawned());
     for (int frame = 0; frame < 10; ++frame) {
         RunFrame(0.1);
     }
     EXPECT_TRUE(drawer.TrajectoryDots().empty()) << "the reset left the extension running";
-    EXPECT_EQ(Shown(drawer), 0);
 
-    for (float x : {-4.5f, -2.5f, -0.5f}) {
-        drawer.DrawTrajectory({x, -3.0f});
-    }
-    EXPECT_TRUE(drawer.AddDotsWasSpawned()) << "a path at the edge needs no extension";
+    drawer.SetAdditionalDots({30.0f, 0.0f}, {1.0f, 0.0f});
+    drawer.CreateAdditionalDots();
+    EXPECT_TRUE(drawer.AddDotsWasSpawned()) << "outside the arena: done at once";
     EXPECT_EQ(done, 2);
-    EXPECT_EQ(drawer.TrajectoryDots().size(), 3u);
-    drawer.ResetTrajectory();
-    for (float x : {0.0f, 2.0f, 4.0f}) {
-        drawer.DrawTrajectory({x, 5.0f});
-    }
-    for (int frame = 0; frame < 10; ++frame) {
-        RunFrame(0.1);
-    }
-    EXPECT_EQ(drawer.TrajectoryDots().size(), 5u);
-    EXPECT_EQ(drawer.dots.size(), 32u) << "the extra dots are reused";
+    EXPECT_TRUE(drawer.TrajectoryDots().empty());
 }
 
 }  // namespace
