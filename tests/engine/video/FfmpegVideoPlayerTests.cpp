@@ -234,12 +234,19 @@ TEST(FfmpegVideoPlayerTest, TwoHundredOpenAndStopCyclesKeepMemoryFlat) {
         cycle(i);
     }
     const long settled = ResidentKilobytes();
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool measuresMemory = false;  // the sanitizer's quarantine keeps freed blocks resident
+#else
+    constexpr bool measuresMemory = true;
+#endif
     for (int i = 0; i < 200; ++i) {
         cycle(i);
     }
     EXPECT_TRUE(watched.errors.empty());
     EXPECT_EQ(watched.prepared, 220);
-    EXPECT_LT(ResidentKilobytes() - settled, 4096) << "kB grown over 200 cycles";
+    if (measuresMemory) {  // under the sanitizer, LeakSanitizer checks the cycles instead
+        EXPECT_LT(ResidentKilobytes() - settled, 4096) << "kB grown over 200 cycles";
+    }
 }
 
 }  // namespace

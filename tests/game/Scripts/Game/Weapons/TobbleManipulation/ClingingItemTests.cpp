@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/scene/Object.h"
@@ -66,13 +67,14 @@ TEST_F(ClingingItemTest, OnlyAFastSquareStrikeClings) {
     for (const Case& c : cases) {
         WeaponClingingItem& item = Dart(c.name, {2.0f, y});
         item.clingCooldown = 5;
-        int deactivated = 0;
-        item.DeactivationEvent.Add([&deactivated] { ++deactivated; });
+        // The darts stay in the scene until the fixture's end, so their counts must outlive the test.
+        const auto deactivated = std::make_shared<int>(0);
+        item.DeactivationEvent.Add([deactivated] { ++*deactivated; });
         const float radians = c.degreesOffNormal * 0.017453292f;
         Throw(item, {-c.speed * std::cos(radians), c.speed * std::sin(radians)});
         EXPECT_EQ(RunUntilClung(item, 0.5), c.clings) << c.name;
         EXPECT_EQ(item.IsCooldownActive(), c.cooldown) << c.name;
-        EXPECT_EQ(deactivated > 0, !c.clings) << c.name;
+        EXPECT_EQ(*deactivated > 0, !c.clings) << c.name;
         if (c.clings) {
             const auto* body = item.GetGameObject().GetComponent<engine::Rigidbody2D>();
             EXPECT_LT(body->Velocity().Magnitude(), 0.5f) << c.name;
@@ -93,8 +95,8 @@ TEST_F(ClingingItemTest, TheJointIsUnbreakableForASecondThenBreaks) {
     Body("Target", "Default", {0.0f, Air}, true);
     WeaponClingingItem& item = Dart("Dart", {1.5f, Air});
     item.clingCooldown = 5;
-    int letGo = 0;
-    item.ItemWasUnClungEvent.Add([&letGo] { ++letGo; });
+    const auto letGo = std::make_shared<int>(0);  // the dart lets go again when the fixture ends
+    item.ItemWasUnClungEvent.Add([letGo] { ++*letGo; });
     Throw(item, {-20.0f, 0.0f});
     ASSERT_TRUE(RunUntilClung(item));
     auto* body = item.GetGameObject().GetComponent<engine::Rigidbody2D>();
@@ -106,10 +108,10 @@ TEST_F(ClingingItemTest, TheJointIsUnbreakableForASecondThenBreaks) {
     };
     pull(0.9);
     EXPECT_NE(item.ClingJoint(), nullptr);
-    EXPECT_EQ(letGo, 0);
+    EXPECT_EQ(*letGo, 0);
     pull(0.5);
     EXPECT_EQ(item.ClingJoint(), nullptr);
-    EXPECT_EQ(letGo, 1);
+    EXPECT_EQ(*letGo, 1);
     EXPECT_TRUE(item.IsCooldownActive());
 }
 
