@@ -315,7 +315,7 @@ void BuildTobblePiece(engine::GameObject& root) {
     piece->sortingGroup = group;
     engine::GameObject* maskObject = Child(root, "Mask");
     auto* mask = maskObject->AddComponent<engine::SpriteMask>();
-    mask->SetSprite(engine::Resources::Load<engine::Sprite>("Sprites/Character/Effects/Piece"));
+    mask->SetSprite(engine::Resources::Load<engine::Sprite>("Sprites/Character/Effects/Fragment"));
     piece->mask = mask;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Builders/Weapons/RockContent.h"
 #include "content/Builders/Weapons/WeaponEffectsContent.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -18,10 +19,8 @@
 #include "game/Scripts/Game/BusinessLogic/Descriptions/WeaponDescriptions/WeaponConfig.h"
 #include "game/Scripts/Game/Weapons/Blood/WeaponBloodParticlesSetting.h"
 #include "game/Scripts/Game/Weapons/Blood/WeaponBloodSettingsHandler.h"
-#include "game/Scripts/Game/Weapons/Controls/Spawn/WeaponThrowItemLauncher.h"
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponItemsLimiter.h"
 #include "game/Scripts/Game/Weapons/ElementsLimit/WeaponLimitedItem.h"
-#include "game/Scripts/Game/Weapons/Touch/TouchTurret/WeaponTouchTurretTrajectoryPredictor.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/CameraShakeLauncher.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/FadeLauncher.h"
 #include "game/Scripts/Game/Weapons/Typical/Launchers/PoolParticlesLauncher.h"
@@ -101,18 +100,7 @@ void BuildItem(engine::GameObject& root) {
 }
 
 void BuildGrenade(engine::GameObject& root) {
-    engine::GameObject* hand = engine::GameObject::Create("Hand", &root.GetTransform());
-    Picture(*hand, BodySprite, WeaponOrder);
-    engine::GameObject* trajectory = engine::GameObject::Create("Trajectory", &root.GetTransform());
-    auto* predictor =
-        trajectory->AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>();
-    predictor->trajectoryType = Game::Weapons::Touch::TouchTurret::TrajectoryType::Parabolic;
-    predictor->dotSprite = engine::Resources::Load<engine::Sprite>("Sprites/Weapons/Common/TrajectoryDot");
-    predictor->dotsCount = 20;
-    predictor->time = 1.0f;
-    engine::GameObject* launcher = engine::GameObject::Create("Launcher", &root.GetTransform());
-    auto* spawner = launcher->AddComponent<Game::Weapons::Controls::Spawn::WeaponThrowItemLauncher>();
-    spawner->itemTemplateVariants = {engine::AssetRef<engine::GameObject>(GrenadeContent::Item)};
+    RockContent::BuildThrowingParts(root, BodySprite, WeaponOrder, GrenadeContent::Item);
     auto* limiter = root.AddComponent<Game::Weapons::ElementsLimit::WeaponItemsLimiter>();
     limiter->limit = 3;
     limiter->destroyItemsWithMe = false;

@@ -49,10 +49,18 @@ void BuildStone(engine::GameObject& root) {
 
 void BuildRock(engine::GameObject& root) {
     // The stone in the hand, under the finger while aiming.
+    RockContent::BuildThrowingParts(root, StoneSprite, WeaponOrder, RockContent::Stone);
+    root.AddComponent<Game::Weapons::Typical::ThrowingWeaponItem>()->Fill();
+}
+
+}  // namespace
+
+void RockContent::BuildThrowingParts(engine::GameObject& root, const std::string& handSprite, int order,
+                                     const std::string& itemTemplate) {
     engine::GameObject* hand = engine::GameObject::Create("Hand", &root.GetTransform());
     auto* picture = hand->AddComponent<engine::SpriteRenderer>();
-    picture->SetSprite(engine::Resources::Load<engine::Sprite>(StoneSprite));
-    picture->SetSortingOrder(WeaponOrder);
+    picture->SetSprite(engine::Resources::Load<engine::Sprite>(handSprite));
+    picture->SetSortingOrder(order);
     engine::GameObject* trajectory = engine::GameObject::Create("Trajectory", &root.GetTransform());
     auto* predictor =
         trajectory->AddComponent<Game::Weapons::Touch::TouchTurret::WeaponTouchTurretTrajectoryPredictor>();
@@ -62,11 +70,8 @@ void BuildRock(engine::GameObject& root) {
     predictor->time = 1.0f;
     engine::GameObject* launcher = engine::GameObject::Create("Launcher", &root.GetTransform());
     auto* spawner = launcher->AddComponent<Game::Weapons::Controls::Spawn::WeaponThrowItemLauncher>();
-    spawner->itemTemplateVariants = {engine::AssetRef<engine::GameObject>(RockContent::Stone)};
-    root.AddComponent<Game::Weapons::Typical::ThrowingWeaponItem>()->Fill();
+    spawner->itemTemplateVariants = {engine::AssetRef<engine::GameObject>(itemTemplate)};
 }
-
-}  // namespace
 
 void RockContent::Register() {
     engine::Templates::Register(Stone, BuildStone);

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
 namespace Content {
 
 // The rock: a throwing weapon held under the finger with a dotted parabola of the throw, and the
@@ -13,6 +19,12 @@ public:
     static constexpr const char* Record = "Configs/Weapons/Rock";
 
     static void Register();
+
+    // The parts every thrown weapon holds: its picture in the hand ("Hand", at sorting order
+    // `order`), the dotted parabola of the throw ("Trajectory") and the launcher throwing
+    // `itemTemplate` ("Launcher").
+    static void BuildThrowingParts(engine::GameObject& root, const std::string& handSprite, int order,
+                                   const std::string& itemTemplate);
 };
 
 }  // namespace Content
